@@ -1,0 +1,168 @@
+#pragma once
+
+// Desktop keys to the keys the program reads. Kept free of SDL (and header-only) so that it can
+// be tested without a window; SdlBackend fills a KeyStroke from each SDL key event.
+
+#include "platform/Cp437.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ohm {
+
+// The keys translated from key presses. Keys that type a character arrive as text instead.
+enum class DesktopKey {
+    other,
+    letter,
+    escape,
+    enter,
+    keypadEnter,
+    backspace,
+    tab,
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    up, down, left, right,
+    home, end, pageUp, pageDown, insert, del,
+    keypad0, keypad1, keypad2, keypad3, keypad4, keypad5, keypad6, keypad7, keypad8, keypad9,
+    keypadPeriod,
+};
+
+struct KeyStroke final {
+    DesktopKey key = DesktopKey::other;
+    char letter = 0; // 'a'..'z', the letter on the key, for DesktopKey::letter
+    bool alt = false;
+    bool numLock = false;
+    bool repeat = false;
+};
+
+struct KeyAction final {
+    enum class Kind { none, key, toggleFullScreen };
+    Kind kind = Kind::none;
+    std::string key; // for Kind::key: one character, or code 0 and the PC scan code
+
+    friend bool operator==(const KeyAction&, const KeyAction&) = default;
+};
+
+namespace keymapping {
+
+inline std::string scanKey(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+// PC scan codes of the letter keys, 'a' to 'z'.
+inline int letterScanCode(char letter) {
+    static constexpr std::uint8_t codes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    return codes[letter - 'a'];
+}
+
+// The cursor-pad scan codes that the keypad digits and point give with NumLock off; 0 for 5.
+inline int keypadCursorScanCode(DesktopKey key) {
+    static constexpr std::uint8_t codes[11] = {82, 79, 80, 81, 75, 0, 77, 71, 72, 73, 83};
+    return codes[static_cast<int>(key) - static_cast<int>(DesktopKey::keypad0)];
+}
+
+inline int scanCode(DesktopKey key) {
+    switch (key) {
+    case DesktopKey::f12: return 88;
+    case DesktopKey::up: return 72;
+    case DesktopKey::down: return 80;
+    case DesktopKey::left: return 75;
+    case DesktopKey::right: return 77;
+    case DesktopKey::home: return 71;
+    case DesktopKey::end: return 79;
+    case DesktopKey::pageUp: return 73;
+    case DesktopKey::pageDown: return 81;
+    case DesktopKey::insert: return 82;
+    case DesktopKey::del: return 83;
+    default: break;
+    }
+    if (key >= DesktopKey::f1 && key <= DesktopKey::f10)
+        return 59 + static_cast<int>(key) - static_cast<int>(DesktopKey::f1);
+    if (key >= DesktopKey::keypad0 && key <= DesktopKey::keypadPeriod)
+        return keypadCursorScanCode(key);
+    return 0;
+}
+
+// Code points of UTF-8 text; a malformed byte is skipped.
+inline std::vector<char32_t> decodeUtf8(std::string_view text) {
+    std::vector<char32_t> points;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                         : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) {
+            ++i;
+            continue;
+        }
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next >> 6) == 0x2;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            ++i;
+            continue;
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+} // namespace keymapping
+
+// Turns key presses and typed text into the program's keys. A key that types a character gives
+// it through text(); keyDown() gives the keys without one. Alt+letter gives code 0 and the
+// letter's scan code, and the text that the same keystroke types is dropped.
+class KeyTranslator final {
+public:
+    KeyAction keyDown(const KeyStroke& stroke) {
+        swallowText_ = false;
+        const bool enter = stroke.key == DesktopKey::enter || stroke.key == DesktopKey::keypadEnter;
+        if ((enter && stroke.alt) || stroke.key == DesktopKey::f11)
+            return stroke.repeat ? KeyAction{} : KeyAction{KeyAction::Kind::toggleFullScreen, {}};
+        if (stroke.key == DesktopKey::letter && stroke.alt) {
+            swallowText_ = true;
+            return key(keymapping::scanKey(keymapping::letterScanCode(stroke.letter)));
+        }
+        switch (stroke.key) {
+        case DesktopKey::other:
+        case DesktopKey::letter: return {};
+        case DesktopKey::escape: return key("\x1b");
+        case DesktopKey::enter:
+        case DesktopKey::keypadEnter: return key("\r");
+        case DesktopKey::backspace: return key("\b");
+        case DesktopKey::tab: return key("\t");
+        default: break;
+        }
+        const bool keypad = stroke.key >= DesktopKey::keypad0 && stroke.key <= DesktopKey::keypadPeriod;
+        if (keypad && stroke.numLock)
+            return {}; // the digit comes as text
+        const int code = keymapping::scanCode(stroke.key);
+        return code == 0 ? KeyAction{} : key(keymapping::scanKey(code));
+    }
+
+    // Each typed character that code page 437 has becomes one key.
+    std::vector<std::string> text(std::string_view utf8) {
+        std::vector<std::string> keys;
+        if (std::exchange(swallowText_, false))
+            return keys;
+        for (const char32_t point : keymapping::decodeUtf8(utf8)) {
+            const auto code = unicodeToCp437(point);
+            if (code && *code != 0)
+                keys.emplace_back(1, static_cast<char>(*code));
+        }
+        return keys;
+    }
+
+private:
+    static KeyAction key(std::string key) { return {KeyAction::Kind::key, std::move(key)}; }
+
+    bool swallowText_ = false;
+};
+
+} // namespace ohm

@@ -1,0 +1,364 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/DesktopBackend.h"
+#include "platform/TextCell.h"
+#include "platform/sdl/PictureScaling.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace ohm {
+
+namespace {
+
+std::atomic<bool> signalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+struct sigaction previousInterrupt{};
+struct sigaction previousTerminate{};
+
+// A second signal before the program got round to ending ends it at once.
+void onSignal(int number) {
+    if (signalled.exchange(true)) {
+        std::signal(number, SIG_DFL);
+        std::raise(number);
+    }
+}
+
+void installSignalHandlers() {
+    signalled = false;
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &previousInterrupt);
+    sigaction(SIGTERM, &action, &previousTerminate);
+}
+
+void restoreSignalHandlers() {
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGTERM, &previousTerminate, nullptr);
+}
+
+// The video drivers that can show a window on this desktop: X11 where there is a DISPLAY, then
+// Wayland where there is a compositor. Without either, SDL would fall back to its offscreen
+// driver, and the Wayland client library complains on stderr when it has nowhere to connect.
+// SDL_VIDEODRIVER, when set, is the user's choice and wins.
+std::string desktopVideoDrivers() {
+    std::string drivers;
+    if (const char* display = std::getenv("DISPLAY"); display && *display)
+        drivers = "x11";
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
+        drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+// The largest whole multiple of 640 x 480 that fits the desktop's usable area, at least 1.
+int windowScale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 1;
+    return std::max(1, std::min(usable.w / screenWidth, usable.h / screenHeight));
+}
+
+std::optional<MouseButton> buttonOf(std::uint8_t sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return MouseButton::left;
+    case SDL_BUTTON_RIGHT: return MouseButton::right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::middle;
+    default: return std::nullopt;
+    }
+}
+
+DesktopKey desktopKey(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return DesktopKey::letter;
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return static_cast<DesktopKey>(static_cast<int>(DesktopKey::f1) + (sym - SDLK_F1));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return static_cast<DesktopKey>(static_cast<int>(DesktopKey::keypad1) + (sym - SDLK_KP_1));
+    switch (sym) {
+    case SDLK_ESCAPE: return DesktopKey::escape;
+    case SDLK_RETURN: return DesktopKey::enter;
+    case SDLK_KP_ENTER: return DesktopKey::keypadEnter;
+    case SDLK_BACKSPACE: return DesktopKey::backspace;
+    case SDLK_TAB: return DesktopKey::tab;
+    case SDLK_UP: return DesktopKey::up;
+    case SDLK_DOWN: return DesktopKey::down;
+    case SDLK_LEFT: return DesktopKey::left;
+    case SDLK_RIGHT: return DesktopKey::right;
+    case SDLK_HOME: return DesktopKey::home;
+    case SDLK_END: return DesktopKey::end;
+    case SDLK_PAGEUP: return DesktopKey::pageUp;
+    case SDLK_PAGEDOWN: return DesktopKey::pageDown;
+    case SDLK_INSERT: return DesktopKey::insert;
+    case SDLK_DELETE: return DesktopKey::del;
+    case SDLK_KP_0: return DesktopKey::keypad0;
+    case SDLK_KP_PERIOD: return DesktopKey::keypadPeriod;
+    default: return DesktopKey::other;
+    }
+}
+
+KeyStroke keyStroke(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode sym = event.keysym.sym;
+    KeyStroke stroke;
+    stroke.key = desktopKey(sym);
+    if (stroke.key == DesktopKey::letter)
+        stroke.letter = static_cast<char>(sym);
+    stroke.alt = (event.keysym.mod & KMOD_ALT) != 0;
+    stroke.numLock = (event.keysym.mod & KMOD_NUM) != 0;
+    stroke.repeat = event.repeat != 0;
+    return stroke;
+}
+
+} // namespace
+
+SdlBackend::SdlBackend() : start_(std::chrono::steady_clock::now()) { installSignalHandlers(); }
+
+SdlBackend::~SdlBackend() {
+    destroyScreen();
+    SDL_Quit();
+    restoreSignalHandlers();
+}
+
+bool SdlBackend::startVideo() {
+    if (videoStarted_)
+        return true;
+    // Our own handlers turn signals into quit requests; SDL's would only post SDL_QUIT.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A 640 x 480 picture needs no GPU; the GL stack would cost far more memory than it saves.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A guide that sits waiting for clicks has no reason to keep the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
+        const std::string drivers = desktopVideoDrivers();
+        if (drivers.empty())
+            return false;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w < screenWidth || mode.h < screenHeight) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    videoStarted_ = true;
+    return true;
+}
+
+bool SdlBackend::openScreen() {
+    if (window_)
+        return true;
+    if (!startVideo())
+        return false;
+    const int scale = windowScale();
+    window_ = SDL_CreateWindow("OhmChromatix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               screenWidth * scale, screenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (!window_)
+        return false;
+    frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
+    palette_ = Palette{};
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (arrow_)
+        SDL_SetCursor(arrow_);
+    showPointer(false);
+    if (!SDL_GetWindowSurface(window_)) {
+        destroyScreen();
+        return false;
+    }
+    showPicture();
+    return true;
+}
+
+void SdlBackend::closeScreen() {
+    destroyScreen();
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+void SdlBackend::destroyScreen() {
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (arrow_)
+        SDL_FreeCursor(arrow_);
+    window_ = nullptr;
+    arrow_ = nullptr;
+    frame_ = {};
+    columns_ = {};
+    pointerShown_.reset();
+    pointerX_ = pointerY_ = -1;
+    pictureDamaged_ = false;
+}
+
+void SdlBackend::present(const FrameView& frame, bool pointerVisible) {
+    if (!window_ || frame.pixels.size() != frame_.size())
+        return;
+    std::copy(frame.pixels.begin(), frame.pixels.end(), frame_.begin());
+    palette_ = frame.palette;
+    showPointer(pointerVisible);
+    showPicture();
+}
+
+void SdlBackend::showPicture() {
+    pictureDamaged_ = false;
+    // After a resize this is a new surface of the new size.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface)
+        return;
+    drawPicture(*surface);
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlBackend::drawPicture(SDL_Surface& surface) {
+    const PictureArea area = pictureArea(surface.w, surface.h);
+    if (area.width <= 0 || area.height <= 0) {
+        SDL_FillRect(&surface, nullptr, 0);
+        return;
+    }
+    const SDL_Rect bars[] = {
+        {0, 0, surface.w, area.y},
+        {0, area.y + area.height, surface.w, surface.h - area.y - area.height},
+        {0, area.y, area.x, area.height},
+        {area.x + area.width, area.y, surface.w - area.x - area.width, area.height},
+    };
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(&surface, &bar, SDL_MapRGB(surface.format, 0, 0, 0));
+
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const PaletteEntry& entry = palette_[i];
+        colours[i] = SDL_MapRGB(surface.format, eightBits(entry.red), eightBits(entry.green), eightBits(entry.blue));
+    }
+    if (columns_.size() != std::size_t(area.width)) {
+        columns_.resize(area.width);
+        for (int x = 0; x < area.width; ++x)
+            columns_[x] = pictureCoordinate(x, area.width, screenWidth);
+    }
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0)
+        return;
+    const int bytesPerPixel = surface.format->BytesPerPixel;
+    auto* const target = static_cast<std::uint8_t*>(surface.pixels);
+    int previousSourceRow = -1;
+    for (int y = 0; y < area.height; ++y) {
+        std::uint8_t* row = target + std::size_t(area.y + y) * surface.pitch + std::size_t(area.x) * bytesPerPixel;
+        const int sourceRow = pictureCoordinate(y, area.height, screenHeight);
+        if (sourceRow == previousSourceRow) {
+            std::memcpy(row, row - surface.pitch, std::size_t(area.width) * bytesPerPixel);
+            continue;
+        }
+        previousSourceRow = sourceRow;
+        const std::uint8_t* source = frame_.data() + std::size_t(sourceRow) * screenWidth;
+        if (bytesPerPixel == 4) {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+            for (int x = 0; x < area.width; ++x)
+                pixels[x] = colours[source[columns_[x]] & 15];
+        } else {
+            for (int x = 0; x < area.width; ++x) // the value's low bytes, on a little-endian machine
+                std::memcpy(row + std::size_t(x) * bytesPerPixel, &colours[source[columns_[x]] & 15], bytesPerPixel);
+        }
+    }
+    if (SDL_MUSTLOCK(&surface))
+        SDL_UnlockSurface(&surface);
+}
+
+void SdlBackend::showPointer(bool visible) {
+    if (pointerShown_ == visible)
+        return;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    pointerShown_ = visible;
+}
+
+void SdlBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout) {
+    if (!window_) {
+        std::this_thread::sleep_for(timeout);
+        return;
+    }
+    SDL_Event event;
+    const int milliseconds = static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 0));
+    if (milliseconds > 0 ? SDL_WaitEventTimeout(&event, milliseconds) : SDL_PollEvent(&event)) {
+        handle(event, sink);
+        while (SDL_PollEvent(&event))
+            handle(event, sink);
+    }
+    if (pictureDamaged_ && window_)
+        showPicture();
+}
+
+void SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
+    switch (event.type) {
+    case SDL_QUIT: closeRequested_ = true; break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: sink.focusLost(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: pictureDamaged_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y, sink); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const auto button = buttonOf(event.button.button)) {
+            movePointer(event.button.x, event.button.y, sink);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                sink.buttonPressed(*button);
+            else
+                sink.buttonReleased(*button);
+        }
+        break;
+    case SDL_KEYDOWN: {
+        const KeyAction action = keys_.keyDown(keyStroke(event.key));
+        if (action.kind == KeyAction::Kind::toggleFullScreen)
+            toggleFullScreen();
+        else if (action.kind == KeyAction::Kind::key)
+            sink.keyPressed(action.key);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (std::string& key : keys_.text(event.text.text))
+            sink.keyPressed(std::move(key));
+        break;
+    default: break;
+    }
+}
+
+// Positions arrive in window coordinates (which may differ from the surface's pixels on a
+// scaled desktop); off the picture they are clamped to its edge.
+void SdlBackend::movePointer(int x, int y, InputSink& sink) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const PicturePoint point = picturePoint(pictureArea(width, height), x, y);
+    if (point.x == pointerX_ && point.y == pointerY_)
+        return;
+    pointerX_ = point.x;
+    pointerY_ = point.y;
+    sink.pointerMoved(point.x, point.y);
+}
+
+void SdlBackend::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    pictureDamaged_ = true;
+}
+
+bool SdlBackend::quitRequested() { return closeRequested_ || signalled; }
+
+std::chrono::milliseconds SdlBackend::now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+}
+
+std::unique_ptr<Backend> makeDesktopBackend() { return std::make_unique<SdlBackend>(); }
+
+} // namespace ohm

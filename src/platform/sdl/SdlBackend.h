@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/StdoutTerminal.h"
+#include "platform/sdl/KeyMapping.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace ohm {
+
+// The desktop backend on SDL: a resizable window, scaled by nearest neighbour and letterboxed,
+// the system arrow as the pointer, and SIGINT and SIGTERM as quit requests. Frames are scaled
+// straight into the window's software surface: no GPU, and no intermediate texture, which
+// keeps the process small. It translates events and shows frames; it keeps no state of the
+// display or the mouse driver, only the last frame, to show it again after a resize.
+class SdlBackend final : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool hasPointingDevice() override { return true; }
+    bool startVideo() override;
+    bool openScreen() override;
+    void closeScreen() override;
+    void present(const FrameView& frame, bool pointerVisible) override;
+    void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) override;
+    bool quitRequested() override;
+    std::chrono::milliseconds now() override;
+    Terminal& terminal() override { return terminal_; }
+
+private:
+    void handle(const SDL_Event& event, InputSink& sink);
+    void movePointer(int x, int y, InputSink& sink);
+    void toggleFullScreen();
+    void showPicture();
+    void drawPicture(SDL_Surface& surface);
+    void showPointer(bool visible);
+    void destroyScreen();
+
+    std::chrono::steady_clock::time_point start_;
+    StdoutTerminal terminal_;
+    KeyTranslator keys_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    std::vector<std::uint8_t> frame_; // the last frame presented
+    Palette palette_{};
+    std::vector<int> columns_; // picture column of each column of the scaled picture
+    std::optional<bool> pointerShown_;
+    int pointerX_ = -1; // last position passed on, -1 before the first
+    int pointerY_ = -1;
+    bool pictureDamaged_ = false;
+    bool closeRequested_ = false;
+};
+
+} // namespace ohm

@@ -1,0 +1,140 @@
+#include "platform/sdl/KeyMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ohm {
+namespace {
+
+std::string scan(int code) { return std::string{'\0', static_cast<char>(code)}; }
+
+KeyAction key(std::string text) { return {KeyAction::Kind::key, std::move(text)}; }
+const KeyAction nothing{};
+const KeyAction toggle{KeyAction::Kind::toggleFullScreen, {}};
+
+KeyStroke stroke(DesktopKey key, bool alt = false) {
+    KeyStroke stroke;
+    stroke.key = key;
+    stroke.alt = alt;
+    return stroke;
+}
+
+KeyStroke letter(char letter, bool alt) {
+    KeyStroke stroke;
+    stroke.key = DesktopKey::letter;
+    stroke.letter = letter;
+    stroke.alt = alt;
+    return stroke;
+}
+
+struct KeyCase {
+    const char* name;
+    KeyStroke stroke;
+    KeyAction expected;
+};
+
+class KeyDownTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyDownTest, GivesTheProgramsKey) {
+    KeyTranslator translator;
+    EXPECT_EQ(translator.keyDown(GetParam().stroke), GetParam().expected);
+}
+
+KeyStroke numLocked(DesktopKey key) {
+    KeyStroke s = stroke(key);
+    s.numLock = true;
+    return s;
+}
+
+KeyStroke repeated(KeyStroke s) {
+    s.repeat = true;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyDownTest,
+    testing::Values(
+        KeyCase{"Escape", stroke(DesktopKey::escape), key("\x1b")},
+        KeyCase{"Enter", stroke(DesktopKey::enter), key("\r")},
+        KeyCase{"KeypadEnter", stroke(DesktopKey::keypadEnter), key("\r")},
+        KeyCase{"Backspace", stroke(DesktopKey::backspace), key("\b")},
+        KeyCase{"Tab", stroke(DesktopKey::tab), key("\t")},
+        KeyCase{"PlainLetterComesAsText", letter('q', false), nothing},
+        KeyCase{"UnknownKey", stroke(DesktopKey::other), nothing},
+        KeyCase{"F1", stroke(DesktopKey::f1), key(scan(59))},
+        KeyCase{"F5", stroke(DesktopKey::f5), key(scan(63))},
+        KeyCase{"F10", stroke(DesktopKey::f10), key(scan(68))},
+        KeyCase{"F12", stroke(DesktopKey::f12), key(scan(88))},
+        KeyCase{"AltF1IsF1", stroke(DesktopKey::f1, true), key(scan(59))},
+        KeyCase{"Up", stroke(DesktopKey::up), key(scan(72))},
+        KeyCase{"Left", stroke(DesktopKey::left), key(scan(75))},
+        KeyCase{"Right", stroke(DesktopKey::right), key(scan(77))},
+        KeyCase{"Down", stroke(DesktopKey::down), key(scan(80))},
+        KeyCase{"Home", stroke(DesktopKey::home), key(scan(71))},
+        KeyCase{"End", stroke(DesktopKey::end), key(scan(79))},
+        KeyCase{"PageUp", stroke(DesktopKey::pageUp), key(scan(73))},
+        KeyCase{"PageDown", stroke(DesktopKey::pageDown), key(scan(81))},
+        KeyCase{"Insert", stroke(DesktopKey::insert), key(scan(82))},
+        KeyCase{"Delete", stroke(DesktopKey::del), key(scan(83))},
+        KeyCase{"Keypad8WithoutNumLockIsUp", stroke(DesktopKey::keypad8), key(scan(72))},
+        KeyCase{"Keypad1WithoutNumLockIsEnd", stroke(DesktopKey::keypad1), key(scan(79))},
+        KeyCase{"Keypad0WithoutNumLockIsInsert", stroke(DesktopKey::keypad0), key(scan(82))},
+        KeyCase{"KeypadPointWithoutNumLockIsDelete", stroke(DesktopKey::keypadPeriod), key(scan(83))},
+        KeyCase{"Keypad5WithoutNumLockGivesNothing", stroke(DesktopKey::keypad5), nothing},
+        KeyCase{"KeypadDigitWithNumLockComesAsText", numLocked(DesktopKey::keypad8), nothing},
+        KeyCase{"AltEnterTogglesFullScreen", stroke(DesktopKey::enter, true), toggle},
+        KeyCase{"AltKeypadEnterTogglesFullScreen", stroke(DesktopKey::keypadEnter, true), toggle},
+        KeyCase{"F11TogglesFullScreen", stroke(DesktopKey::f11), toggle},
+        KeyCase{"HeldF11TogglesOnlyOnce", repeated(stroke(DesktopKey::f11)), nothing},
+        KeyCase{"HeldAltEnterTogglesOnlyOnce", repeated(stroke(DesktopKey::enter, true)), nothing},
+        KeyCase{"HeldEscapeRepeats", repeated(stroke(DesktopKey::escape)), key("\x1b")}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(AltLetterTest, GivesTheScanCodeOfTheLetterOnTheKey) {
+    // The PC keyboard's letter rows.
+    const std::vector<std::pair<std::string, int>> rows = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+    for (const auto& [letters, first] : rows) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            KeyTranslator translator;
+            EXPECT_EQ(translator.keyDown(letter(letters[i], true)), key(scan(first + static_cast<int>(i))))
+                << "Alt+" << letters[i];
+        }
+    }
+}
+
+TEST(TypedTextTest, GivesOneCodePage437CharacterPerKey) {
+    KeyTranslator translator;
+    EXPECT_EQ(translator.text("Y"), (std::vector<std::string>{"Y"}));
+    EXPECT_EQ(translator.text(" "), (std::vector<std::string>{" "}));
+    EXPECT_EQ(translator.text("\xC3\xA4"), (std::vector<std::string>{"\x84"}));            // a umlaut
+    EXPECT_EQ(translator.text("\xC3\xA9" "b"), (std::vector<std::string>{"\x82", "b"}));   // e acute, b
+    EXPECT_EQ(translator.text("\xCE\xB1"), (std::vector<std::string>{"\xE0"}));             // alpha
+}
+
+TEST(TypedTextTest, DropsWhatCodePage437LacksAndMalformedBytes) {
+    KeyTranslator translator;
+    EXPECT_TRUE(translator.text("\xE2\x82\xAC").empty()); // euro sign
+    EXPECT_TRUE(translator.text("\xFF").empty());
+    EXPECT_TRUE(translator.text("\xC3").empty()); // cut short
+    EXPECT_EQ(translator.text("\x80" "a"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(translator.text("\xF0\x9F\x98\x80z"), (std::vector<std::string>{"z"})); // emoji, then z
+}
+
+TEST(TypedTextTest, AltLetterDropsTheTextOfItsOwnKeystrokeOnly) {
+    KeyTranslator translator;
+    EXPECT_EQ(translator.keyDown(letter('o', true)), key(scan(24)));
+    EXPECT_TRUE(translator.text("o").empty());
+    EXPECT_EQ(translator.text("o"), (std::vector<std::string>{"o"}));
+}
+
+TEST(TypedTextTest, AltLetterWithoutTextDoesNotSwallowTheNextKeystroke) {
+    KeyTranslator translator;
+    translator.keyDown(letter('d', true));
+    translator.keyDown(letter('y', false));
+    EXPECT_EQ(translator.text("y"), (std::vector<std::string>{"y"}));
+}
+
+} // namespace
+} // namespace ohm
