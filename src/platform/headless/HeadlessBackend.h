@@ -56,7 +56,7 @@ public:
     void stopAt(Time at) { stopAt_ = at; }
 
     bool hasPointingDevice() override { return options_.pointingDevice; }
-    bool startVideo() override { return options_.video; }
+    bool startVideo() override { return ++videoStarts_, options_.video; }
     bool openScreen() override { return options_.video && (screenOpen_ = true); }
     void closeScreen() override { screenOpen_ = false; }
     void present(const FrameView& frame, bool pointerVisible) override;
@@ -69,6 +69,7 @@ public:
     const CapturedTerminal& capturedTerminal() const { return terminal_; }
     bool screenOpen() const { return screenOpen_; }
     int presents() const { return presents_; }
+    int videoStarts() const { return videoStarts_; }
     int waits() const { return waits_; }
     bool pointerShown() const { return pointerShown_; }
 
@@ -89,6 +90,7 @@ private:
     bool quit_ = false;
     int presents_ = 0;
     int waits_ = 0;
+    int videoStarts_ = 0;
     bool pointerShown_ = false;
 };
 
