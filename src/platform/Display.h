@@ -75,7 +75,7 @@ private:
     static int index(int x, int y) { return y * screenWidth + x; }
     void plot(int x, int y);
     void drawGlyph(TextCell cell, std::uint8_t code, int attribute);
-    void advanceCursor(bool lineEnd);
+    void advanceCursor();
     void writeTerminal(std::string_view text, bool lineEnd);
 
     Backend& backend_;

@@ -60,6 +60,7 @@ public:
     bool openScreen() override { return options_.video && (screenOpen_ = true); }
     void closeScreen() override { screenOpen_ = false; }
     void present(const FrameView& frame, bool pointerVisible) override;
+    bool inputPending() override { return !events_.empty() && events_.front().at <= now_; }
     void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) override;
     bool quitRequested() override { return quit_; }
     std::chrono::milliseconds now() override { return now_; }
@@ -75,8 +76,9 @@ private:
     struct Event final {
         Time at;
         std::function<void(InputSink&)> deliver;
+        bool buttonChange = false;
     };
-    void schedule(Time at, std::function<void(InputSink&)> deliver);
+    void schedule(Time at, std::function<void(InputSink&)> deliver, bool buttonChange = false);
 
     Options options_;
     std::deque<Event> events_; // sorted by time
