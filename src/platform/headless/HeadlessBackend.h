@@ -54,6 +54,7 @@ public:
     // The script ends (ScriptFinished) at the first wait at or after this time; without it,
     // at the first wait once every event has been delivered.
     void stopAt(Time at) { stopAt_ = at; }
+    void stopWhenDone() { stopAt_.reset(); }
 
     bool hasPointingDevice() override { return options_.pointingDevice; }
     bool startVideo() override { return ++videoStarts_, options_.video; }
