@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 namespace ohm {
@@ -41,16 +42,17 @@ std::string formatValue(double value) {
         if (i > 0 && (point - i) % 3 == 0) grouped += ',';
         grouped += text[i];
     }
-    text = (negative ? "-" : "") + grouped + text.substr(point);
-    if (text.size() > fieldWidth) return "%" + text;
-    return std::string(fieldWidth - text.size(), ' ') + text;
+    std::string field = negative ? "-" : "";
+    field += grouped;
+    field += text.substr(point);
+    if (field.size() > fieldWidth) return field.insert(0, 1, '%');
+    return field.insert(0, fieldWidth - field.size(), ' ');
 }
 
 } // namespace
 
 Display::Display(Backend& backend, InputWaiter& waiter)
-    : backend_(backend), waiter_(waiter), pixels_(screenWidth * screenHeight, 0),
-      fillStamps_(screenWidth * screenHeight, 0) {}
+    : backend_(backend), waiter_(waiter), pixels_(screenWidth * screenHeight, 0) {}
 
 void Display::setGraphicsMode() {
     if (!graphicsMode_ && !backend_.openScreen()) return;
@@ -102,15 +104,22 @@ void Display::plot(int x, int y) {
 }
 
 void Display::drawGlyph(TextCell cell, std::uint8_t code, int attribute) {
+    // Each glyph row byte spreads into eight pixels through a mask of 0x00 / 0xFF bytes.
+    static const auto masks = [] {
+        std::array<std::uint64_t, 256> table{};
+        for (unsigned bits = 0; bits < 256; ++bits) {
+            std::uint8_t bytes[8];
+            for (unsigned column = 0; column < 8; ++column) bytes[column] = (bits & (0x80u >> column)) ? 0xFF : 0;
+            std::memcpy(&table[bits], bytes, sizeof bytes);
+        }
+        return table;
+    }();
     const auto& glyph = cp437Font[code];
-    const int left = (cell.column - 1) * cellWidth;
-    const int top = (cell.row - 1) * cellHeight;
-    const auto lit = static_cast<std::uint8_t>(attribute & 15);
-    for (int row = 0; row < cellHeight; ++row) {
-        std::uint8_t* line = &pixels_[static_cast<std::size_t>(index(left, top + row))];
-        const unsigned bits = glyph[static_cast<std::size_t>(row)];
-        for (int column = 0; column < cellWidth; ++column)
-            line[column] = (bits & (0x80u >> column)) ? lit : 0;
+    const std::uint64_t lit = std::uint64_t{0x0101010101010101} * static_cast<std::uint64_t>(attribute & 15);
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(index((cell.column - 1) * cellWidth, (cell.row - 1) * cellHeight))];
+    for (int row = 0; row < cellHeight; ++row, line += screenWidth) {
+        const std::uint64_t pixels = masks[glyph[static_cast<std::size_t>(row)]] & lit;
+        std::memcpy(line, &pixels, sizeof pixels);
     }
     ++changes_;
 }
@@ -144,7 +153,11 @@ void Display::printText(std::string_view text, bool lineEnd) {
     if (lineEnd || wrapDue) advanceCursor();
 }
 
-void Display::printFormatted(double value) { printText(" " + formatValue(value), true); }
+void Display::printFormatted(double value) {
+    std::string text(1, ' ');
+    text += formatValue(value);
+    printText(text, true);
+}
 
 void Display::drawLine(int x1, int y1, int x2, int y2) {
     const int dx = std::abs(x2 - x1);
@@ -164,13 +177,9 @@ void Display::drawLine(int x1, int y1, int x2, int y2) {
 
 namespace {
 
-struct Offset final {
-    int dx;
-    int dy; // downwards
-};
-
 // The outline of an ellipse with whole-pixel semi-axes h and v around (0, 0), gap-free
 // (8-connected), by the midpoint method. Each quadrant's points are mirrored into the others.
+template <typename Offset>
 std::vector<Offset> ellipseOutline(int h, int v) {
     std::vector<Offset> quadrant; // dx >= 0, dy >= 0
     if (h == 0 || v == 0) {
@@ -213,11 +222,11 @@ std::vector<Offset> ellipseOutline(int h, int v) {
         outline.push_back({p.dx, -p.dy});
         outline.push_back({-p.dx, -p.dy});
     }
-    std::sort(outline.begin(), outline.end(), [](Offset a, Offset b) {
+    std::sort(outline.begin(), outline.end(), [](const Offset& a, const Offset& b) {
         return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
     });
     outline.erase(std::unique(outline.begin(), outline.end(),
-                              [](Offset a, Offset b) { return a.dx == b.dx && a.dy == b.dy; }),
+                              [](const Offset& a, const Offset& b) { return a.dx == b.dx && a.dy == b.dy; }),
                   outline.end());
     return outline;
 }
@@ -238,70 +247,98 @@ double normalisedAngle(double angle) {
 
 } // namespace
 
-void Display::drawEllipse(int x, int y, float radius, float aspect) {
+const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspect, bool whole, float start,
+                                                        float end) {
     int h = 0, v = 0;
     semiAxes(radius, aspect, h, v);
-    for (const auto& p : ellipseOutline(h, v)) plot(x + p.dx, y + p.dy);
-    ++changes_;
-}
-
-// The arc holds the outline pixels whose angle, measured on the ellipse's own parameter
-// (cos t = dx / h, sin t = -dy / v), lies counter-clockwise from start to end.
-void Display::drawEllipse(int x, int y, float radius, float aspect, float start, float end) {
-    int h = 0, v = 0;
-    semiAxes(radius, aspect, h, v);
+    for (const Curve& known : curves_)
+        if (known.h == h && known.v == v && known.whole == whole && (whole || (known.start == start && known.end == end)))
+            return known.pixels;
+    constexpr std::size_t remembered = 32;
+    if (curves_.size() == remembered) curves_.clear();
+    Curve& made = curves_.emplace_back(Curve{h, v, whole, start, end, {}});
+    const auto outline = ellipseOutline<PixelOffset>(h, v);
+    if (whole) {
+        made.pixels = outline;
+        return made.pixels;
+    }
+    // The arc holds the outline pixels whose angle, measured on the ellipse's own parameter
+    // (cos t = dx / h, sin t = -dy / v), lies counter-clockwise from start to end.
     const double from = normalisedAngle(start);
     const double span = normalisedAngle(static_cast<double>(end) - from);
-    for (const auto& p : ellipseOutline(h, v)) {
+    for (const auto& p : outline) {
         const double angle = std::atan2(-p.dy / static_cast<double>(std::max(v, 1)),
                                         p.dx / static_cast<double>(std::max(h, 1)));
-        if (normalisedAngle(angle - from) <= span) plot(x + p.dx, y + p.dy);
+        if (normalisedAngle(angle - from) <= span) made.pixels.push_back(p);
     }
+    return made.pixels;
+}
+
+void Display::drawEllipse(int x, int y, float radius, float aspect) {
+    for (const auto& p : curve(radius, aspect, true, 0, 0)) plot(x + p.dx, y + p.dy);
     ++changes_;
 }
 
-// A scanline fill over 4-neighbours. Visited pixels are stamped, so a fill whose paint equals
-// what is already there still reaches (and repaints) the whole region, and always ends.
+void Display::drawEllipse(int x, int y, float radius, float aspect, float start, float end) {
+    for (const auto& p : curve(radius, aspect, false, start, end)) plot(x + p.dx, y + p.dy);
+    ++changes_;
+}
+
+// A span fill over 4-neighbours (after Heckbert's seed fill): each stacked span is a run of
+// the row `y - dy` already painted, whose neighbours on row `y` are still to be explored.
+// Painted pixels carry a mark bit until the fill ends, so a fill whose paint equals what is
+// already there still reaches (and repaints) the whole region, and always ends.
 void Display::floodFill(int x, int y, int paint, int border) {
     if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
-    if (++fillStamp_ == 0) {
-        std::fill(fillStamps_.begin(), fillStamps_.end(), 0);
-        fillStamp_ = 1;
-    }
+    constexpr std::uint8_t mark = 0x80;
     const auto borderValue = static_cast<std::uint8_t>(border & 15);
-    const auto paintValue = static_cast<std::uint8_t>(paint & 15);
-    auto open = [&](int px, int py) {
-        const auto i = static_cast<std::size_t>(index(px, py));
-        return pixels_[i] != borderValue && fillStamps_[i] != fillStamp_;
+    const auto painted = static_cast<std::uint8_t>((paint & 15) | mark);
+    std::uint8_t* const pixels = pixels_.data();
+    const std::uint8_t start = pixels[index(x, y)];
+    if (start == borderValue) return;
+
+    std::vector<FillSpan>& spans = fillSpans_;
+    spans.clear();
+    auto push = [&](int row, int left, int right, int dy) {
+        if (row + dy >= 0 && row + dy < screenHeight) spans.push_back({row, left, right, dy});
     };
-    struct Seed final {
-        int x;
-        int y;
-    };
-    std::vector<Seed> seeds{{x, y}};
-    while (!seeds.empty()) {
-        const Seed seed = seeds.back();
-        seeds.pop_back();
-        if (!open(seed.x, seed.y)) continue;
-        int left = seed.x;
-        while (left > 0 && open(left - 1, seed.y)) --left;
-        int right = seed.x;
-        while (right < screenWidth - 1 && open(right + 1, seed.y)) ++right;
-        const auto row = static_cast<std::size_t>(index(0, seed.y));
-        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row) + left,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(row) + right + 1, paintValue);
-        std::fill(fillStamps_.begin() + static_cast<std::ptrdiff_t>(row) + left,
-                  fillStamps_.begin() + static_cast<std::ptrdiff_t>(row) + right + 1, fillStamp_);
-        for (const int next : {seed.y - 1, seed.y + 1}) {
-            if (next < 0 || next >= screenHeight) continue;
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool fillable = open(px, next);
-                if (fillable && !inRun) seeds.push_back({px, next});
-                inRun = fillable;
-            }
+    int top = y, bottom = y, leftmost = x, rightmost = x;
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+    while (!spans.empty()) {
+        const FillSpan span = spans.back();
+        spans.pop_back();
+        const int dy = span.dy;
+        const int rowY = span.y + dy;
+        std::uint8_t* const row = pixels + index(0, rowY);
+        auto rowOpen = [&](int px) { return row[px] != borderValue && row[px] < mark; };
+        top = std::min(top, rowY);
+        bottom = std::max(bottom, rowY);
+        int px = span.left;
+        for (; px >= 0 && rowOpen(px); --px) row[px] = painted;
+        leftmost = std::min(leftmost, px + 1);
+        int left = px + 1;
+        bool skip = px >= span.left;
+        if (!skip) {
+            if (left < span.left) push(rowY, left, span.left - 1, -dy);
+            px = span.left + 1;
         }
+        do {
+            if (!skip) {
+                for (; px < screenWidth && rowOpen(px); ++px) row[px] = painted;
+                rightmost = std::max(rightmost, px - 1);
+                push(rowY, left, px - 1, dy);
+                if (px > span.right + 1) push(rowY, span.right + 1, px - 1, -dy);
+            }
+            skip = false;
+            for (++px; px <= span.right && !rowOpen(px); ++px) {
+            }
+            left = px;
+        } while (px <= span.right);
     }
+    for (int row = top; row <= bottom; ++row)
+        for (std::uint8_t *p = pixels + index(leftmost, row), *end = pixels + index(rightmost, row); p <= end; ++p)
+            *p &= 15;
     ++changes_;
 }
 

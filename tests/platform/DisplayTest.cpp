@@ -73,8 +73,8 @@ TEST_F(DisplayTest, PrintFormattedPicture) {
         display.clearScreen();
         display.moveCursor(21, 1);
         display.printFormatted(value);
-        const std::string expected =
-            field.size() > 18 ? " %" + field : " " + std::string(18 - field.size(), ' ') + field;
+        std::string expected = field;
+        expected.insert(0, field.size() > 18 ? std::string(" %") : std::string(19 - field.size(), ' '));
         EXPECT_EQ(readRow(display, 21, 1, 80), expected + std::string(80 - expected.size(), ' ')) << value;
         EXPECT_EQ(display.cursorPosition(), (TextCell{22, 1})) << value;
     }
