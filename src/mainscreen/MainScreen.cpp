@@ -1,5 +1,7 @@
 #include "MainScreen.h"
 
+#include "model/BasicNumbers.h"
+
 #include <string>
 
 namespace ohm {
@@ -21,7 +23,7 @@ struct Text final {
     bool lineEnd;
 };
 
-int attributeOf(const BandEntry& entry) { return static_cast<int>(std::stod("0" + entry.attributeText)); }
+int attributeOf(const BandEntry& entry) { return roundToInt16(textToNumber(entry.attributeText)); }
 
 } // namespace
 
