@@ -24,7 +24,9 @@ std::string takeDigits(const std::string& text, std::size_t& pos) {
 } // namespace
 
 std::string integerToText(long value) {
-    return (value >= 0 ? " " : "") + std::to_string(value);
+    std::string text = value >= 0 ? " " : "";
+    text += std::to_string(value);
+    return text;
 }
 
 std::string singleToText(float value, int significantDigits) {
