@@ -294,8 +294,11 @@ void Display::floodFill(int x, int y, int paint, int border) {
     const auto borderValue = static_cast<std::uint8_t>(border & 15);
     const auto painted = static_cast<std::uint8_t>((paint & 15) | mark);
     std::uint8_t* const pixels = pixels_.data();
-    const std::uint8_t start = pixels[index(x, y)];
-    if (start == borderValue) return;
+    if (pixels[index(x, y)] == borderValue) return;
+    // A pixel stops the fill when it is the border or already painted: one look-up per pixel.
+    std::array<bool, 256> stops{};
+    std::fill(stops.begin() + mark, stops.end(), true);
+    stops[borderValue] = true;
 
     std::vector<FillSpan>& spans = fillSpans_;
     spans.clear();
@@ -311,7 +314,7 @@ void Display::floodFill(int x, int y, int paint, int border) {
         const int dy = span.dy;
         const int rowY = span.y + dy;
         std::uint8_t* const row = pixels + index(0, rowY);
-        auto rowOpen = [&](int px) { return row[px] != borderValue && row[px] < mark; };
+        auto rowOpen = [&](int px) { return !stops[row[px]]; };
         top = std::min(top, rowY);
         bottom = std::max(bottom, rowY);
         int px = span.left;
