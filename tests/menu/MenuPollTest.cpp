@@ -58,6 +58,9 @@ struct Transition final {
     int menu, item, button, row, column;
 };
 
+// Named by its row, not printed byte by byte.
+void PrintTo(const Transition& transition, std::ostream* out) { *out << transition.name; }
+
 class MenuTransitionTest : public MenuPollTest, public ::testing::WithParamInterface<Transition> {};
 
 TEST_P(MenuTransitionTest, GivesItsEventOutputsAndScreen) {
