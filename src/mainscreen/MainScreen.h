@@ -22,6 +22,8 @@ public:
     void drawMainScreen();
     // Paints the four band regions; the pointer must be hidden and the outline drawn.
     void paintBands();
+    // Draws the two edges of the tolerance band again, as every tolerance step does.
+    void drawFourthBandEdges();
 
 private:
     void drawResistorOutline();

@@ -63,7 +63,11 @@ public:
     // Back to the text screen: the window goes away.
     virtual void closeScreen() = 0;
     virtual void present(const FrameView& frame, bool pointerVisible) = 0;
-    // Waits at most `timeout` for input, then delivers everything that is waiting.
+    // True when input is waiting, so that waitForInput would return at once.
+    virtual bool inputPending() = 0;
+    // Waits at most `timeout` for input, then delivers what is waiting, in order, up to and
+    // including the first button press or release: later input stays queued for the next
+    // call, so that every press is seen held by at least one poll.
     virtual void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) = 0;
     // True once the user asked the program to end (close button, SIGINT, SIGTERM).
     virtual bool quitRequested() = 0;

@@ -72,10 +72,23 @@ public:
     std::uint64_t changeCount() const { return changes_; }
 
 private:
+    struct PixelOffset final {
+        int dx;
+        int dy; // downwards
+    };
+    // An ellipse or arc already worked out; the program draws the same few again and again.
+    struct Curve final {
+        int h, v;
+        bool whole;
+        float start, end;
+        std::vector<PixelOffset> pixels;
+    };
+
     static int index(int x, int y) { return y * screenWidth + x; }
+    const std::vector<PixelOffset>& curve(float radius, float aspect, bool whole, float start, float end);
     void plot(int x, int y);
     void drawGlyph(TextCell cell, std::uint8_t code, int attribute);
-    void advanceCursor(bool lineEnd);
+    void advanceCursor();
     void writeTerminal(std::string_view text, bool lineEnd);
 
     Backend& backend_;
@@ -87,9 +100,11 @@ private:
     TextCell cursor_{};
     std::deque<std::string> keys_;
     std::uint64_t changes_ = 0;
-    // Fill bookkeeping: a pixel is visited in the current fill when its stamp equals fillStamp_.
-    std::vector<std::uint8_t> fillStamps_;
-    std::uint8_t fillStamp_ = 0;
+    struct FillSpan final {
+        int y, left, right, dy;
+    };
+    std::vector<FillSpan> fillSpans_; // kept between fills to save allocations
+    std::vector<Curve> curves_;
 };
 
 } // namespace ohm

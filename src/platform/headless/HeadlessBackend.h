@@ -54,12 +54,14 @@ public:
     // The script ends (ScriptFinished) at the first wait at or after this time; without it,
     // at the first wait once every event has been delivered.
     void stopAt(Time at) { stopAt_ = at; }
+    void stopWhenDone() { stopAt_.reset(); }
 
     bool hasPointingDevice() override { return options_.pointingDevice; }
-    bool startVideo() override { return options_.video; }
+    bool startVideo() override { return ++videoStarts_, options_.video; }
     bool openScreen() override { return options_.video && (screenOpen_ = true); }
     void closeScreen() override { screenOpen_ = false; }
     void present(const FrameView& frame, bool pointerVisible) override;
+    bool inputPending() override { return !events_.empty() && events_.front().at <= now_; }
     void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) override;
     bool quitRequested() override { return quit_; }
     std::chrono::milliseconds now() override { return now_; }
@@ -68,6 +70,7 @@ public:
     const CapturedTerminal& capturedTerminal() const { return terminal_; }
     bool screenOpen() const { return screenOpen_; }
     int presents() const { return presents_; }
+    int videoStarts() const { return videoStarts_; }
     int waits() const { return waits_; }
     bool pointerShown() const { return pointerShown_; }
 
@@ -75,8 +78,9 @@ private:
     struct Event final {
         Time at;
         std::function<void(InputSink&)> deliver;
+        bool buttonChange = false;
     };
-    void schedule(Time at, std::function<void(InputSink&)> deliver);
+    void schedule(Time at, std::function<void(InputSink&)> deliver, bool buttonChange = false);
 
     Options options_;
     std::deque<Event> events_; // sorted by time
@@ -87,6 +91,7 @@ private:
     bool quit_ = false;
     int presents_ = 0;
     int waits_ = 0;
+    int videoStarts_ = 0;
     bool pointerShown_ = false;
 };
 

@@ -1,0 +1,90 @@
+#include "Program.h"
+
+#include "app/VgaCheck.h"
+#include "platform/ProgramExit.h"
+
+namespace ohm {
+
+namespace {
+
+// The palette, components 0..63, attributes 0..15.
+constexpr PaletteEntry systemPalette[16] = {
+    {0, 0, 0},    {63, 63, 63}, {63, 0, 0},   {0, 63, 0},   {0, 0, 63},   {37, 22, 3},
+    {63, 30, 12}, {63, 63, 0},  {20, 23, 24}, {34, 37, 36}, {63, 43, 0},  {40, 57, 18},
+    {2, 22, 7},   {23, 51, 61}, {47, 30, 5},  {62, 11, 57},
+};
+
+constexpr std::int16_t pullDownColour = 97;
+
+} // namespace
+
+Program::Program(Machine& machine)
+    : machine_(machine), readout_(machine.display(), tables_, bands_, ohmsText_),
+      menuModel_(machine.display(), machine.mouse(), menuBar_),
+      menuPoll_(machine.display(), machine.mouse(), menuBar_, menuModel_),
+      mainScreen_(machine.display(), machine.mouse(), menuModel_, readout_, tables_, bands_),
+      bandSelection_(machine.display(), machine.mouse(), mouseState_, bands_, mainScreen_, readout_,
+                     [&machine] { return machine.now(); }),
+      aboutBox_(machine, mouseState_), infoScreen_(machine, mainScreen_), powerRating_(machine, mainScreen_),
+      quitConfirmation_(machine, mouseState_),
+      dispatch_(menuDefinition_, {[this] { infoScreen_.showInfoScreen(); },
+                                  [this] { quitConfirmation_.confirmQuit(); },
+                                  [this] { aboutBox_.showAboutBox(); },
+                                  [this] { powerRating_.showPowerRating(); }}) {}
+
+void Program::run() {
+    startUp();
+    enterMainLoop();
+    for (;;) {
+        runPass();
+        machine_.yield();
+    }
+}
+
+void Program::fail(const char* message) {
+    Display& display = machine_.display();
+    display.clearScreen();
+    display.printText(message, true);
+    throw ProgramExit{1};
+}
+
+void Program::startUp() {
+    menuDefinition_.menuTitles = {"Desk", "Options"};
+    menuDefinition_.menuItems = {{"About", "", "", ""}, {"Info", "Power Rating", "Quit", ""}};
+
+    if (machine_.mouse().resetMouse() == 0) fail(noMouseMessage);
+    if (detectVga(machine_.videoBios()) == 1) fail(noVgaMessage);
+
+    Display& display = machine_.display();
+    display.setGraphicsMode();
+    if (!display.inGraphicsMode()) fail(noVgaMessage); // the screen could not be shown after all
+    for (int attribute = 0; attribute < 16; ++attribute) {
+        const PaletteEntry& entry = systemPalette[attribute];
+        display.setPaletteEntry(attribute, entry.red, entry.green, entry.blue);
+    }
+
+    ohmsText_ = " 290";
+    bands_.firstIndex = 2;
+    bands_.secondIndex = 9;
+    bands_.multiplierIndex = 1;
+
+    menuDefinition_.menuColours = {pullDownColour, pullDownColour};
+}
+
+void Program::enterMainLoop() {
+    menuModel_.initMenus(menuDefinition_.menuTitles, menuDefinition_.menuItems, menuDefinition_.menuColours);
+    machine_.display().clearScreen();
+    mainScreen_.drawMainScreen();
+    machine_.display().printText("", true);
+}
+
+void Program::runPass() {
+    bandSelection_.pollBandClicks();
+    lastMenuEvent_ = menuPoll_.pollMenu(menuNumber_, itemNumber_, menuButton_, mouseState_.mouseRow,
+                                        mouseState_.mouseColumn);
+    bandSelection_.pollBandClicks();
+    machine_.display().moveCursor(3, 1);
+    dispatch_.dispatch(lastMenuEvent_, menuNumber_, itemNumber_);
+}
+
+} // namespace ohm

@@ -1,0 +1,16 @@
+#include "app/Program.h"
+#include "platform/DesktopBackend.h"
+#include "platform/Machine.h"
+#include "platform/ProgramExit.h"
+
+int main() {
+    const auto backend = ohm::makeDesktopBackend();
+    ohm::Machine machine(*backend);
+    ohm::Program program(machine);
+    try {
+        program.run();
+    } catch (const ohm::ProgramExit& exit) {
+        machine.display().setTextMode();
+        return exit.status;
+    }
+}

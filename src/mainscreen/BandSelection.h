@@ -1,0 +1,52 @@
+#pragma once
+
+#include "mainscreen/MainScreen.h"
+#include "model/ColourCodeTables.h"
+#include "model/ValueReadout.h"
+#include "platform/Display.h"
+#include "platform/MouseDriver.h"
+
+#include <chrono>
+#include <functional>
+
+namespace ohm {
+
+// Steps a band while a button is held over it, on the picture or in its table column: the left
+// button forwards, the right backwards, wrapping at both ends. A fresh press, or a press that
+// moves onto another region, steps at once; holding repeats at a human pace.
+class BandSelection final {
+public:
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    static constexpr std::chrono::milliseconds firstRepeatDelay{400};
+    static constexpr std::chrono::milliseconds repeatInterval{150};
+
+    BandSelection(Display& display, MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands,
+                  MainScreen& mainScreen, ValueReadout& readout, Clock clock)
+        : display_(display), mouse_(mouse), mouseState_(mouseState), bands_(bands),
+          mainScreen_(mainScreen), readout_(readout), clock_(std::move(clock)) {}
+
+    void pollBandClicks();
+
+    void stepFirstFigure();
+    void stepSecondFigure();
+    void stepMultiplier();
+    void stepTolerance();
+
+private:
+    void stepRegion(int region, bool freshPress);
+    void stepBand(std::int16_t& index, std::int16_t lastIndex, bool tolerance);
+
+    Display& display_;
+    MouseDriver& mouse_;
+    MouseSnapshot& mouseState_;
+    BandState& bands_;
+    MainScreen& mainScreen_;
+    ValueReadout& readout_;
+    Clock clock_;
+    bool heldAtLastPoll_ = false;
+    int lastStepRegion_ = -1;
+    std::chrono::milliseconds nextStepAt_{0};
+};
+
+} // namespace ohm

@@ -1,0 +1,390 @@
+#include "Display.h"
+
+#include "Cp437.h"
+#include "Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+namespace ohm {
+
+namespace {
+
+// Each glyph's code, for reading a cell back. Glyphs that several codes share (the blank of 0,
+// 32 and 255) report the lowest code, except that blank reports 32.
+const std::unordered_map<std::string, std::uint8_t>& glyphCodes() {
+    static const auto codes = [] {
+        std::unordered_map<std::string, std::uint8_t> map;
+        for (int code = 255; code >= 0; --code) {
+            const auto& glyph = cp437Font[static_cast<std::size_t>(code)];
+            map[std::string(glyph.begin(), glyph.end())] = static_cast<std::uint8_t>(code);
+        }
+        map[std::string(16, '\0')] = 32;
+        return map;
+    }();
+    return codes;
+}
+
+// The picture " ###,###,###,###.##" without its leading blank: 18 characters, right-aligned.
+std::string formatValue(double value) {
+    constexpr std::size_t fieldWidth = 18;
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.2f", value);
+    std::string text = digits;
+    const bool negative = text.front() == '-';
+    if (negative) text.erase(0, 1);
+    const auto point = text.find('.');
+    std::string grouped;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0) grouped += ',';
+        grouped += text[i];
+    }
+    std::string field = negative ? "-" : "";
+    field += grouped;
+    field += text.substr(point);
+    if (field.size() > fieldWidth) return field.insert(0, 1, '%');
+    return field.insert(0, fieldWidth - field.size(), ' ');
+}
+
+} // namespace
+
+Display::Display(Backend& backend, InputWaiter& waiter)
+    : backend_(backend), waiter_(waiter), pixels_(screenWidth * screenHeight, 0) {}
+
+void Display::setGraphicsMode() {
+    if (!graphicsMode_ && !backend_.openScreen()) return;
+    graphicsMode_ = true;
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    cursor_ = {};
+    ++changes_;
+}
+
+void Display::setTextMode() {
+    if (graphicsMode_) backend_.closeScreen();
+    graphicsMode_ = false;
+    colour_ = 7;
+    cursor_ = {};
+}
+
+void Display::setPaletteEntry(int attribute, int red, int green, int blue) {
+    if (attribute < 0 || attribute > 15) return;
+    auto component = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 63)); };
+    palette_[static_cast<std::size_t>(attribute)] = {component(red), component(green), component(blue)};
+    ++changes_;
+}
+
+void Display::setColour(int attribute) { colour_ = attribute & 15; }
+
+void Display::clearScreen() {
+    cursor_ = {};
+    if (!graphicsMode_) {
+        backend_.terminal().clear();
+        return;
+    }
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    ++changes_;
+}
+
+void Display::moveCursor(TextCell cell) {
+    cursor_ = {std::clamp(cell.row, 1, textRows), std::clamp(cell.column, 1, textColumns)};
+}
+
+void Display::setPixel(int x, int y, int attribute) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    pixels_[static_cast<std::size_t>(index(x, y))] = static_cast<std::uint8_t>(attribute & 15);
+    ++changes_;
+}
+
+void Display::plot(int x, int y) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    pixels_[static_cast<std::size_t>(index(x, y))] = static_cast<std::uint8_t>(colour_);
+}
+
+void Display::drawGlyph(TextCell cell, std::uint8_t code, int attribute) {
+    // Each glyph row byte spreads into eight pixels through a mask of 0x00 / 0xFF bytes.
+    static const auto masks = [] {
+        std::array<std::uint64_t, 256> table{};
+        for (unsigned bits = 0; bits < 256; ++bits) {
+            std::uint8_t bytes[8];
+            for (unsigned column = 0; column < 8; ++column) bytes[column] = (bits & (0x80u >> column)) ? 0xFF : 0;
+            std::memcpy(&table[bits], bytes, sizeof bytes);
+        }
+        return table;
+    }();
+    const auto& glyph = cp437Font[code];
+    const std::uint64_t lit = std::uint64_t{0x0101010101010101} * static_cast<std::uint64_t>(attribute & 15);
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(index((cell.column - 1) * cellWidth, (cell.row - 1) * cellHeight))];
+    for (int row = 0; row < cellHeight; ++row, line += screenWidth) {
+        const std::uint64_t pixels = masks[glyph[static_cast<std::size_t>(row)]] & lit;
+        std::memcpy(line, &pixels, sizeof pixels);
+    }
+    ++changes_;
+}
+
+void Display::advanceCursor() { cursor_ = {std::min(cursor_.row + 1, textRows), 1}; }
+
+void Display::writeTerminal(std::string_view text, bool lineEnd) {
+    std::string out = cp437ToUtf8(text);
+    if (lineEnd) out += '\n';
+    backend_.terminal().write(out);
+}
+
+void Display::printText(std::string_view text, bool lineEnd) {
+    if (!graphicsMode_) {
+        writeTerminal(text, lineEnd);
+        return;
+    }
+    bool wrapDue = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        drawGlyph(cursor_, static_cast<std::uint8_t>(text[i]), colour_);
+        if (cursor_.column < textColumns) {
+            ++cursor_.column;
+        } else if (i + 1 == text.size()) {
+            wrapDue = true;
+        } else if (cursor_.row < textRows) {
+            cursor_ = {cursor_.row + 1, 1};
+        } else {
+            break; // no print runs past the last cell
+        }
+    }
+    if (lineEnd || wrapDue) advanceCursor();
+}
+
+void Display::printFormatted(double value) {
+    std::string text(1, ' ');
+    text += formatValue(value);
+    printText(text, true);
+}
+
+void Display::drawLine(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (int x = x1, y = y1;;) {
+        plot(x, y);
+        if (x == x2 && y == y2) break;
+        const int twice = 2 * error;
+        if (twice >= dy) error += dy, x += sx;
+        if (twice <= dx) error += dx, y += sy;
+    }
+    ++changes_;
+}
+
+namespace {
+
+// The outline of an ellipse with whole-pixel semi-axes h and v around (0, 0), gap-free
+// (8-connected), by the midpoint method. Each quadrant's points are mirrored into the others.
+template <typename Offset>
+std::vector<Offset> ellipseOutline(int h, int v) {
+    std::vector<Offset> quadrant; // dx >= 0, dy >= 0
+    if (h == 0 || v == 0) {
+        for (int y = 0; y <= v; ++y) quadrant.push_back({0, y});
+        for (int x = 1; x <= h; ++x) quadrant.push_back({x, 0});
+    } else {
+        const long long a2 = static_cast<long long>(h) * h;
+        const long long b2 = static_cast<long long>(v) * v;
+        long long x = 0, y = v;
+        // Region 1: the slope is shallower than one, step x.
+        long long d1 = 4 * b2 - 4 * a2 * v + a2; // 4 * (b2 - a2 v + a2 / 4)
+        while (b2 * x < a2 * y) {
+            quadrant.push_back({static_cast<int>(x), static_cast<int>(y)});
+            if (d1 < 0) {
+                d1 += 4 * b2 * (2 * x + 3);
+            } else {
+                d1 += 4 * b2 * (2 * x + 3) + 4 * a2 * (-2 * y + 2);
+                --y;
+            }
+            ++x;
+        }
+        // Region 2: step y.
+        long long d2 = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
+        while (y >= 0) {
+            quadrant.push_back({static_cast<int>(x), static_cast<int>(y)});
+            if (d2 > 0) {
+                d2 += 4 * a2 * (-2 * y + 3);
+            } else {
+                d2 += 4 * b2 * (2 * x + 2) + 4 * a2 * (-2 * y + 3);
+                ++x;
+            }
+            --y;
+        }
+    }
+    std::vector<Offset> outline;
+    outline.reserve(quadrant.size() * 4);
+    for (const auto& p : quadrant) {
+        outline.push_back({p.dx, p.dy});
+        outline.push_back({-p.dx, p.dy});
+        outline.push_back({p.dx, -p.dy});
+        outline.push_back({-p.dx, -p.dy});
+    }
+    std::sort(outline.begin(), outline.end(), [](const Offset& a, const Offset& b) {
+        return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
+    });
+    outline.erase(std::unique(outline.begin(), outline.end(),
+                              [](const Offset& a, const Offset& b) { return a.dx == b.dx && a.dy == b.dy; }),
+                  outline.end());
+    return outline;
+}
+
+void semiAxes(float radius, float aspect, int& h, int& v) {
+    const float horizontal = aspect <= 1.0f ? radius : radius / aspect;
+    const float vertical = aspect <= 1.0f ? radius * aspect : radius;
+    h = static_cast<int>(std::lround(std::fabs(horizontal)));
+    v = static_cast<int>(std::lround(std::fabs(vertical)));
+}
+
+constexpr double twoPi = 6.283185307179586;
+
+double normalisedAngle(double angle) {
+    angle = std::fmod(angle, twoPi);
+    return angle < 0 ? angle + twoPi : angle;
+}
+
+} // namespace
+
+const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspect, bool whole, float start,
+                                                        float end) {
+    int h = 0, v = 0;
+    semiAxes(radius, aspect, h, v);
+    for (const Curve& known : curves_)
+        if (known.h == h && known.v == v && known.whole == whole && (whole || (known.start == start && known.end == end)))
+            return known.pixels;
+    constexpr std::size_t remembered = 32;
+    if (curves_.size() == remembered) curves_.clear();
+    Curve& made = curves_.emplace_back(Curve{h, v, whole, start, end, {}});
+    const auto outline = ellipseOutline<PixelOffset>(h, v);
+    if (whole) {
+        made.pixels = outline;
+        return made.pixels;
+    }
+    // The arc holds the outline pixels whose angle, measured on the ellipse's own parameter
+    // (cos t = dx / h, sin t = -dy / v), lies counter-clockwise from start to end.
+    const double from = normalisedAngle(start);
+    const double span = normalisedAngle(static_cast<double>(end) - from);
+    for (const auto& p : outline) {
+        const double angle = std::atan2(-p.dy / static_cast<double>(std::max(v, 1)),
+                                        p.dx / static_cast<double>(std::max(h, 1)));
+        if (normalisedAngle(angle - from) <= span) made.pixels.push_back(p);
+    }
+    return made.pixels;
+}
+
+void Display::drawEllipse(int x, int y, float radius, float aspect) {
+    for (const auto& p : curve(radius, aspect, true, 0, 0)) plot(x + p.dx, y + p.dy);
+    ++changes_;
+}
+
+void Display::drawEllipse(int x, int y, float radius, float aspect, float start, float end) {
+    for (const auto& p : curve(radius, aspect, false, start, end)) plot(x + p.dx, y + p.dy);
+    ++changes_;
+}
+
+// A span fill over 4-neighbours (after Heckbert's seed fill): each stacked span is a run of
+// the row `y - dy` already painted, whose neighbours on row `y` are still to be explored.
+// Painted pixels carry a mark bit until the fill ends, so a fill whose paint equals what is
+// already there still reaches (and repaints) the whole region, and always ends.
+void Display::floodFill(int x, int y, int paint, int border) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    constexpr std::uint8_t mark = 0x80;
+    const auto borderValue = static_cast<std::uint8_t>(border & 15);
+    const auto painted = static_cast<std::uint8_t>((paint & 15) | mark);
+    std::uint8_t* const pixels = pixels_.data();
+    if (pixels[index(x, y)] == borderValue) return;
+    // A pixel stops the fill when it is the border or already painted: one look-up per pixel.
+    std::array<bool, 256> stops{};
+    std::fill(stops.begin() + mark, stops.end(), true);
+    stops[borderValue] = true;
+
+    std::vector<FillSpan>& spans = fillSpans_;
+    spans.clear();
+    auto push = [&](int row, int left, int right, int dy) {
+        if (row + dy >= 0 && row + dy < screenHeight) spans.push_back({row, left, right, dy});
+    };
+    int top = y, bottom = y, leftmost = x, rightmost = x;
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+    while (!spans.empty()) {
+        const FillSpan span = spans.back();
+        spans.pop_back();
+        const int dy = span.dy;
+        const int rowY = span.y + dy;
+        std::uint8_t* const row = pixels + index(0, rowY);
+        auto rowOpen = [&](int px) { return !stops[row[px]]; };
+        top = std::min(top, rowY);
+        bottom = std::max(bottom, rowY);
+        int px = span.left;
+        for (; px >= 0 && rowOpen(px); --px) row[px] = painted;
+        leftmost = std::min(leftmost, px + 1);
+        int left = px + 1;
+        bool skip = px >= span.left;
+        if (!skip) {
+            if (left < span.left) push(rowY, left, span.left - 1, -dy);
+            px = span.left + 1;
+        }
+        do {
+            if (!skip) {
+                for (; px < screenWidth && rowOpen(px); ++px) row[px] = painted;
+                rightmost = std::max(rightmost, px - 1);
+                push(rowY, left, px - 1, dy);
+                if (px > span.right + 1) push(rowY, span.right + 1, px - 1, -dy);
+            }
+            skip = false;
+            for (++px; px <= span.right && !rowOpen(px); ++px) {
+            }
+            left = px;
+        } while (px <= span.right);
+    }
+    for (int row = top; row <= bottom; ++row)
+        for (std::uint8_t *p = pixels + index(leftmost, row), *end = pixels + index(rightmost, row); p <= end; ++p)
+            *p &= 15;
+    ++changes_;
+}
+
+CellContents Display::readCell(TextCell cell) const {
+    if (cell.row < 1 || cell.row > textRows || cell.column < 1 || cell.column > textColumns) return {};
+    const int left = (cell.column - 1) * cellWidth;
+    const int top = (cell.row - 1) * cellHeight;
+    std::string bits(cellHeight, '\0');
+    std::uint8_t attribute = 0;
+    for (int row = 0; row < cellHeight; ++row) {
+        const std::uint8_t* line = &pixels_[static_cast<std::size_t>(index(left, top + row))];
+        unsigned byte = 0;
+        for (int column = 0; column < cellWidth; ++column) {
+            if (line[column] == 0) continue;
+            byte |= 0x80u >> column;
+            if (attribute == 0) attribute = line[column];
+        }
+        bits[static_cast<std::size_t>(row)] = static_cast<char>(byte);
+    }
+    const auto& codes = glyphCodes();
+    const auto found = codes.find(bits);
+    if (found == codes.end() || found->second == 32) return {32, 0};
+    return {found->second, attribute};
+}
+
+void Display::writeCharAttribute(std::uint8_t code, int attribute) {
+    if (!graphicsMode_) {
+        writeTerminal(std::string(1, static_cast<char>(code)), false);
+        return;
+    }
+    drawGlyph(cursor_, code, attribute);
+}
+
+std::string Display::readKey() {
+    if (keys_.empty()) return {};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+std::string Display::waitKey() {
+    while (keys_.empty()) waiter_.waitForInput();
+    return readKey();
+}
+
+} // namespace ohm
