@@ -15,6 +15,7 @@
 #   rw_start_xvfb [WxHxD]          Xvfb on a free display (default 1280x1024x24); exports DISPLAY,
 #                                  makes RW_TMP, and sets an EXIT trap to rw_cleanup unless
 #                                  RW_NO_TRAP=1
+#   rw_stop_xvfb                   ends Xvfb, as when the display goes away under the program
 #   rw_start_wm                    starts openbox if it is installed (full screen and focus changes
 #                                  need a window manager); fails when there is none
 #   rw_start PROGRAM [ARGS...]     starts the program in the background: RW_PID; its output goes
@@ -74,7 +75,9 @@ rw_require() {
 
 rw_start_xvfb() {
     local screen=${1:-1280x1024x24} i
-    RW_TMP=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX") || return 1
+    if [[ -z ${RW_TMP:-} || ! -d $RW_TMP ]]; then
+        RW_TMP=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX") || return 1
+    fi
     # Xvfb picks a free display itself and writes its number once it accepts connections.
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$RW_TMP/display" >"$RW_TMP/xvfb.log" 2>&1 &
     RW_XVFB_PID=$!
@@ -89,6 +92,11 @@ rw_start_xvfb() {
     done
     cat "$RW_TMP/xvfb.log" >&2
     rw_fail "Xvfb did not start"
+}
+
+rw_stop_xvfb() {
+    rw_end_process "$RW_XVFB_PID"
+    RW_XVFB_PID=
 }
 
 rw_start_wm() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct KeyCase {
     KeyStroke stroke;
     KeyAction expected;
 };
+
+// Without it the test name printer dumps the bytes of the case, padding included.
+void PrintTo(const KeyCase& keyCase, std::ostream* out) { *out << keyCase.name; }
 
 class KeyDownTest : public testing::TestWithParam<KeyCase> {};
 

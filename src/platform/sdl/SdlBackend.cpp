@@ -278,6 +278,10 @@ void SdlBackend::showPointer(bool visible) {
     pointerShown_ = visible;
 }
 
+bool SdlBackend::inputPending() { return window_ && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
+// Stops after the first button change and leaves the rest queued, so that the program polls
+// between a press and its release however quickly they came.
 void SdlBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout) {
     if (!window_) {
         std::this_thread::sleep_for(timeout);
@@ -285,16 +289,18 @@ void SdlBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout
     }
     SDL_Event event;
     const int milliseconds = static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 0));
+    // Waiting pumps the window system's events into the queue; what arrives after that waits
+    // for the next call.
     if (milliseconds > 0 ? SDL_WaitEventTimeout(&event, milliseconds) : SDL_PollEvent(&event)) {
-        handle(event, sink);
-        while (SDL_PollEvent(&event))
-            handle(event, sink);
+        bool buttonChanged = handle(event, sink);
+        while (!buttonChanged && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+            buttonChanged = handle(event, sink);
     }
-    if (pictureDamaged_ && window_)
+    if (pictureDamaged_)
         showPicture();
 }
 
-void SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
+bool SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
     switch (event.type) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
@@ -315,6 +321,7 @@ void SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
                 sink.buttonPressed(*button);
             else
                 sink.buttonReleased(*button);
+            return true;
         }
         break;
     case SDL_KEYDOWN: {
@@ -331,6 +338,7 @@ void SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
         break;
     default: break;
     }
+    return false;
 }
 
 // Positions arrive in window coordinates (which may differ from the surface's pixels on a

@@ -33,13 +33,15 @@ public:
     bool openScreen() override;
     void closeScreen() override;
     void present(const FrameView& frame, bool pointerVisible) override;
+    bool inputPending() override;
     void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) override;
     bool quitRequested() override;
     std::chrono::milliseconds now() override;
     Terminal& terminal() override { return terminal_; }
 
 private:
-    void handle(const SDL_Event& event, InputSink& sink);
+    // True when the event was a button press or release.
+    bool handle(const SDL_Event& event, InputSink& sink);
     void movePointer(int x, int y, InputSink& sink);
     void toggleFullScreen();
     void showPicture();
