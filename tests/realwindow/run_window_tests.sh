@@ -48,6 +48,8 @@
 #   rw_cleanup                     ends the program, the window manager and Xvfb, and removes
 #                                  RW_TMP unless RW_KEEP=1
 
+# A library: callers pass the optional arguments the script itself leaves out.
+# shellcheck disable=SC2120
 RW_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 RW_CLICK_HOLD=${RW_CLICK_HOLD:-0.1}
 RW_PID=
@@ -84,7 +86,8 @@ rw_start_xvfb() {
     [[ ${RW_NO_TRAP:-0} == 1 ]] || trap rw_cleanup EXIT
     for ((i = 0; i < 200; i++)); do
         if [[ $(wc -l <"$RW_TMP/display") -ge 1 ]]; then
-            export DISPLAY=":$(head -n 1 "$RW_TMP/display")"
+            DISPLAY=":$(head -n 1 "$RW_TMP/display")"
+            export DISPLAY
             return 0
         fi
         kill -0 "$RW_XVFB_PID" 2>/dev/null || break
@@ -256,7 +259,7 @@ rw_cleanup() {
     rw_end_process "$RW_PID"
     rw_end_process "$RW_WM_PID"
     rw_end_process "$RW_XVFB_PID"
-    RW_PID= RW_WM_PID= RW_XVFB_PID=
+    RW_PID='' RW_WM_PID='' RW_XVFB_PID=
     if [[ -n ${RW_TMP:-} && ${RW_KEEP:-0} != 1 ]]; then
         rm -rf "$RW_TMP"
     fi
