@@ -300,6 +300,24 @@ void Display::floodFill(int x, int y, int paint, int border) {
     std::fill(stops.begin() + mark, stops.end(), true);
     stops[borderValue] = true;
 
+    // Paints from px rightwards while pixels are open, eight at a time where it can; returns
+    // the first pixel that stops the run.
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    const std::uint64_t borderWord = ones * borderValue;
+    const std::uint64_t paintWord = ones * painted;
+    auto paintRun = [&](std::uint8_t* row, int px) {
+        for (; px + 8 <= screenWidth; px += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, row + px, sizeof word);
+            const std::uint64_t differs = word ^ borderWord;
+            const std::uint64_t hasBorder = (differs - ones) & ~differs & highBits;
+            if (hasBorder | (word & highBits)) break;
+            std::memcpy(row + px, &paintWord, sizeof paintWord);
+        }
+        for (; px < screenWidth && !stops[row[px]]; ++px) row[px] = painted;
+        return px;
+    };
     std::vector<FillSpan>& spans = fillSpans_;
     spans.clear();
     auto push = [&](int row, int left, int right, int dy) {
@@ -328,7 +346,7 @@ void Display::floodFill(int x, int y, int paint, int border) {
         }
         do {
             if (!skip) {
-                for (; px < screenWidth && rowOpen(px); ++px) row[px] = painted;
+                px = paintRun(row, px);
                 rightmost = std::max(rightmost, px - 1);
                 push(rowY, left, px - 1, dy);
                 if (px > span.right + 1) push(rowY, span.right + 1, px - 1, -dy);

@@ -1,7 +1,9 @@
 #include "support/HeadlessMachine.h"
+#include "support/Regions.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 
@@ -148,6 +150,27 @@ TEST_F(DisplayTest, FillStopsAtTheBorderAndRepaintsWithTheSamePaint) {
     // A fill that starts on the border paints nothing.
     display.floodFill(340, 240, 1, 12);
     EXPECT_EQ(display.pixel(340, 240), 12);
+}
+
+// On random mazes of border pixels the fill paints exactly what a plain search reaches, and
+// nothing else, whatever stood there (the paint included).
+TEST_F(DisplayTest, FillPaintsExactlyTheReachableRegion) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 5; ++round) {
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const int roll = static_cast<int>(random() % 100);
+                display.setPixel(x, y, roll < 38 ? 12 : roll < 45 ? 9 : roll % 16 == 12 ? 0 : roll % 16);
+            }
+        const int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
+        display.setPixel(x, y, 3);
+        const auto region = test::regionFrom(display, x, y, 12);
+        std::vector<std::uint8_t> expected(display.frame().pixels.begin(), display.frame().pixels.end());
+        for (const auto& [px, py] : region) expected[static_cast<std::size_t>(py * 640 + px)] = 9;
+        display.floodFill(x, y, 9, 12);
+        const FrameView after = display.frame();
+        ASSERT_TRUE(std::equal(expected.begin(), expected.end(), after.pixels.begin())) << "round " << round;
+    }
 }
 
 TEST_F(DisplayTest, FillOfAnOpenRegionCoversTheScreen) {
