@@ -1,4 +1,3 @@
-#include "app/Program.h"
 #include "mainscreen/BandSelection.h"
 #include "mainscreen/MainScreen.h"
 #include "menu/MenuModel.h"
@@ -6,7 +5,6 @@
 #include "model/ValueReadout.h"
 #include "platform/Machine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/headless/PngImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,28 +73,6 @@ void BM_pollMenuIdle(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bench.poll.pollMenu(menu, item, button, row, column));
 }
 BENCHMARK(BM_pollMenuIdle);
-
-// From a press on band 1 to the converted frame a backend would show: the pass that steps the
-// band, and the palette conversion of the whole picture (the desktop backend's scaling into
-// the window comes on top).
-void BM_clickToFrame(benchmark::State& state) {
-    HeadlessBackend backend;
-    Machine machine{backend};
-    Program program{machine};
-    program.startUp();
-    program.enterMainLoop();
-    machine.mouse().movePointer(235, 160);
-    for (auto _ : state) {
-        machine.mouse().pressButton(MouseButton::left);
-        program.runPass();
-        benchmark::DoNotOptimize(renderFrame(machine.display().frame()));
-        state.PauseTiming();
-        machine.mouse().releaseButton(MouseButton::left);
-        program.runPass();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_clickToFrame);
 
 } // namespace
 } // namespace ohm
