@@ -66,8 +66,9 @@ public:
     // True when input is waiting, so that waitForInput would return at once.
     virtual bool inputPending() = 0;
     // Waits at most `timeout` for input, then delivers what is waiting, in order, up to and
-    // including the first button press or release: later input stays queued for the next
-    // call, so that every press is seen held by at least one poll.
+    // including the first button press or release (a focus loss releases them all): later
+    // input stays queued for the next call, so that every press is seen held by at least one
+    // poll.
     virtual void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) = 0;
     // True once the user asked the program to end (close button, SIGINT, SIGTERM).
     virtual bool quitRequested() = 0;

@@ -194,6 +194,15 @@ TEST_F(BandSelectionTest, FocusLossEndsAHold) {
     host.backend.stopAt(2000ms);
     host.runScript();
     EXPECT_EQ(bands().firstIndex, 3) << "one step, no repeats after the focus went";
+
+    // A press right after the focus came back is a fresh press, even in the same instant.
+    host.backend.press(3000ms, MouseButton::left);
+    host.backend.loseFocus(3000ms);
+    host.backend.press(3000ms, MouseButton::left);
+    host.backend.release(3100ms, MouseButton::left);
+    host.backend.stopWhenDone();
+    host.runScript();
+    EXPECT_EQ(bands().firstIndex, 5);
 }
 
 } // namespace

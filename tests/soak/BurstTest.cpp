@@ -37,13 +37,11 @@ TEST(Burst, EveryPressAndReleaseReachesTheDriverOneWaitAtATime) {
         host.backend.press(burstTime, button);
         presses.push_back({button, x, y});
         host.backend.move(burstTime, (x + 301) % 640, (y + 199) % 480);
-        if (i % 10 == 9) {
-            host.backend.loseFocus(burstTime);
-            buttonChanges += 1;
-        } else {
+        if (i % 10 == 9)
+            host.backend.loseFocus(burstTime); // releases, and ends a wait like a release
+        else
             host.backend.release(burstTime, button);
-            buttonChanges += 2;
-        }
+        buttonChanges += 2;
     }
 
     std::array<int, 3> pressCounts{}, releaseCounts{};

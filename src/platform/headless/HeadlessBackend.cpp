@@ -27,7 +27,7 @@ void HeadlessBackend::release(Time at, MouseButton button) {
 }
 
 void HeadlessBackend::loseFocus(Time at) {
-    schedule(at, [](InputSink& sink) { sink.focusLost(); });
+    schedule(at, [](InputSink& sink) { sink.focusLost(); }, true); // releases the buttons
 }
 
 void HeadlessBackend::requestQuit(Time at) {

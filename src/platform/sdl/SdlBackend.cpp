@@ -305,7 +305,7 @@ bool SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: sink.focusLost(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: sink.focusLost(); return true; // releases the buttons
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: pictureDamaged_ = true; break;
         case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
