@@ -138,8 +138,10 @@ rw_wait_window() {
             return
         fi
         if [[ -n $RW_PID ]] && ! kill -0 "$RW_PID" 2>/dev/null; then
-            cat "$RW_TMP/stderr" >&2
-            rw_fail "the program ended before its window appeared"
+            wait "$RW_PID"
+            local status=$?
+            cat "$RW_TMP/stdout" "$RW_TMP/stderr" >&2
+            rw_fail "the program ended with status $status before its window appeared"
             return
         fi
         sleep 0.01

@@ -3,6 +3,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/TextCell.h"
 #include "platform/sdl/PictureScaling.h"
+#include "platform/sdl/X11Errors.h"
 
 #include <SDL.h>
 
@@ -143,6 +144,7 @@ bool SdlBackend::startVideo() {
             return false;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    tolerateStaleWakeUps();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     SDL_DisplayMode mode{};
