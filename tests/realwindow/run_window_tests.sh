@@ -12,9 +12,9 @@
 # Or source it and use the functions (each fails with a message on stderr):
 #   rw_require                     status 77 (the usual "skipped") when Xvfb, xdotool, ImageMagick
 #                                  or a C compiler with Xlib is missing
-#   rw_start_xvfb [WxHxD]          Xvfb on a free display (default 1280x1024x24); exports DISPLAY,
-#                                  makes RW_TMP, and sets an EXIT trap to rw_cleanup unless
-#                                  RW_NO_TRAP=1
+#   rw_start_xvfb [WxHxD]          Xvfb on a free display (default 1280x1024x24), answering
+#                                  clients; exports DISPLAY, makes RW_TMP, and sets an EXIT trap to
+#                                  rw_cleanup unless RW_NO_TRAP=1
 #   rw_stop_xvfb                   ends Xvfb, as when the display goes away under the program
 #   rw_start_wm                    starts openbox if it is installed (full screen and focus changes
 #                                  need a window manager); fails when there is none
@@ -55,6 +55,8 @@ RW_CLICK_HOLD=${RW_CLICK_HOLD:-0.1}
 RW_PID=
 RW_WM_PID=
 RW_XVFB_PID=
+RW_DISPLAY_LOCK=
+RW_LOCKS=${TMPDIR:-/tmp}/realwindow-displays
 
 rw_fail() {
     echo "realwindow: $*" >&2
@@ -63,7 +65,7 @@ rw_fail() {
 
 rw_require() {
     local tool
-    for tool in Xvfb xdotool xwininfo import convert cc; do
+    for tool in Xvfb xdpyinfo flock xdotool xwininfo import convert cc; do
         if ! command -v "$tool" >/dev/null; then
             echo "realwindow: $tool is missing; skipping" >&2
             return 77
@@ -76,25 +78,55 @@ rw_require() {
 }
 
 rw_start_xvfb() {
-    local screen=${1:-1280x1024x24} i
+    local screen=${1:-1280x1024x24} attempt display lock
     if [[ -z ${RW_TMP:-} || ! -d $RW_TMP ]]; then
         RW_TMP=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX") || return 1
     fi
-    # Xvfb picks a free display itself and writes its number once it accepts connections.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$RW_TMP/display" >"$RW_TMP/xvfb.log" 2>&1 &
-    RW_XVFB_PID=$!
     [[ ${RW_NO_TRAP:-0} == 1 ]] || trap rw_cleanup EXIT
-    for ((i = 0; i < 200; i++)); do
-        if [[ $(wc -l <"$RW_TMP/display") -ge 1 ]]; then
-            DISPLAY=":$(head -n 1 "$RW_TMP/display")"
+    mkdir -p "$RW_LOCKS" || return 1
+    # The display number is chosen here rather than by Xvfb's own probing (-displayfd alone),
+    # so that servers starting at the same moment never try the same number. A number is ours
+    # while this shell holds its lock (flock ends with the process, however it ends); one with an
+    # X lock file or socket belongs to some other server.
+    for ((attempt = 0; attempt < 50; attempt++)); do
+        display=$((200 + RANDOM % 3000))
+        [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
+        exec {lock}>"$RW_LOCKS/$display" || continue
+        if ! flock -n "$lock"; then
+            exec {lock}>&-
+            continue
+        fi
+        if rw_try_display "$display" "$screen"; then
+            RW_DISPLAY_LOCK=$lock
+            DISPLAY=":$display"
             export DISPLAY
             return 0
+        fi
+        exec {lock}>&-
+    done
+    cat "$RW_TMP/xvfb.log" >&2
+    rw_fail "Xvfb did not start"
+}
+
+# Starts Xvfb on display $1 and waits until it writes its number (it then accepts connections)
+# and answers a client; fails, with Xvfb ended, otherwise.
+rw_try_display() {
+    local display=$1 screen=$2 i
+    : >"$RW_TMP/display"
+    # -noreset: by default the server starts over whenever its last client leaves, and hangs up
+    # on whoever connects meanwhile; every xdotool call here is a client that comes and goes.
+    Xvfb ":$display" -noreset -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$RW_TMP/display" >"$RW_TMP/xvfb.log" 2>&1 &
+    RW_XVFB_PID=$!
+    for ((i = 0; i < 400; i++)); do
+        if [[ $(wc -l <"$RW_TMP/display") -ge 1 ]]; then
+            DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && return 0
+            break
         fi
         kill -0 "$RW_XVFB_PID" 2>/dev/null || break
         sleep 0.025
     done
-    cat "$RW_TMP/xvfb.log" >&2
-    rw_fail "Xvfb did not start"
+    rw_stop_xvfb
+    return 1
 }
 
 rw_stop_xvfb() {
@@ -262,6 +294,10 @@ rw_cleanup() {
     rw_end_process "$RW_WM_PID"
     rw_end_process "$RW_XVFB_PID"
     RW_PID='' RW_WM_PID='' RW_XVFB_PID=
+    if [[ -n $RW_DISPLAY_LOCK ]]; then
+        exec {RW_DISPLAY_LOCK}>&-
+        RW_DISPLAY_LOCK=
+    fi
     if [[ -n ${RW_TMP:-} && ${RW_KEEP:-0} != 1 ]]; then
         rm -rf "$RW_TMP"
     fi

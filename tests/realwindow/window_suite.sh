@@ -75,9 +75,7 @@ band_size() {
 }
 
 start_xvfb() {
-    # rw_start_xvfb polls the file that Xvfb writes its display number into: make it exist first.
     RW_TMP=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX") || fail "no temporary folder"
-    : >"$RW_TMP/display"
     rw_start_xvfb "$@" || fail "Xvfb did not start"
     cc -O2 -o "$RW_TMP/grab_picture" "$RW_DIR/grab_picture.c" -lX11 || fail "cannot build grab_picture"
     # The references in the capture's form, so that equal pictures are equal files.
@@ -556,7 +554,12 @@ scenario_focus_loss() {
         thief=$(xdotool search --onlyvisible --name '^focus-thief$' 2>/dev/null | head -n 1)
         [[ -n $thief ]] || sleep 0.02
     done
-    [[ -n $thief ]] || fail "the second window (xmessage) did not appear: $(cat "$RW_TMP/xmessage.log")"
+    if [[ -z $thief ]]; then
+        kill -0 "$thief_pid" 2>/dev/null && echo "xmessage still runs" >&2
+        xwininfo -root -tree >&2
+        cat "$RW_TMP/wm.log" >&2
+        fail "the second window (xmessage) did not appear: $(cat "$RW_TMP/xmessage.log")"
+    fi
 
     local attempt pressed_ms moved_ms
     for attempt in 1 2 3; do
