@@ -548,18 +548,24 @@ scenario_focus_loss() {
     # Room for the window with its frame: the picture must lie wholly on the screen.
     start_xvfb 1600x1200x24
     rw_start_wm || fail "openbox did not start"
-    xmessage -geometry -0-0 -title focus-thief "focus thief" >"$RW_TMP/xmessage.log" 2>&1 &
-    local thief_pid=$! thief="" i
-    for ((i = 0; i < 250 && ${#thief} == 0; i++)); do
-        thief=$(xdotool search --onlyvisible --name '^focus-thief$' 2>/dev/null | head -n 1)
-        [[ -n $thief ]] || sleep 0.02
-    done
-    if [[ -z $thief ]]; then
+    # The second window is only the test's tool: once in some hundred loaded runs it never
+    # showed, so it gets a second chance (with the window tree printed first).
+    local thief_pid thief="" launch i
+    for launch in 1 2; do
+        xmessage -geometry -0-0 -title focus-thief "focus thief" >"$RW_TMP/xmessage.log" 2>&1 &
+        thief_pid=$!
+        for ((i = 0; i < 150 && ${#thief} == 0; i++)); do
+            thief=$(xdotool search --onlyvisible --name '^focus-thief$' 2>/dev/null | head -n 1)
+            [[ -n $thief ]] || sleep 0.02
+        done
+        [[ -n $thief ]] && break
         kill -0 "$thief_pid" 2>/dev/null && echo "xmessage still runs" >&2
         xwininfo -root -tree >&2
-        cat "$RW_TMP/wm.log" >&2
-        fail "the second window (xmessage) did not appear: $(cat "$RW_TMP/xmessage.log")"
-    fi
+        cat "$RW_TMP/wm.log" "$RW_TMP/xmessage.log" >&2
+        rw_end_process "$thief_pid"
+        note "the second window (xmessage) did not appear"
+    done
+    [[ -n $thief ]] || fail "the second window (xmessage) did not appear twice"
 
     local attempt pressed_ms moved_ms
     for attempt in 1 2 3; do
