@@ -127,10 +127,10 @@ is_picture() {
 
 # BAND:INDEX ... : every named band shows the colour of that table entry at its fill point.
 has_bands() {
-    local file=${!#} spec band index expected actual
-    for spec in "${@:1:$#-1}"; do
-        band=${spec%:*}
-        index=${spec#*:}
+    local file=${!#} pair band index expected actual
+    for pair in "${@:1:$#-1}"; do
+        band=${pair%:*}
+        index=${pair#*:}
         expected=$(eight_bit_rgb "$(band_attribute "$band" "$index")")
         actual=$(pixel "$file" "${FILL_X[$band]}" "$FILL_Y")
         if [[ $actual != "$expected" ]]; then
