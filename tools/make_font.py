@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generate src/platform/Cp437Font.cpp: the 8 x 16 glyphs of code page 437 from GNU Unifont.
+"""Generate src/platform/Cp437Font.cpp: the 8 x 16 glyphs of code page 437 from GNU Unifont,
+and the Unicode code point of each of the 256 codes.
 
 Usage: make_font.py [unifont.hex[.gz]] [output.cpp]
 """
@@ -13,7 +14,8 @@ DEFAULT_HEX = "/usr/share/unifont/unifont.hex"
 DEFAULT_OUT = Path(__file__).resolve().parent.parent / "src" / "platform" / "Cp437Font.cpp"
 
 # Code page 437 code -> Unicode code point (the IBM PC character set, with the graphic symbols
-# for 1..31 and 127). Must agree with the table in src/platform/Cp437.cpp.
+# for 1..31 and 127). The one place this table is kept: it goes into the generated file as
+# cp437CodePoints, which src/platform/Cp437.cpp converts text with.
 CP437 = [
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -111,7 +113,11 @@ def render(font, upstream, debian, hex_name):
     for code, glyph in enumerate(font):
         rows = ", ".join(f"0x{row:02X}" for row in glyph)
         out.append(f"    {{{{{rows}}}}}, // {code:3d} U+{CP437[code]:04X}")
-    out += ["}};", "", "} // namespace ohm", ""]
+    out += ["}};", "", "const std::array<char32_t, 256> cp437CodePoints = {"]
+    for first in range(0, 256, 8):
+        points = ", ".join(f"0x{point:04X}" for point in CP437[first:first + 8])
+        out.append(f"    {points},")
+    out += ["};", "", "} // namespace ohm", ""]
     return "\n".join(out)
 
 
