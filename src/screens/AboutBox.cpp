@@ -6,9 +6,7 @@ namespace ohm {
 
 namespace {
 
-constexpr TextCell titleCell{2, 24};
 constexpr const char* title = " OhmChromatix color wheel guide ";
-constexpr int titleColour = 1;
 
 constexpr int creditColumn = 35;
 constexpr const char* credit = "DE vav";
@@ -21,10 +19,7 @@ void AboutBox::showAboutBox() {
     MouseDriver& mouse = machine_.mouse();
 
     mouse.hidePointer();
-    topRowsBox::drawFrame(display);
-    display.setColour(titleColour);
-    display.moveCursor(titleCell);
-    display.printText(title, false);
+    topRowsBox::drawFrame(display, title);
     topRowsBox::printTopBar(display, {3, creditColumn}, 6);
     topRowsBox::printLabelRow(display, {4, creditColumn}, credit);
     display.moveCursor(4, creditColumn + 1);
@@ -34,12 +29,7 @@ void AboutBox::showAboutBox() {
     topRowsBox::redrawBottomEdge(display);
     mouse.showPointer();
 
-    for (;;) {
-        pollMouse(mouse, mouseState_);
-        const bool keyRead = !display.readKey().empty();
-        if (mouseState_.leftDown != 0 || mouseState_.rightDown != 0 || keyRead) break;
-        machine_.yield();
-    }
+    topRowsBox::waitForKeyOrPress(machine_, mouseState_);
 
     topRowsBox::erase(display, mouse);
 }

@@ -9,9 +9,7 @@ namespace ohm {
 
 namespace {
 
-constexpr TextCell questionCell{2, 24};
 constexpr const char* question = " Are you sure you want to Quit ?";
-constexpr int questionColour = 1;
 constexpr int keyLetterColour = 7;
 
 constexpr int yesColumn = 28;
@@ -52,22 +50,13 @@ void QuitConfirmation::confirmQuit() {
     MouseDriver& mouse = machine_.mouse();
 
     mouse.hidePointer();
-    topRowsBox::drawFrame(display);
-    display.setColour(questionColour);
-    display.moveCursor(questionCell);
-    display.printText(question, false);
+    topRowsBox::drawFrame(display, question);
     printButton(display, yesColumn, yesLabel);
     printButton(display, noColumn, noLabel);
     topRowsBox::redrawBottomEdge(display);
     mouse.showPointer();
 
-    std::string quitKey;
-    for (;;) {
-        pollMouse(mouse, mouseState_);
-        quitKey = upperCase(display.readKey());
-        if (mouseState_.leftDown != 0 || mouseState_.rightDown != 0 || !quitKey.empty()) break;
-        machine_.yield();
-    }
+    const std::string quitKey = upperCase(topRowsBox::waitForKeyOrPress(machine_, mouseState_));
 
     topRowsBox::erase(display, mouse);
 

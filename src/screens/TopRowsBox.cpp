@@ -11,6 +11,8 @@ constexpr int fillColour = 9;
 constexpr int barColour = 1;
 constexpr int left = 177, right = 444, top = 2, bottom = 75;
 constexpr int fillX = 200, fillY = 50;
+constexpr TextCell titleCell{2, 24};
+constexpr int titleColour = 1;
 
 constexpr char topLeft = '\xC9', topRight = '\xBB', bottomLeft = '\xC8', bottomRight = '\xBC';
 constexpr char horizontal = '\xCD', vertical = '\xBA';
@@ -26,13 +28,16 @@ void printBar(Display& display, TextCell at, char first, int innerWidth, char la
 
 } // namespace
 
-void drawFrame(Display& display) {
+void drawFrame(Display& display, std::string_view titleLine) {
     display.setColour(outlineColour);
     display.drawLine(left, top, right, top);
     display.drawLine(left, bottom, right, bottom);
     display.drawLine(left, top, left, bottom);
     display.drawLine(right, top, right, bottom);
     display.floodFill(fillX, fillY, fillColour, outlineColour);
+    display.setColour(titleColour);
+    display.moveCursor(titleCell);
+    display.printText(titleLine, false);
 }
 
 void redrawBottomEdge(Display& display) {
@@ -52,6 +57,15 @@ void printLabelRow(Display& display, TextCell at, std::string_view label) {
 
 void printBottomBar(Display& display, TextCell at, int innerWidth) {
     printBar(display, at, bottomLeft, innerWidth, bottomRight);
+}
+
+std::string waitForKeyOrPress(Machine& machine, MouseSnapshot& mouseState) {
+    for (;;) {
+        pollMouse(machine.mouse(), mouseState);
+        std::string key = machine.display().readKey();
+        if (mouseState.leftDown != 0 || mouseState.rightDown != 0 || !key.empty()) return key;
+        machine.yield();
+    }
 }
 
 void erase(Display& display, MouseDriver& mouse) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/Display.h"
+#include "platform/Machine.h"
 #include "platform/MouseDriver.h"
 
+#include <string>
 #include <string_view>
 
 namespace ohm {
@@ -12,8 +14,9 @@ namespace ohm {
 // not hide the pointer; the boxes bracket their drawing themselves.
 namespace topRowsBox {
 
-// The outline in attribute 4, filled with attribute 9.
-void drawFrame(Display& display);
+// The outline in attribute 4, filled with attribute 9, and the box's title line printed at
+// (2, 24) in colour 1.
+void drawFrame(Display& display, std::string_view titleLine);
 // The bottom edge runs through row 5, whose printed cells wipe it; drawn once more at the end.
 void redrawBottomEdge(Display& display);
 
@@ -22,6 +25,10 @@ void redrawBottomEdge(Display& display);
 void printTopBar(Display& display, TextCell left, int innerWidth);
 void printLabelRow(Display& display, TextCell left, std::string_view label);
 void printBottomBar(Display& display, TextCell left, int innerWidth);
+
+// One mouse poll and one key read per round, yielding between rounds, until a key or a left or
+// right press. Returns the key read: empty when a press ended the wait.
+std::string waitForKeyOrPress(Machine& machine, MouseSnapshot& mouseState);
 
 // Colour 0, then blanks over cells (1..5, 22..58) with the pointer hidden. Leaves the cursor
 // at (5, 59).
