@@ -12,7 +12,7 @@
 # Or source it and use the functions (each fails with a message on stderr):
 #   rw_require                     status 77 (the usual "skipped") when Xvfb, xdotool, ImageMagick
 #                                  or a C compiler with Xlib is missing
-#   rw_start_xvfb [WxHxD]          Xvfb on a free display (default 1280x1024x24), answering
+#   rw_start_xvfb [WxHxD]          Xvfb on a free display (default 1280x1024x24), accepting
 #                                  clients; exports DISPLAY, makes RW_TMP, and sets an EXIT trap to
 #                                  rw_cleanup unless RW_NO_TRAP=1
 #   rw_stop_xvfb                   ends Xvfb, as when the display goes away under the program
@@ -65,7 +65,7 @@ rw_fail() {
 
 rw_require() {
     local tool
-    for tool in Xvfb xdpyinfo flock xdotool xwininfo import convert cc; do
+    for tool in Xvfb flock xdotool xwininfo import convert cc; do
         if ! command -v "$tool" >/dev/null; then
             echo "realwindow: $tool is missing; skipping" >&2
             return 77
@@ -108,8 +108,8 @@ rw_start_xvfb() {
     rw_fail "Xvfb did not start"
 }
 
-# Starts Xvfb on display $1 and waits until it writes its number (it then accepts connections)
-# and answers a client; fails, with Xvfb ended, otherwise.
+# Starts Xvfb on display $1 and waits until it writes its number (it then accepts connections);
+# fails, with Xvfb ended, otherwise.
 rw_try_display() {
     local display=$1 screen=$2 i
     : >"$RW_TMP/display"
@@ -118,10 +118,7 @@ rw_try_display() {
     Xvfb ":$display" -noreset -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$RW_TMP/display" >"$RW_TMP/xvfb.log" 2>&1 &
     RW_XVFB_PID=$!
     for ((i = 0; i < 400; i++)); do
-        if [[ $(wc -l <"$RW_TMP/display") -ge 1 ]]; then
-            DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && return 0
-            break
-        fi
+        [[ $(wc -l <"$RW_TMP/display") -ge 1 ]] && return 0
         kill -0 "$RW_XVFB_PID" 2>/dev/null || break
         sleep 0.025
     done
