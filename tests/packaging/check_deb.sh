@@ -59,7 +59,8 @@ fi
 echo "--- dpkg-deb --contents"
 dpkg-deb --contents "$deb" | tee "$work/contents.list"
 # Directories 0755, the program 0755, everything else 0644, all owned by root.
-while read -r mode owner _ _ _ path; do
+while read -r mode owner _ _ _ path _; do
+    [[ $mode == l* ]] && continue
     case $path in
         */) expected=drwxr-xr-x ;;
         ./usr/bin/*) expected=-rwxr-xr-x ;;
