@@ -258,7 +258,8 @@ const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspe
     if (curves_.size() == remembered) curves_.clear();
     Curve& made = curves_.emplace_back(Curve{h, v, whole, start, end, {}});
     const auto outline = ellipseOutline<PixelOffset>(h, v);
-    if (whole) {
+    // An end a whole turn or more after the start goes all the way round.
+    if (whole || static_cast<double>(end) - start >= twoPi) {
         made.pixels = outline;
         return made.pixels;
     }
@@ -266,11 +267,18 @@ const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspe
     // (cos t = dx / h, sin t = -dy / v), lies counter-clockwise from start to end.
     const double from = normalisedAngle(start);
     const double span = normalisedAngle(static_cast<double>(end) - from);
+    const PixelOffset* nearest = nullptr;
+    double nearestDistance = twoPi;
     for (const auto& p : outline) {
         const double angle = std::atan2(-p.dy / static_cast<double>(std::max(v, 1)),
                                         p.dx / static_cast<double>(std::max(h, 1)));
-        if (normalisedAngle(angle - from) <= span) made.pixels.push_back(p);
+        const double past = normalisedAngle(angle - from);
+        if (past <= span) made.pixels.push_back(p);
+        if (const double distance = std::min(past, twoPi - past); distance < nearestDistance)
+            nearest = &p, nearestDistance = distance;
     }
+    // An arc too short to hold a pixel (an end equal to the start) is the point at its start.
+    if (made.pixels.empty() && nearest) made.pixels.push_back(*nearest);
     return made.pixels;
 }
 
