@@ -229,6 +229,39 @@ TEST_F(BandSelectionTest, ToleranceStepKeepsTheValueAndTheOutline) {
     EXPECT_EQ(display.pixel(475, 206), 0);
 }
 
+// Every tolerance step draws the fourth band's edges again: with them wiped off the screen
+// before each step, the step brings them back and its fill stays inside the band, so the
+// picture is the one of a program whose edges were never touched.
+TEST(BandSelectionToleranceEdges, EachToleranceStepRedrawsTheEdgesBeforeTheFill) {
+    test::RunningProgram wiped;
+    test::RunningProgram untouched;
+    Display& display = wiped.display();
+    const auto [x, y] = centreOf(12, 58); // band 4
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(testing::Message() << "tolerance step " << step);
+        // The two half-ellipses at 430 and 470, between the body's top and bottom edges.
+        int erased = 0;
+        for (int py = 126; py <= 284; ++py)
+            for (int px = 430; px <= 490; ++px)
+                if (display.pixel(px, py) == 12) display.setPixel(px, py, 0), ++erased;
+        ASSERT_GE(erased, 2 * 159) << "both edges, a pixel on every row at least";
+        const auto at = std::chrono::milliseconds{step * 1000};
+        for (test::RunningProgram* host : {&wiped, &untouched}) {
+            host->backend.click(at, x, y);
+            host->runScript();
+        }
+        EXPECT_EQ(wiped.program.bands().toleranceIndex, step % 4);
+        EXPECT_EQ(int{display.pixel(450, 205)}, 12) << "left edge of band 4";
+        EXPECT_EQ(int{display.pixel(490, 205)}, 12) << "right edge of band 4";
+        EXPECT_EQ(int{display.pixel(495, 206)}, 0) << "the strip right of band 4";
+        EXPECT_EQ(int{display.pixel(475, 100)}, 0) << "above the body";
+        int differing = 0;
+        for (int py = 0; py < 480; ++py)
+            for (int px = 0; px < 640; ++px) differing += display.pixel(px, py) != untouched.display().pixel(px, py);
+        EXPECT_EQ(differing, 0) << "pixels that differ from the untouched picture";
+    }
+}
+
 TEST_F(BandSelectionTest, FocusLossEndsAHold) {
     const auto [x, y] = centreOf(12, 28);
     host.backend.move(10ms, x, y);
