@@ -4,8 +4,8 @@
 #include "Font.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
@@ -29,14 +29,15 @@ const std::unordered_map<std::string, std::uint8_t>& glyphCodes() {
 }
 
 // The picture " ###,###,###,###.##" without its leading blank: 18 characters, right-aligned.
+// The digits come from to_chars, which, unlike printf, does not follow the locale's decimal point.
 std::string formatValue(double value) {
     constexpr std::size_t fieldWidth = 18;
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.2f", value);
-    std::string text = digits;
-    const bool negative = text.front() == '-';
+    char digits[400]; // the largest double has 309 integer digits
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+    std::string text(digits, written.ptr);
+    const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.erase(0, 1);
-    const auto point = text.find('.');
+    const auto point = std::min(text.find('.'), text.size()); // "inf" and "nan" have none
     std::string grouped;
     for (std::size_t i = 0; i < point; ++i) {
         if (i > 0 && (point - i) % 3 == 0) grouped += ',';

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -80,6 +81,19 @@ TEST_F(DisplayTest, PrintFormattedPicture) {
         expected.insert(0, field.size() > 18 ? std::string(" %") : std::string(19 - field.size(), ' '));
         EXPECT_EQ(readRow(display, 21, 1, 80), expected + std::string(80 - expected.size(), ' ')) << value;
         EXPECT_EQ(display.cursorPosition(), (TextCell{22, 1})) << value;
+    }
+}
+
+TEST_F(DisplayTest, PrintFormattedOfANumberWithoutAPointStaysInItsField) {
+    const std::pair<double, std::string> cases[] = {
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& [value, word] : cases) {
+        display.moveCursor(21, 1);
+        display.printFormatted(value);
+        EXPECT_EQ(readRow(display, 21, 1, 19), std::string(19 - word.size(), ' ') + word);
     }
 }
 
