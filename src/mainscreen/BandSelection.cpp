@@ -31,24 +31,25 @@ constexpr std::int16_t lastTolerance = 3;
 
 void BandSelection::pollBandClicks() {
     pollMouse(mouse_, mouseState_);
-    const bool held = mouseState_.leftDown == 1 || mouseState_.rightDown == 1;
-    const bool freshPress = held && !heldAtLastPoll_;
-    heldAtLastPoll_ = held;
-    if (!held) return;
+    if (mouseState_.leftDown == 0 && mouseState_.rightDown == 0) {
+        // The pace belongs to one hold: the next hold is a fresh press, wherever it begins.
+        lastStepRegion_ = noRegion;
+        return;
+    }
     for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
         const Region& region = regions[static_cast<std::size_t>(i)];
         if (mouseState_.mouseRow < region.firstRow || mouseState_.mouseRow > region.lastRow ||
             mouseState_.mouseColumn < region.firstColumn || mouseState_.mouseColumn > region.lastColumn)
             continue;
-        stepRegion(i, freshPress);
+        stepRegion(i);
     }
 }
 
 // Holding the button over the region of the last step repeats it only after a pause, so that
-// a click steps once.
-void BandSelection::stepRegion(int region, bool freshPress) {
+// a click steps once. A fresh press has no last step.
+void BandSelection::stepRegion(int region) {
     const auto now = clock_();
-    const bool repeat = !freshPress && region == lastStepRegion_;
+    const bool repeat = region == lastStepRegion_;
     if (repeat && now < nextStepAt_) return;
     lastStepRegion_ = region;
     nextStepAt_ = now + (repeat ? repeatInterval : firstRepeatDelay);

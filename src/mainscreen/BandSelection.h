@@ -34,7 +34,7 @@ public:
     void stepTolerance();
 
 private:
-    void stepRegion(int region, bool freshPress);
+    void stepRegion(int region);
     void stepBand(std::int16_t& index, std::int16_t lastIndex, bool tolerance);
 
     Display& display_;
@@ -44,8 +44,9 @@ private:
     MainScreen& mainScreen_;
     ValueReadout& readout_;
     Clock clock_;
-    bool heldAtLastPoll_ = false;
-    int lastStepRegion_ = -1;
+    // The pace of the current hold: the region of its last step and when that may repeat.
+    static constexpr int noRegion = -1;
+    int lastStepRegion_ = noRegion;
     std::chrono::milliseconds nextStepAt_{0};
 };
 

@@ -36,16 +36,23 @@ std::string singleToText(float value, int significantDigits) {
     if (value == 0)
         return " 0";
 
-    // The significant digits in scientific form: d.dddddde+XX.
+    // The significant digits in scientific form: d.dddddde+XX, or de+XX for a single digit.
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer,
                                       std::fabs(static_cast<double>(value)),
                                       std::chars_format::scientific,
                                       std::clamp(significantDigits, 1, 9) - 1);
-    const std::string scientific(buffer, result.ptr);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string digits;
+    for (const char c : scientific.substr(0, e))
+        if (isDigit(c))
+            digits += c;
+    int exponent = 0;
+    const char* exponentStart = scientific.data() + e + 1;
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, result.ptr, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 

@@ -4,8 +4,8 @@
 #include "Font.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
@@ -29,14 +29,15 @@ const std::unordered_map<std::string, std::uint8_t>& glyphCodes() {
 }
 
 // The picture " ###,###,###,###.##" without its leading blank: 18 characters, right-aligned.
+// The digits come from to_chars, which, unlike printf, does not follow the locale's decimal point.
 std::string formatValue(double value) {
     constexpr std::size_t fieldWidth = 18;
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.2f", value);
-    std::string text = digits;
-    const bool negative = text.front() == '-';
+    char digits[400]; // the largest double has 309 integer digits
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+    std::string text(digits, written.ptr);
+    const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.erase(0, 1);
-    const auto point = text.find('.');
+    const auto point = std::min(text.find('.'), text.size()); // "inf" and "nan" have none
     std::string grouped;
     for (std::size_t i = 0; i < point; ++i) {
         if (i > 0 && (point - i) % 3 == 0) grouped += ',';
@@ -258,7 +259,8 @@ const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspe
     if (curves_.size() == remembered) curves_.clear();
     Curve& made = curves_.emplace_back(Curve{h, v, whole, start, end, {}});
     const auto outline = ellipseOutline<PixelOffset>(h, v);
-    if (whole) {
+    // An end a whole turn or more after the start goes all the way round.
+    if (whole || static_cast<double>(end) - start >= twoPi) {
         made.pixels = outline;
         return made.pixels;
     }
@@ -266,11 +268,18 @@ const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspe
     // (cos t = dx / h, sin t = -dy / v), lies counter-clockwise from start to end.
     const double from = normalisedAngle(start);
     const double span = normalisedAngle(static_cast<double>(end) - from);
+    const PixelOffset* nearest = nullptr;
+    double nearestDistance = twoPi;
     for (const auto& p : outline) {
         const double angle = std::atan2(-p.dy / static_cast<double>(std::max(v, 1)),
                                         p.dx / static_cast<double>(std::max(h, 1)));
-        if (normalisedAngle(angle - from) <= span) made.pixels.push_back(p);
+        const double past = normalisedAngle(angle - from);
+        if (past <= span) made.pixels.push_back(p);
+        if (const double distance = std::min(past, twoPi - past); distance < nearestDistance)
+            nearest = &p, nearestDistance = distance;
     }
+    // An arc too short to hold a pixel (an end equal to the start) is the point at its start.
+    if (made.pixels.empty() && nearest) made.pixels.push_back(*nearest);
     return made.pixels;
 }
 

@@ -146,6 +146,49 @@ TEST_F(BandSelectionTest, HoldingRepeatsAtAHumanPace) {
     EXPECT_EQ(bands().secondIndex, 0 + 1 + 1 + repeats);
 }
 
+// A hold that begins after a release is a fresh press wherever it began: sliding from a gap
+// onto the band stepped last steps at once, then after the first delay, then at every interval,
+// whenever that band's last step was.
+TEST(BandSelectionPace, ANewHoldStartsAFreshPaceAfterARelease) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds pressInGap, slideOn;
+    };
+    const Case cases[] = {
+        {"a hold begun in a gap 3 s after a click", 3000ms, 3100ms},
+        {"a slide that arrives within the first delay of the old step", 150ms, 200ms},
+    };
+    using P = BandSelection;
+    // Steps of the hold `held` after the slide while the button stays down.
+    auto stepsAfter = [](std::chrono::milliseconds held) {
+        if (held < P::firstRepeatDelay) return 1L;
+        return 2L + static_cast<long>((held - P::firstRepeatDelay) / P::repeatInterval);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RunningProgram host;
+        const auto [bandX, bandY] = centreOf(12, 28); // band 1, RED
+        const auto [gapX, gapY] = centreOf(12, 32);
+        host.backend.click(10ms, bandX, bandY); // one step, released after 100 ms
+        host.backend.move(c.pressInGap, gapX, gapY);
+        host.backend.press(c.pressInGap, MouseButton::left);
+        host.backend.move(c.slideOn, bandX, bandY);
+        const auto release = c.slideOn + 1000ms;
+        host.backend.release(release, MouseButton::left);
+        auto indexAt = [&](std::chrono::milliseconds at) {
+            host.backend.stopAt(at);
+            host.runScript();
+            return host.program.bands().firstIndex;
+        };
+        EXPECT_EQ(indexAt(c.slideOn - 1ms), 3) << "the click, then nothing in the gap";
+        for (const auto held : {0ms, 399ms, 400ms, 549ms, 550ms, 700ms, 999ms})
+            EXPECT_EQ(indexAt(c.slideOn + held), 3 + stepsAfter(held)) << held.count() << " ms after the slide";
+        host.backend.stopWhenDone();
+        host.runScript();
+        EXPECT_EQ(host.program.bands().firstIndex, (3 + stepsAfter(999ms)) % 10);
+    }
+}
+
 TEST_F(BandSelectionTest, MovingOntoAnotherRegionStepsAtOnce) {
     const auto [x1, y1] = centreOf(12, 28);
     const auto [x2, y2] = centreOf(26, 20); // band 1 in the table: another region
@@ -184,6 +227,39 @@ TEST_F(BandSelectionTest, ToleranceStepKeepsTheValueAndTheOutline) {
     EXPECT_EQ(display.pixel(450, 205), 12);
     EXPECT_EQ(display.pixel(490, 205), 12);
     EXPECT_EQ(display.pixel(475, 206), 0);
+}
+
+// Every tolerance step draws the fourth band's edges again: with them wiped off the screen
+// before each step, the step brings them back and its fill stays inside the band, so the
+// picture is the one of a program whose edges were never touched.
+TEST(BandSelectionToleranceEdges, EachToleranceStepRedrawsTheEdgesBeforeTheFill) {
+    test::RunningProgram wiped;
+    test::RunningProgram untouched;
+    Display& display = wiped.display();
+    const auto [x, y] = centreOf(12, 58); // band 4
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(testing::Message() << "tolerance step " << step);
+        // The two half-ellipses at 430 and 470, between the body's top and bottom edges.
+        int erased = 0;
+        for (int py = 126; py <= 284; ++py)
+            for (int px = 430; px <= 490; ++px)
+                if (display.pixel(px, py) == 12) display.setPixel(px, py, 0), ++erased;
+        ASSERT_GE(erased, 2 * 159) << "both edges, a pixel on every row at least";
+        const auto at = std::chrono::milliseconds{step * 1000};
+        for (test::RunningProgram* host : {&wiped, &untouched}) {
+            host->backend.click(at, x, y);
+            host->runScript();
+        }
+        EXPECT_EQ(wiped.program.bands().toleranceIndex, step % 4);
+        EXPECT_EQ(int{display.pixel(450, 205)}, 12) << "left edge of band 4";
+        EXPECT_EQ(int{display.pixel(490, 205)}, 12) << "right edge of band 4";
+        EXPECT_EQ(int{display.pixel(495, 206)}, 0) << "the strip right of band 4";
+        EXPECT_EQ(int{display.pixel(475, 100)}, 0) << "above the body";
+        int differing = 0;
+        for (int py = 0; py < 480; ++py)
+            for (int px = 0; px < 640; ++px) differing += display.pixel(px, py) != untouched.display().pixel(px, py);
+        EXPECT_EQ(differing, 0) << "pixels that differ from the untouched picture";
+    }
 }
 
 TEST_F(BandSelectionTest, FocusLossEndsAHold) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -82,6 +84,19 @@ TEST_F(DisplayTest, PrintFormattedPicture) {
     }
 }
 
+TEST_F(DisplayTest, PrintFormattedOfANumberWithoutAPointStaysInItsField) {
+    const std::pair<double, std::string> cases[] = {
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& [value, word] : cases) {
+        display.moveCursor(21, 1);
+        display.printFormatted(value);
+        EXPECT_EQ(readRow(display, 21, 1, 19), std::string(19 - word.size(), ' ') + word);
+    }
+}
+
 TEST_F(DisplayTest, RightHalfArcEndsOnTheBodyEdgesAndHasNoGaps) {
     constexpr int centre = 300;
     display.setColour(12);
@@ -109,6 +124,48 @@ TEST_F(DisplayTest, RightHalfArcEndsOnTheBodyEdgesAndHasNoGaps) {
             if (py == y)
                 for (int dx = -1; dx <= 1; ++dx) touches |= arc.count({x + dx, y - 1}) > 0;
         EXPECT_TRUE(touches) << "gap between rows " << y - 1 << " and " << y;
+    }
+}
+
+// The pixels of one attribute on the screen.
+std::set<std::pair<int, int>> pixelsOf(const Display& display, int attribute) {
+    std::set<std::pair<int, int>> found;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (display.pixel(x, y) == attribute) found.insert({x, y});
+    return found;
+}
+
+TEST_F(DisplayTest, ArcOfAWholeTurnIsTheWholeEllipseAndOfNoTurnASinglePoint) {
+    constexpr float pi = 3.14159265f;
+    constexpr int x = 320, y = 240;
+    for (const auto& [radius, aspect] : {std::pair{80.0f, 4.0f}, {50.0f, 1.0f}, {120.0f, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << "radius " << radius << ", aspect " << aspect);
+        display.clearScreen();
+        display.setColour(3);
+        display.drawEllipse(x, y, radius, aspect);
+        const auto whole = pixelsOf(display, 3);
+
+        for (const auto& [start, end] : {std::pair{0.0f, 2 * pi}, {1.5f, 1.5f + 2 * pi}, {4.7f, 4.7f + 2 * pi},
+                                         {-pi, pi}, {0.0f, 10.0f}}) {
+            display.clearScreen();
+            display.drawEllipse(x, y, radius, aspect, start, end);
+            EXPECT_EQ(pixelsOf(display, 3), whole) << "from " << start << " to " << end;
+        }
+
+        // The point at angle t is (x + h cos t, y - v sin t).
+        const float h = aspect <= 1 ? radius : radius / aspect;
+        const float v = aspect <= 1 ? radius * aspect : radius;
+        for (const float angle : {0.0f, 1.0f, 1.5f, pi, 4.7f, 6.0f, -2.0f}) {
+            display.clearScreen();
+            display.drawEllipse(x, y, radius, aspect, angle, angle);
+            const auto point = pixelsOf(display, 3);
+            ASSERT_EQ(point.size(), 1u) << "from " << angle << " to itself";
+            const auto [px, py] = *point.begin();
+            EXPECT_TRUE(whole.count({px, py})) << "on the ellipse, at " << angle;
+            EXPECT_LE(std::hypot(px - (x + h * std::cos(angle)), py - (y - v * std::sin(angle))), 1.5)
+                << "(" << px << ", " << py << ") for " << angle;
+        }
     }
 }
 
