@@ -135,6 +135,7 @@ bool SdlBackend::startVideo() {
     // Our own handlers turn signals into quit requests; SDL's would only post SDL_QUIT.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A 640 x 480 picture needs no GPU; the GL stack would cost far more memory than it saves.
+    // Allowed only where the window surface needs it (see openScreen).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated_ ? "1" : "0");
     // A guide that sits waiting for clicks has no reason to keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

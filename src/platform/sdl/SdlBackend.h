@@ -20,8 +20,9 @@ namespace ohm {
 // the system arrow as the pointer, and SIGINT and SIGTERM as quit requests. Frames are scaled
 // straight into the window's software surface: no GPU, and no intermediate texture, which
 // keeps the process small. Only where the video driver has no software surface (SDL 2's
-// Wayland driver) is the surface one that SDL keeps in a GPU texture. It translates events and shows frames; it keeps no state of the
-// display or the mouse driver, only the last frame, to show it again after a resize.
+// Wayland driver) is the surface one that SDL keeps in a GPU texture. It translates events and
+// shows frames; it keeps no state of the display or the mouse driver, only the last frame, to
+// show it again after a resize.
 class SdlBackend final : public Backend {
 public:
     SdlBackend();
