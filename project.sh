@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev unifont xvfb xauth xdotool imagemagick desktop-file-utils valgrind libx11-dev x11-utils openbox
           dpkg-dev lintian appstream
-          locales)
+          locales
+          weston)
 
 install_missing() {
     local missing=()

@@ -616,6 +616,74 @@ scenario_x11_errors() {
         fail "another X error did not end the check with Xlib's message and status 1 (status $status): $(cat "$RW_TMP/check.err")"
 }
 
+# The program on a Wayland compositor and no X: weston runs as a window of the private Xvfb (its
+# X11 backend has a seat, which SDL's Wayland start-up needs), and the program connects to
+# weston only. Its picture shows in weston's window, and X input to that window reaches it.
+WESTON_SOCKET=wayland-ohm
+
+start_weston() {
+    export XDG_RUNTIME_DIR="$RW_TMP/runtime"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR" || fail "cannot make $XDG_RUNTIME_DIR"
+    # kiosk-shell shows the one window full screen on the output: the picture lies where the
+    # backend centres it in a window of the output's size. weston takes the window manager's
+    # place, so rw_cleanup ends it before Xvfb.
+    weston --backend=x11-backend.so --socket="$WESTON_SOCKET" --width=1280 --height=1024 --use-pixman \
+        --shell=kiosk-shell.so --no-config --idle-time=0 --log="$RW_TMP/weston.log" >"$RW_TMP/weston.out" 2>&1 &
+    RW_WM_PID=$!
+    local deadline window=""
+    deadline=$(($(rw_now_ms) + 10000))
+    while (($(rw_now_ms) < deadline)); do
+        kill -0 "$RW_WM_PID" 2>/dev/null || fail "weston ended at start-up: $(tail -n 20 "$RW_TMP/weston.log")"
+        if [[ -S $XDG_RUNTIME_DIR/$WESTON_SOCKET ]]; then
+            window=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1)
+            [[ -n $window ]] && break
+        fi
+        sleep 0.02
+    done
+    [[ -n $window ]] || fail "weston's window did not appear: $(tail -n 20 "$RW_TMP/weston.log")"
+    RW_WINDOW=$window
+    rw_geometry || fail "cannot read the geometry of weston's window"
+}
+
+# The picture NAME, or the program's own words when it ended without one.
+shows_picture() {
+    if ! kill -0 "$RW_PID" 2>/dev/null; then
+        wait "$RW_PID"
+        REASON="the program ended with status $? and said: $(cat "$RW_TMP/stdout" "$RW_TMP/stderr")"
+        return 1
+    fi
+    is_picture "$@"
+}
+
+# weston draws the pointer into its output, so a whole picture is compared with the pointer
+# parked in the top right corner: the arrow hangs down and right from there, into the bar above
+# the picture and off the window.
+park_pointer() { xdotool mousemove $((RW_WIN_X + RW_WIN_W - 1)) "$RW_WIN_Y" || fail "xdotool could not move the pointer"; }
+
+scenario_wayland() {
+    command -v weston >/dev/null || skip "weston is not installed"
+    start_xvfb
+    start_weston
+    ((RW_PIC_Y >= 24)) || fail "weston's window is ${RW_WIN_W}x${RW_WIN_H}: no bar above the picture to park the pointer on"
+    park_pointer
+    # Mesa keeps its shader cache under XDG_CACHE_HOME: the test's own, not the user's.
+    rw_start env -u DISPLAY WAYLAND_DISPLAY="$WESTON_SOCKET" SDL_VIDEODRIVER=wayland \
+        XDG_CACHE_HOME="$RW_TMP/cache" "$PROGRAM"
+    wait_for start 10 shows_picture main-screen-start
+    note "picture shown after $(awk -v ms=$(($(rw_now_ms) - RW_START_MS)) 'BEGIN { printf "%.3f", ms / 1000 }') s; peak RSS $(rw_peak_rss) kB"
+    click "${PICTURE_CLICK_X[0]}" "$PICTURE_CLICK_Y" 1
+    park_pointer
+    wait_for band1-stepped 5 has_bands 0:$(((START_INDEX[0] + 1) % 10))
+    click "${PICTURE_CLICK_X[0]}" "$PICTURE_CLICK_Y" 3
+    park_pointer
+    wait_start_screen band1-back
+    key alt+o alt+q
+    wait_for quit 5 is_picture quit-box
+    note "peak RSS $(rw_peak_rss) kB"
+    click 250 56
+    expect_exit 0 "a click on [Y]es under weston"
+}
+
 rw_require || exit
 declare -F "scenario_$SCENARIO" >/dev/null || { echo "unknown scenario: $SCENARIO" >&2; exit 2; }
 "scenario_$SCENARIO"

@@ -135,7 +135,8 @@ bool SdlBackend::startVideo() {
     // Our own handlers turn signals into quit requests; SDL's would only post SDL_QUIT.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A 640 x 480 picture needs no GPU; the GL stack would cost far more memory than it saves.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Allowed only where the window surface needs it (see openScreen).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated_ ? "1" : "0");
     // A guide that sits waiting for clicks has no reason to keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
@@ -156,16 +157,30 @@ bool SdlBackend::startVideo() {
     return true;
 }
 
+// Some video drivers (SDL 2's Wayland driver among them) have no software window surface, only
+// one that SDL keeps in a GPU texture, which the acceleration hint forbids. SDL reads that hint
+// once per start of its video, at the first window surface; so where the software surface is
+// missing, video starts again with acceleration allowed. Deciding by the outcome rather than by
+// the driver's name keeps every driver that can draw in software on the software path.
 bool SdlBackend::openScreen() {
     if (window_)
         return true;
+    const Opening opening = openWindow();
+    if (opening != Opening::noSurface || accelerated_)
+        return opening == Opening::shown;
+    closeScreen();
+    accelerated_ = true;
+    return openWindow() == Opening::shown;
+}
+
+SdlBackend::Opening SdlBackend::openWindow() {
     if (!startVideo())
-        return false;
+        return Opening::failed;
     const int scale = windowScale();
     window_ = SDL_CreateWindow("OhmChromatix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screenWidth * scale, screenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_)
-        return false;
+        return Opening::failed;
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     palette_ = Palette{};
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -174,10 +189,10 @@ bool SdlBackend::openScreen() {
     showPointer(false);
     if (!SDL_GetWindowSurface(window_)) {
         destroyScreen();
-        return false;
+        return Opening::noSurface;
     }
     showPicture();
-    return true;
+    return Opening::shown;
 }
 
 void SdlBackend::closeScreen() {

@@ -19,8 +19,10 @@ namespace ohm {
 // The desktop backend on SDL: a resizable window, scaled by nearest neighbour and letterboxed,
 // the system arrow as the pointer, and SIGINT and SIGTERM as quit requests. Frames are scaled
 // straight into the window's software surface: no GPU, and no intermediate texture, which
-// keeps the process small. It translates events and shows frames; it keeps no state of the
-// display or the mouse driver, only the last frame, to show it again after a resize.
+// keeps the process small. Only where the video driver has no software surface (SDL 2's
+// Wayland driver) is the surface one that SDL keeps in a GPU texture. It translates events and
+// shows frames; it keeps no state of the display or the mouse driver, only the last frame, to
+// show it again after a resize.
 class SdlBackend final : public Backend {
 public:
     SdlBackend();
@@ -40,6 +42,8 @@ public:
     Terminal& terminal() override { return terminal_; }
 
 private:
+    enum class Opening { shown, noSurface, failed };
+    Opening openWindow();
     // True when the event was a button press or release.
     bool handle(const SDL_Event& event, InputSink& sink);
     void movePointer(int x, int y, InputSink& sink);
@@ -53,6 +57,7 @@ private:
     StdoutTerminal terminal_;
     KeyTranslator keys_;
     bool videoStarted_ = false;
+    bool accelerated_ = false; // the window surface needs SDL's GPU framebuffer
     SDL_Window* window_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     std::vector<std::uint8_t> frame_; // the last frame presented
