@@ -616,6 +616,59 @@ scenario_x11_errors() {
         fail "another X error did not end the check with Xlib's message and status 1 (status $status): $(cat "$RW_TMP/check.err")"
 }
 
+# UNREAD_PIPE: a descriptor on a pipe whose reading end is already closed, so that every write
+# to it fails (with SIGPIPE, unless the writer ignores or blocks it). Opening a FIFO for reading
+# and writing never blocks, and keeps it open while its writing end is opened.
+open_unread_pipe() {
+    local fifo="$RW_TMP/unread.fifo" reader
+    rm -f "$fifo"
+    mkfifo "$fifo" || fail "cannot make a FIFO"
+    exec {reader}<>"$fifo"
+    exec {UNREAD_PIPE}>"$fifo"
+    exec {reader}<&-
+    rm -f "$fifo"
+}
+
+# A start-up failure whose one-line message cannot reach the terminal still ends the program at
+# once with status 1: standard output closed (the X connection must not take its descriptor
+# and receive the message), or a pipe nobody reads. The depth-8 screen has no 16-colour
+# picture for the program, so it fails its VGA check with a display connection open.
+scenario_lost_output() {
+    start_xvfb 1280x1024x8
+    local display=$DISPLAY failures=0 case redirect
+    # label | environment | redirections
+    local cases=(
+        "stdout closed, depth-8 display|DISPLAY=$display|1>&-"
+        "stdin, stdout and stderr closed, depth-8 display|DISPLAY=$display|0<&- 1>&- 2>&-"
+        "stdout a pipe without a reader, depth-8 display|DISPLAY=$display|1>&PIPE"
+        "stdout a pipe without a reader, no display|-u DISPLAY|1>&PIPE"
+    )
+    for case in "${cases[@]}"; do
+        local label=${case%%|*} rest=${case#*|}
+        local environment=${rest%%|*}
+        redirect=${rest#*|}
+        open_unread_pipe
+        redirect=${redirect//PIPE/$UNREAD_PIPE}
+        # env resets SIGPIPE in case the test runner ignores it: the program must cope itself.
+        # shellcheck disable=SC2086
+        eval "env --default-signal=PIPE -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $environment \"\$PROGRAM\" </dev/null 2>\"\$RW_TMP/stderr\" $redirect &"
+        RW_PID=$!
+        exec {UNREAD_PIPE}>&-
+        if ! rw_wait_exit 10; then
+            echo "FAIL [$SCENARIO]: $label: still running after 10 s" >&2
+            rw_end_process "$RW_PID"
+            RW_PID=
+            failures=$((failures + 1))
+        elif ((RW_STATUS != 1)); then
+            echo "FAIL [$SCENARIO]: $label: exit status $RW_STATUS, expected 1; stderr: $(cat "$RW_TMP/stderr")" >&2
+            failures=$((failures + 1))
+        else
+            note "$label: status 1"
+        fi
+    done
+    ((failures == 0)) || fail "$failures of ${#cases[@]} starts did not end with status 1"
+}
+
 rw_require || exit
 declare -F "scenario_$SCENARIO" >/dev/null || { echo "unknown scenario: $SCENARIO" >&2; exit 2; }
 "scenario_$SCENARIO"
