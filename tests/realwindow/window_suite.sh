@@ -669,6 +669,47 @@ scenario_lost_output() {
     ((failures == 0)) || fail "$failures of ${#cases[@]} starts did not end with status 1"
 }
 
+# Alt+letter on other keyboard layouts, pressed on the physical keys as xdotool finds them by
+# the symbols of the layout. Russian has no Latin letters: the menus answer by the key's place
+# (Alt and the key that types щ is Alt+O); a plain key still types the layout's character (н on
+# the Y key does not confirm Quit). French AZERTY is Latin: Alt+Q is the key labelled Q.
+scenario_keyboard_layouts() {
+    command -v setxkbmap >/dev/null || skip "setxkbmap (x11-xkb-utils) is not installed"
+    start_xvfb
+    setxkbmap ru || fail "setxkbmap ru failed"
+    rw_start "$PROGRAM"
+    rw_wait_window || fail "the window did not appear"
+    wait_start_screen start-ru
+    key alt+Cyrillic_shcha
+    wait_for ru-options-pulldown 5 changed_only_inside main-screen-start "$OPTIONS_PULLDOWN"
+    key Escape
+    wait_start_screen ru-after-escape
+    key alt+Cyrillic_ve alt+Cyrillic_ef
+    wait_for ru-about 5 is_picture about-box
+    key space
+    wait_start_screen ru-after-about
+    key alt+Cyrillic_shcha alt+Cyrillic_shorti
+    wait_for ru-quit 5 is_picture quit-box
+    # н, then a click beside the buttons: the box closes without quitting.
+    key Cyrillic_en
+    click 600 300
+    wait_start_screen ru-after-quit-no
+    kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after н in the Quit box"
+    key alt+Cyrillic_shcha alt+Cyrillic_shorti
+    wait_for ru-quit-again 5 is_picture quit-box
+    click 250 56
+    expect_exit 0 "a click on [Y]es (Russian layout)"
+
+    setxkbmap fr || fail "setxkbmap fr failed"
+    rw_start "$PROGRAM"
+    rw_wait_window || fail "the window did not appear"
+    wait_start_screen start-fr
+    key alt+o alt+q
+    wait_for fr-quit 5 is_picture quit-box
+    click 250 56
+    expect_exit 0 "a click on [Y]es (French layout)"
+}
+
 rw_require || exit
 declare -F "scenario_$SCENARIO" >/dev/null || { echo "unknown scenario: $SCENARIO" >&2; exit 2; }
 "scenario_$SCENARIO"
