@@ -9,7 +9,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest lib
           libbenchmark-dev unifont xvfb xauth xdotool imagemagick desktop-file-utils valgrind libx11-dev x11-utils openbox
           dpkg-dev lintian appstream
           locales
-          weston)
+          weston
+          x11-xkb-utils)
 
 install_missing() {
     local missing=()

@@ -2,8 +2,10 @@
 #include "platform/DesktopBackend.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
+#include "platform/StandardStreams.h"
 
 int main() {
+    ohm::openClosedStandardStreams(); // before anything opens a file or a socket
     const auto backend = ohm::makeDesktopBackend();
     ohm::Machine machine(*backend);
     ohm::Program program(machine);

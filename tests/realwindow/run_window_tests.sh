@@ -131,13 +131,17 @@ rw_stop_xvfb() {
     RW_XVFB_PID=
 }
 
+# Waits for openbox's start-up command, which it runs once it has started: its root window
+# property (_NET_SUPPORTING_WM_CHECK) comes earlier, and a window mapped between the two was
+# left unmapped for good in about one loaded start in twenty (SDL then waits for ever).
 rw_start_wm() {
     command -v openbox >/dev/null || rw_fail "no window manager (openbox) installed" || return 1
-    openbox >"$RW_TMP/wm.log" 2>&1 &
+    rm -f "$RW_TMP/wm-ready"
+    openbox --startup "touch '$RW_TMP/wm-ready'" >"$RW_TMP/wm.log" 2>&1 &
     RW_WM_PID=$!
     local i
-    for ((i = 0; i < 200; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    for ((i = 0; i < 400; i++)); do
+        [[ -e $RW_TMP/wm-ready ]] && return 0
         kill -0 "$RW_WM_PID" 2>/dev/null || break
         sleep 0.025
     done

@@ -684,6 +684,100 @@ scenario_wayland() {
     expect_exit 0 "a click on [Y]es under weston"
 }
 
+# UNREAD_PIPE: a descriptor on a pipe whose reading end is already closed, so that every write
+# to it fails (with SIGPIPE, unless the writer ignores or blocks it). Opening a FIFO for reading
+# and writing never blocks, and keeps it open while its writing end is opened.
+open_unread_pipe() {
+    local fifo="$RW_TMP/unread.fifo" reader
+    rm -f "$fifo"
+    mkfifo "$fifo" || fail "cannot make a FIFO"
+    exec {reader}<>"$fifo"
+    exec {UNREAD_PIPE}>"$fifo"
+    exec {reader}<&-
+    rm -f "$fifo"
+}
+
+# A start-up failure whose one-line message cannot reach the terminal still ends the program at
+# once with status 1: standard output closed (the X connection must not take its descriptor
+# and receive the message), or a pipe nobody reads. The depth-8 screen has no 16-colour
+# picture for the program, so it fails its VGA check with a display connection open.
+scenario_lost_output() {
+    start_xvfb 1280x1024x8
+    local display=$DISPLAY failures=0 case redirect
+    # label | environment | redirections
+    local cases=(
+        "stdout closed, depth-8 display|DISPLAY=$display|1>&-"
+        "stdin, stdout and stderr closed, depth-8 display|DISPLAY=$display|0<&- 1>&- 2>&-"
+        "stdout a pipe without a reader, depth-8 display|DISPLAY=$display|1>&PIPE"
+        "stdout a pipe without a reader, no display|-u DISPLAY|1>&PIPE"
+    )
+    for case in "${cases[@]}"; do
+        local label=${case%%|*} rest=${case#*|}
+        local environment=${rest%%|*}
+        redirect=${rest#*|}
+        open_unread_pipe
+        redirect=${redirect//PIPE/$UNREAD_PIPE}
+        # env resets SIGPIPE in case the test runner ignores it: the program must cope itself.
+        # shellcheck disable=SC2086
+        eval "env --default-signal=PIPE -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $environment \"\$PROGRAM\" </dev/null 2>\"\$RW_TMP/stderr\" $redirect &"
+        RW_PID=$!
+        exec {UNREAD_PIPE}>&-
+        if ! rw_wait_exit 10; then
+            echo "FAIL [$SCENARIO]: $label: still running after 10 s" >&2
+            rw_end_process "$RW_PID"
+            RW_PID=
+            failures=$((failures + 1))
+        elif ((RW_STATUS != 1)); then
+            echo "FAIL [$SCENARIO]: $label: exit status $RW_STATUS, expected 1; stderr: $(cat "$RW_TMP/stderr")" >&2
+            failures=$((failures + 1))
+        else
+            note "$label: status 1"
+        fi
+    done
+    ((failures == 0)) || fail "$failures of ${#cases[@]} starts did not end with status 1"
+}
+
+# Alt+letter on other keyboard layouts, pressed on the physical keys as xdotool finds them by
+# the symbols of the layout. Russian has no Latin letters: the menus answer by the key's place
+# (Alt and the key that types щ is Alt+O); a plain key still types the layout's character (н on
+# the Y key does not confirm Quit). French AZERTY is Latin: Alt+Q is the key labelled Q.
+scenario_keyboard_layouts() {
+    command -v setxkbmap >/dev/null || skip "setxkbmap (x11-xkb-utils) is not installed"
+    start_xvfb
+    setxkbmap ru || fail "setxkbmap ru failed"
+    rw_start "$PROGRAM"
+    rw_wait_window || fail "the window did not appear"
+    wait_start_screen start-ru
+    key alt+Cyrillic_shcha
+    wait_for ru-options-pulldown 5 changed_only_inside main-screen-start "$OPTIONS_PULLDOWN"
+    key Escape
+    wait_start_screen ru-after-escape
+    key alt+Cyrillic_ve alt+Cyrillic_ef
+    wait_for ru-about 5 is_picture about-box
+    key space
+    wait_start_screen ru-after-about
+    key alt+Cyrillic_shcha alt+Cyrillic_shorti
+    wait_for ru-quit 5 is_picture quit-box
+    # н, then a click beside the buttons: the box closes without quitting.
+    key Cyrillic_en
+    click 600 300
+    wait_start_screen ru-after-quit-no
+    kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after н in the Quit box"
+    key alt+Cyrillic_shcha alt+Cyrillic_shorti
+    wait_for ru-quit-again 5 is_picture quit-box
+    click 250 56
+    expect_exit 0 "a click on [Y]es (Russian layout)"
+
+    setxkbmap fr || fail "setxkbmap fr failed"
+    rw_start "$PROGRAM"
+    rw_wait_window || fail "the window did not appear"
+    wait_start_screen start-fr
+    key alt+o alt+q
+    wait_for fr-quit 5 is_picture quit-box
+    click 250 56
+    expect_exit 0 "a click on [Y]es (French layout)"
+}
+
 rw_require || exit
 declare -F "scenario_$SCENARIO" >/dev/null || { echo "unknown scenario: $SCENARIO" >&2; exit 2; }
 "scenario_$SCENARIO"

@@ -96,6 +96,44 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"HeldEscapeRepeats", repeated(stroke(DesktopKey::escape)), key("\x1b")}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// A key press on some keyboard layout: SYMBOL is the letter the layout puts on the key (0 for
+// none: a Cyrillic or Greek letter, a punctuation mark), PLACE the letter at the key's place on
+// a US keyboard.
+KeyStroke onLayout(bool latinLayout, char symbol, char place, bool alt) {
+    KeyStroke s = symbol ? letter(symbol, alt) : stroke(DesktopKey::other, alt);
+    s.physicalLetter = place;
+    s.latinLayout = latinLayout;
+    return s;
+}
+constexpr bool latin = true;
+constexpr bool nonLatin = false;
+
+// Alt+letter on a layout without Latin letters is the letter of the same key on a US keyboard;
+// on a Latin layout it is the letter on the key, and a key without one gives nothing.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, KeyDownTest,
+    testing::Values(
+        KeyCase{"RussianAltShchaIsAltO", onLayout(nonLatin, 0, 'o', true), key(scan(24))},
+        KeyCase{"RussianAltShortIIsAltQ", onLayout(nonLatin, 0, 'q', true), key(scan(16))},
+        KeyCase{"RussianAltVeIsAltD", onLayout(nonLatin, 0, 'd', true), key(scan(32))},
+        KeyCase{"RussianPlainLetterComesAsText", onLayout(nonLatin, 0, 'y', false), nothing},
+        KeyCase{"GreekSemicolonKeyIsAltQ", onLayout(nonLatin, 0, 'q', true), key(scan(16))},
+        KeyCase{"NonLatinAltOnAKeyWithoutAPlaceLetter", onLayout(nonLatin, 0, 0, true), nothing},
+        KeyCase{"NonLatinAltF1IsF1", [] { KeyStroke s = stroke(DesktopKey::f1, true); s.latinLayout = false; return s; }(),
+                key(scan(59))},
+        KeyCase{"AzertyAltQIsTheKeyLabelledQ", onLayout(latin, 'q', 'a', true), key(scan(16))},
+        KeyCase{"AzertyAltAIsTheKeyLabelledA", onLayout(latin, 'a', 'q', true), key(scan(30))},
+        KeyCase{"AzertyCommaKeyIsNotAltM", onLayout(latin, 0, 'm', true), nothing},
+        KeyCase{"QwertzAltZIsTheKeyLabelledZ", onLayout(latin, 'z', 'y', true), key(scan(44))}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(TypedTextTest, AltOnANonLatinLayoutDropsTheTextOfItsKeystroke) {
+    KeyTranslator translator;
+    EXPECT_EQ(translator.keyDown(onLayout(nonLatin, 0, 'a', true)), key(scan(30))); // Greek alpha key
+    EXPECT_TRUE(translator.text("\xCE\xB1").empty());
+    EXPECT_EQ(translator.text("\xCE\xB1"), (std::vector<std::string>{"\xE0"}));
+}
+
 TEST(AltLetterTest, GivesTheScanCodeOfTheLetterOnTheKey) {
     // The PC keyboard's letter rows.
     const std::vector<std::pair<std::string, int>> rows = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};

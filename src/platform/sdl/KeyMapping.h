@@ -32,6 +32,8 @@ enum class DesktopKey {
 struct KeyStroke final {
     DesktopKey key = DesktopKey::other;
     char letter = 0; // 'a'..'z', the letter on the key, for DesktopKey::letter
+    char physicalLetter = 0; // 'a'..'z', the letter at the key's place on a US keyboard; 0 elsewhere
+    bool latinLayout = true; // the keyboard layout puts Latin letters on the letter keys
     bool alt = false;
     bool numLock = false;
     bool repeat = false;
@@ -113,11 +115,25 @@ inline std::vector<char32_t> decodeUtf8(std::string_view text) {
     return points;
 }
 
+// The letter that Alt and this key stand for, 0 for none: the letter on the key; on a layout
+// without Latin letters (Cyrillic, Greek, Hebrew, ...) the Latin letter at the same place on a
+// US keyboard, as desktop toolkits answer shortcuts there. A Latin layout decides by the letter
+// on the key alone (AZERTY's Alt+Q is the key labelled Q, its comma key is no Alt+M).
+inline char menuLetter(const KeyStroke& stroke) {
+    char letter = 0;
+    if (stroke.key == DesktopKey::letter)
+        letter = stroke.letter;
+    else if (stroke.key == DesktopKey::other && !stroke.latinLayout)
+        letter = stroke.physicalLetter;
+    return letter >= 'a' && letter <= 'z' ? letter : 0;
+}
+
 } // namespace keymapping
 
 // Turns key presses and typed text into the program's keys. A key that types a character gives
 // it through text(); keyDown() gives the keys without one. Alt+letter gives code 0 and the
-// letter's scan code, and the text that the same keystroke types is dropped.
+// letter's scan code (keymapping::menuLetter), and the text that the same keystroke types is
+// dropped.
 class KeyTranslator final {
 public:
     KeyAction keyDown(const KeyStroke& stroke) {
@@ -125,9 +141,9 @@ public:
         const bool enter = stroke.key == DesktopKey::enter || stroke.key == DesktopKey::keypadEnter;
         if ((enter && stroke.alt) || stroke.key == DesktopKey::f11)
             return stroke.repeat ? KeyAction{} : KeyAction{KeyAction::Kind::toggleFullScreen, {}};
-        if (stroke.key == DesktopKey::letter && stroke.alt) {
+        if (const char letter = stroke.alt ? keymapping::menuLetter(stroke) : 0) {
             swallowText_ = true;
-            return key(keymapping::scanKey(keymapping::letterScanCode(stroke.letter)));
+            return key(keymapping::scanKey(keymapping::letterScanCode(letter)));
         }
         switch (stroke.key) {
         case DesktopKey::other:

@@ -107,12 +107,28 @@ DesktopKey desktopKey(SDL_Keycode sym) {
     }
 }
 
+// Whether the keyboard layout puts a Latin letter on any of the letter keys' places.
+bool latinLayout() {
+    for (int place = SDL_SCANCODE_A; place <= SDL_SCANCODE_Z; ++place) {
+        const SDL_Keycode sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place));
+        if (sym >= SDLK_a && sym <= SDLK_z)
+            return true;
+    }
+    return false;
+}
+
 KeyStroke keyStroke(const SDL_KeyboardEvent& event) {
     const SDL_Keycode sym = event.keysym.sym;
     KeyStroke stroke;
     stroke.key = desktopKey(sym);
     if (stroke.key == DesktopKey::letter)
         stroke.letter = static_cast<char>(sym);
+    // SDL's scan codes name the places of a US keyboard, the letters in alphabetical order.
+    const SDL_Scancode place = event.keysym.scancode;
+    if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
+        stroke.physicalLetter = static_cast<char>('a' + (place - SDL_SCANCODE_A));
+    if (stroke.key == DesktopKey::other && stroke.physicalLetter != 0)
+        stroke.latinLayout = latinLayout();
     stroke.alt = (event.keysym.mod & KMOD_ALT) != 0;
     stroke.numLock = (event.keysym.mod & KMOD_NUM) != 0;
     stroke.repeat = event.repeat != 0;
