@@ -1,9 +1,11 @@
 #include "app/Program.h"
+#include "cli/CommandLine.h"
 #include "platform/DesktopBackend.h"
 #include "platform/Machine.h"
 #include "platform/ProgramExit.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) return ohm::cli::runCommandLine(argc, argv);
     const auto backend = ohm::makeDesktopBackend();
     ohm::Machine machine(*backend);
     ohm::Program program(machine);
