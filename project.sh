@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev unifont xvfb xauth xdotool imagemagick desktop-file-utils valgrind libx11-dev x11-utils openbox)
+          libbenchmark-dev unifont xvfb xauth xdotool imagemagick desktop-file-utils valgrind libx11-dev x11-utils openbox
+          clang-14 libclang-rt-14-dev man-db)
 
 install_missing() {
     local missing=()

@@ -3,7 +3,7 @@
 #   fuzz.sh build SOURCE_DIR BUILD_DIR CLANGXX VERSION
 #   fuzz.sh run   SOURCE_DIR BUILD_DIR CLANGXX notation|command_line [RUNS]
 # Exits 77 (skipped) when there is no clang. A run starts from the committed seed corpus in a
-# scratch copy, with a fixed seed, for RUNS inputs (default 200000).
+# scratch copy, with a fixed seed, for RUNS inputs (default 500000).
 set -euo pipefail
 mode=$1 source=$2 build=$3 cxx=$4
 if [ -z "$cxx" ] || ! command -v "$cxx" >/dev/null; then
@@ -16,7 +16,7 @@ build)
     cmake --build "$build" -j"$(nproc)"
     ;;
 run)
-    target=$5 runs=${6:-200000}
+    target=$5 runs=${6:-500000}
     case "$target" in
     notation) binary=$build/NotationFuzzer max_len=64 ;;
     command_line) binary=$build/CommandLineFuzzer max_len=256 ;;
