@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Arguments.h"
 #include "cli/JsonCheck.h"
+#include "cli/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(CommandLine, Answers) {
          "E6: member, below 3.3 kΩ, above 6.8 kΩ\nE12: member, below 3.9 kΩ, above 5.6 kΩ\n"
          "E24: member, below 4.3 kΩ, above 5.1 kΩ\nE48: not a member, below 4.64 kΩ, above 4.87 kΩ\n"
          "E96: not a member, below 4.64 kΩ, above 4.75 kΩ\nE192: member, below 4.64 kΩ, above 4.75 kΩ\n"},
-        {{"--version"}, "ohmchromatix 1.0\n"},
+        {{"--version"}, "ohmchromatix " + std::string(programVersion) + "\n"},
     };
     for (const Answer& c : cases) {
         const CommandOutcome outcome = run(c.words);

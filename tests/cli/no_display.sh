@@ -19,13 +19,13 @@ commands=(
     "frobnicate"
     "--json"
 )
-run() { # STATUS_OK... -- DRIVER ARGS...
-    local driver=$1
+run() { # DRIVER ARGS...
+    local driver=$1 limit=${limit:-10}
     shift
     if [ -n "$driver" ]; then
-        timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$driver" "$program" "$@" >/dev/null 2>&1
+        timeout "$limit" env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$driver" "$program" "$@" >/dev/null 2>&1
     else
-        timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" "$@" >/dev/null 2>&1
+        timeout "$limit" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" "$@" >/dev/null 2>&1
     fi
 }
 for words in "${commands[@]}"; do
@@ -39,7 +39,7 @@ for words in "${commands[@]}"; do
         fi
     done
 done
-run dummy
+limit=3 run dummy
 status=$?
 [ "$status" -eq 124 ] || { echo "FAIL: the program did not open its window under the dummy driver (status $status)"; failures=$((failures + 1)); }
 run ""
