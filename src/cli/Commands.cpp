@@ -185,8 +185,9 @@ std::variant<Resistance, Failure> valueFrom(const Request& request, std::string_
     const auto parsed = parseResistance(word);
     if (!parsed.ok()) return Failure{name + ": " + quoted(word) + ": " + parsed.refusal().reason};
     if (parsed.value().isZero()) {
-        return Failure{name + ": " + quoted(word) + ": zero is in no series and has no figures to mark "
-                       "(a zero-ohm link carries one black band)"};
+        return Failure{name + ": " + quoted(word) +
+                       (command == "series" ? ": zero is in no series"
+                                            : ": zero has no figures to mark (a zero-ohm link carries one black band)")};
     }
     return parsed.value();
 }
