@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/Json.h"
+#include "cli/OptionValues.h"
 #include "colourcode/BandCode.h"
 #include "colourcode/Notation.h"
 #include "colourcode/PreferredSeries.h"
@@ -16,19 +17,8 @@ using namespace ohm::colourcode;
 constexpr std::string_view colourWords =
     "black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink "
     "or BK BN RD OG YE GN BU VT GY WH GD SR PK";
-constexpr std::string_view toleranceWords =
-    "20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 or 0.02%, or brown, red, orange, yellow, green, "
-    "blue, violet, grey, gold, silver or none";
-constexpr std::string_view coefficientWords =
-    "250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or black, brown, red, yellow, green, orange, blue, violet or grey";
-
-struct Failure {
-    std::string message;
-};
 
 CommandReport failed(std::string message) { return {"", std::move(message)}; }
-
-std::string coefficientText(int ppm) { return std::to_string(ppm) + " ppm/K"; }
 
 std::string colourList(const std::vector<Colour>& bands) {
     std::string text;
@@ -78,114 +68,19 @@ std::string rangeLine(const Resistance& value, Tolerance tolerance) {
     return "range: " + range.low.siText() + " to " + range.high.siText() + "\n";
 }
 
-// ---- option values ----
-
-std::optional<int> bandCountFrom(std::string_view word) {
-    if (word.size() == 1 && word[0] >= '3' && word[0] <= '6') return word[0] - '0';
-    return std::nullopt;
-}
-
-// "5%", "±0.5 %", "+/-1%", "0,25%", "10": hundredths of a percent, or nothing.
-std::optional<std::uint32_t> percentFrom(std::string_view word) {
-    if (word.substr(0, 2) == "±") word.remove_prefix(2);
-    else if (word.substr(0, 3) == "+/-") word.remove_prefix(3);
-    if (word.ends_with("%")) word.remove_suffix(1);
-    if (word.ends_with(" ")) word.remove_suffix(1);
-    std::uint32_t hundredths = 0;
-    std::size_t i = 0;
-    std::size_t wholeDigits = 0;
-    for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
-        if (++wholeDigits > 4) return std::nullopt;
-        hundredths = hundredths * 10 + static_cast<std::uint32_t>(word[i] - '0');
-    }
-    hundredths *= 100;
-    if (i < word.size() && (word[i] == '.' || word[i] == ',')) {
-        ++i;
-        std::uint32_t scale = 10;
-        const std::size_t start = i;
-        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
-            if (scale == 0) {
-                if (word[i] != '0') return std::nullopt;
-                continue;
-            }
-            hundredths += scale * static_cast<std::uint32_t>(word[i] - '0');
-            scale /= 10;
-        }
-        if (i == start) return std::nullopt;
-    }
-    if (i != word.size() || (wholeDigits == 0 && i == 0)) return std::nullopt;
-    return hundredths;
-}
-
-// The tolerance band: a colour, or none for the 3-band code.
-std::variant<std::optional<Colour>, Failure> toleranceFrom(std::string_view word) {
-    const auto refuse = [&](std::string why) { return Failure{"--tolerance " + quoted(word) + ": " + why}; };
-    if (word == "none") return std::optional<Colour>{};
-    if (const auto colour = colourFromWord(word)) {
-        if (!toleranceOf(*colour)) {
-            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " + std::string(toleranceWords));
-        }
-        return colour;
-    }
-    const auto hundredths = percentFrom(word);
-    if (!hundredths) return refuse("not a tolerance: give " + std::string(toleranceWords));
-    if (*hundredths == noBandTolerance.hundredthsOfPercent) return std::optional<Colour>{};
-    std::vector<Colour> matches;
-    for (Colour colour : allColours) {
-        const auto tolerance = toleranceOf(colour);
-        if (tolerance && tolerance->hundredthsOfPercent == *hundredths) matches.push_back(colour);
-    }
-    if (matches.size() > 1) {
-        return refuse(toleranceText(Tolerance{*hundredths}) + " is marked " + std::string(colourName(matches[0])) + " or " +
-                      std::string(colourName(matches[1])) + ": give the colour");
-    }
-    if (matches.empty()) {
-        return refuse("no band marks " + toleranceText(Tolerance{*hundredths}) + ": give " + std::string(toleranceWords));
-    }
-    return std::optional<Colour>{matches[0]};
-}
-
-std::variant<Colour, Failure> coefficientFrom(std::string_view word) {
-    const auto refuse = [&](std::string why) { return Failure{"--tempco " + quoted(word) + ": " + why}; };
-    if (const auto colour = colourFromWord(word)) {
-        if (!temperatureCoefficientOf(*colour)) {
-            return refuse(std::string(colourName(*colour)) + " is no temperature-coefficient colour: give " +
-                          std::string(coefficientWords));
-        }
-        return *colour;
-    }
-    std::string_view number = word;
-    for (std::string_view unit : {"ppm/K", "ppm"}) {
-        if (number.ends_with(unit)) {
-            number.remove_suffix(unit.size());
-            if (number.ends_with(" ")) number.remove_suffix(1);
-            break;
-        }
-    }
-    if (!number.empty() && number.size() <= 3 && number.find_first_not_of("0123456789") == std::string_view::npos) {
-        int ppm = 0;
-        for (char c : number) ppm = ppm * 10 + (c - '0');
-        for (Colour colour : allColours) {
-            if (temperatureCoefficientOf(colour) == ppm) return colour;
-        }
-        return refuse("no band marks " + coefficientText(ppm) + ": give " + std::string(coefficientWords));
-    }
-    return refuse("not a temperature coefficient: give " + std::string(coefficientWords));
-}
-
-std::variant<Resistance, Failure> valueFrom(const Request& request, std::string_view command) {
+std::variant<Resistance, OptionFailure> valueFrom(const Request& request, std::string_view command) {
     const std::string name(command);
     if (request.operands.empty()) {
-        return Failure{name + " needs a value, as in: ohmchromatix " + name + " 4k7"};
+        return OptionFailure{name + " needs a value, as in: ohmchromatix " + name + " 4k7"};
     }
     if (request.operands.size() > 1) {
-        return Failure{name + ": " + quoted(request.operands[1]) + ": one value only (put a value with a blank in quotes: \"4.7 kΩ\")"};
+        return OptionFailure{name + ": " + quoted(request.operands[1]) + ": one value only (put a value with a blank in quotes: \"4.7 kΩ\")"};
     }
     const std::string_view word = request.operands[0];
     const auto parsed = parseResistance(word);
-    if (!parsed.ok()) return Failure{name + ": " + quoted(word) + ": " + parsed.refusal().reason};
+    if (!parsed.ok()) return OptionFailure{name + ": " + quoted(word) + ": " + parsed.refusal().reason};
     if (parsed.value().isZero()) {
-        return Failure{name + ": " + quoted(word) +
+        return OptionFailure{name + ": " + quoted(word) +
                        (command == "series" ? ": zero is in no series"
                                             : ": zero has no figures to mark (a zero-ohm link carries one black band)")};
     }
@@ -250,7 +145,7 @@ std::string bandMeaning(int bandCount, int position, Colour colour) {
 
 CommandReport encode(const Request& request) {
     const auto value = valueFrom(request, "encode");
-    if (const auto* failure = std::get_if<Failure>(&value)) return failed(failure->message);
+    if (const auto* failure = std::get_if<OptionFailure>(&value)) return failed(failure->message);
     const Resistance& resistance = std::get<Resistance>(value);
 
     std::optional<int> bandCount;
@@ -261,13 +156,13 @@ CommandReport encode(const Request& request) {
     std::optional<std::optional<Colour>> tolerance;
     if (request.tolerance) {
         auto chosen = toleranceFrom(*request.tolerance);
-        if (const auto* failure = std::get_if<Failure>(&chosen)) return failed("encode: " + failure->message);
+        if (const auto* failure = std::get_if<OptionFailure>(&chosen)) return failed("encode: " + failure->message);
         tolerance = std::get<std::optional<Colour>>(chosen);
     }
     std::optional<Colour> coefficient;
     if (request.temperatureCoefficient) {
         auto chosen = coefficientFrom(*request.temperatureCoefficient);
-        if (const auto* failure = std::get_if<Failure>(&chosen)) return failed("encode: " + failure->message);
+        if (const auto* failure = std::get_if<OptionFailure>(&chosen)) return failed("encode: " + failure->message);
         coefficient = std::get<Colour>(chosen);
     }
     // Unless given: 6 bands with a temperature coefficient, 3 without a tolerance band, else
@@ -361,7 +256,7 @@ CommandReport encode(const Request& request) {
 
 CommandReport series(const Request& request) {
     const auto value = valueFrom(request, "series");
-    if (const auto* failure = std::get_if<Failure>(&value)) return failed(failure->message);
+    if (const auto* failure = std::get_if<OptionFailure>(&value)) return failed(failure->message);
     const Resistance& resistance = std::get<Resistance>(value);
     std::vector<Series> chosen(allSeries.begin(), allSeries.end());
     if (request.series) {
