@@ -10,7 +10,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest lib
           dpkg-dev lintian appstream
           locales
           weston
-          x11-xkb-utils)
+          x11-xkb-utils
+          clang-14 libclang-rt-14-dev man-db)
 
 install_missing() {
     local missing=()

@@ -1,0 +1,47 @@
+// libFuzzer target: the command line's argument handling. The input is split at NUL bytes
+// into the words after the program name. Whatever the words, the outcome is status 0 with
+// output and no error text (JSON well-formed when asked for), or status 2 with one line on
+// the error stream and no output.
+#include "cli/CommandLine.h"
+#include "cli/JsonCheck.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start <= input.size() && words.size() < 16) {
+        const std::size_t end = input.find('\0', start);
+        words.push_back(input.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const auto outcome = ohm::cli::runCommand(words);
+    bool json = false;
+    bool helpOrVersion = false;
+    for (std::string_view word : words) {
+        json = json || word == "--json";
+        helpOrVersion = helpOrVersion || word == "--help" || word == "-h" || word == "--version";
+    }
+    if (outcome.status == 0) {
+        if (!outcome.error.empty() || outcome.output.empty() || outcome.output.back() != '\n') __builtin_trap();
+        if (json && !helpOrVersion) {
+            if (outcome.output.front() != '{' || outcome.output.find('\n') != outcome.output.size() - 1) __builtin_trap();
+            if (!ohm::testing::JsonCheck::wellFormed(outcome.output)) __builtin_trap();
+        }
+    } else if (outcome.status == 2) {
+        const std::string& error = outcome.error;
+        if (!outcome.output.empty() || error.rfind("ohmchromatix: ", 0) != 0) __builtin_trap();
+        if (error.find('\n') != error.size() - 1) __builtin_trap();
+        for (char c : error.substr(0, error.size() - 1)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7f) __builtin_trap();
+        }
+    } else {
+        __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "cli/OptionValues.h"
+
+#include "cli/Arguments.h"
+
+#include <vector>
+
+namespace ohm::cli {
+namespace {
+
+using namespace ohm::colourcode;
+
+constexpr std::string_view toleranceWords =
+    "20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 or 0.02%, or brown, red, orange, yellow, green, "
+    "blue, violet, grey, gold, silver or none";
+constexpr std::string_view coefficientWords =
+    "250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or black, brown, red, yellow, green, orange, blue, violet or grey";
+
+// "5%", "±0.5 %", "+/-1%", "0,25%", "10": hundredths of a percent, or nothing.
+std::optional<std::uint32_t> percentFrom(std::string_view word) {
+    if (word.substr(0, 2) == "±") word.remove_prefix(2);
+    else if (word.substr(0, 3) == "+/-") word.remove_prefix(3);
+    if (word.ends_with("%")) word.remove_suffix(1);
+    if (word.ends_with(" ")) word.remove_suffix(1);
+    std::uint32_t hundredths = 0;
+    std::size_t i = 0;
+    std::size_t wholeDigits = 0;
+    for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
+        if (++wholeDigits > 4) return std::nullopt;
+        hundredths = hundredths * 10 + static_cast<std::uint32_t>(word[i] - '0');
+    }
+    hundredths *= 100;
+    if (i < word.size() && (word[i] == '.' || word[i] == ',')) {
+        ++i;
+        std::uint32_t scale = 10;
+        const std::size_t start = i;
+        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
+            if (scale == 0) {
+                if (word[i] != '0') return std::nullopt;
+                continue;
+            }
+            hundredths += scale * static_cast<std::uint32_t>(word[i] - '0');
+            scale /= 10;
+        }
+        if (i == start) return std::nullopt;
+    }
+    if (i != word.size() || (wholeDigits == 0 && i == 0)) return std::nullopt;
+    return hundredths;
+}
+
+} // namespace
+
+std::string coefficientText(int ppm) { return std::to_string(ppm) + " ppm/K"; }
+
+std::optional<int> bandCountFrom(std::string_view word) {
+    if (word.size() == 1 && word[0] >= '3' && word[0] <= '6') return word[0] - '0';
+    return std::nullopt;
+}
+
+// The tolerance band: a colour, or none for the 3-band code.
+std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_view word) {
+    const auto refuse = [&](std::string why) { return OptionFailure{"--tolerance " + quoted(word) + ": " + why}; };
+    if (word == "none") return std::optional<Colour>{};
+    if (const auto colour = colourFromWord(word)) {
+        if (!toleranceOf(*colour)) {
+            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " + std::string(toleranceWords));
+        }
+        return colour;
+    }
+    const auto hundredths = percentFrom(word);
+    if (!hundredths) return refuse("not a tolerance: give " + std::string(toleranceWords));
+    if (*hundredths == noBandTolerance.hundredthsOfPercent) return std::optional<Colour>{};
+    std::vector<Colour> matches;
+    for (Colour colour : allColours) {
+        const auto tolerance = toleranceOf(colour);
+        if (tolerance && tolerance->hundredthsOfPercent == *hundredths) matches.push_back(colour);
+    }
+    if (matches.size() > 1) {
+        return refuse(toleranceText(Tolerance{*hundredths}) + " is marked " + std::string(colourName(matches[0])) + " or " +
+                      std::string(colourName(matches[1])) + ": give the colour");
+    }
+    if (matches.empty()) {
+        return refuse("no band marks " + toleranceText(Tolerance{*hundredths}) + ": give " + std::string(toleranceWords));
+    }
+    return std::optional<Colour>{matches[0]};
+}
+
+std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
+    const auto refuse = [&](std::string why) { return OptionFailure{"--tempco " + quoted(word) + ": " + why}; };
+    if (const auto colour = colourFromWord(word)) {
+        if (!temperatureCoefficientOf(*colour)) {
+            return refuse(std::string(colourName(*colour)) + " is no temperature-coefficient colour: give " +
+                          std::string(coefficientWords));
+        }
+        return *colour;
+    }
+    std::string_view number = word;
+    for (std::string_view unit : {"ppm/K", "ppm"}) {
+        if (number.ends_with(unit)) {
+            number.remove_suffix(unit.size());
+            if (number.ends_with(" ")) number.remove_suffix(1);
+            break;
+        }
+    }
+    if (!number.empty() && number.size() <= 3 && number.find_first_not_of("0123456789") == std::string_view::npos) {
+        int ppm = 0;
+        for (char c : number) ppm = ppm * 10 + (c - '0');
+        for (Colour colour : allColours) {
+            if (temperatureCoefficientOf(colour) == ppm) return colour;
+        }
+        return refuse("no band marks " + coefficientText(ppm) + ": give " + std::string(coefficientWords));
+    }
+    return refuse("not a temperature coefficient: give " + std::string(coefficientWords));
+}
+
+} // namespace ohm::cli

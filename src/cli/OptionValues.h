@@ -1,0 +1,29 @@
+#pragma once
+
+#include "colourcode/Colour.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ohm::cli {
+
+// What the values of encode's options mean. A refusal is the message about the option's word.
+struct OptionFailure final {
+    std::string message;
+};
+
+// --bands: "3" ... "6".
+std::optional<int> bandCountFrom(std::string_view word);
+// --tolerance: a percentage ("5%", "±0.5 %", "+/-1%", "0,25") or a colour word, or "none";
+// empty for the 3-band code without a tolerance band. ±0.05 % is marked by orange and grey
+// alike, so it is refused as a percentage.
+std::variant<std::optional<colourcode::Colour>, OptionFailure> toleranceFrom(std::string_view word);
+// --tempco: ppm/K ("50", "50ppm", "50 ppm/K") or a colour word.
+std::variant<colourcode::Colour, OptionFailure> coefficientFrom(std::string_view word);
+
+// "50 ppm/K".
+std::string coefficientText(int ppm);
+
+} // namespace ohm::cli

@@ -1,0 +1,170 @@
+#include "colourcode/BandCode.h"
+
+#include <string>
+
+namespace ohm::colourcode {
+namespace {
+
+constexpr std::string_view figureColours = "black, brown, red, orange, yellow, green, blue, violet, grey or white";
+constexpr std::string_view multiplierColours =
+    "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver or pink";
+constexpr std::string_view toleranceColours =
+    "brown, red, orange, yellow, green, blue, violet, grey, gold or silver";
+constexpr std::string_view coefficientColours = "black, brown, red, orange, yellow, green, blue, violet or grey";
+
+std::string ordinal(int position) {
+    static constexpr const char* words[] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
+    if (position >= 0 && position < 6) return words[position];
+    return std::to_string(position + 1) + "th";
+}
+
+int figureCountOf(int bandCount) { return bandCount <= 4 ? 2 : 3; }
+
+Refusal misplaced(std::span<const Colour> bands, int position, std::string_view accepted) {
+    return Refusal{std::string(colourName(bands[static_cast<std::size_t>(position)])) + " cannot be the " +
+                   ordinal(position) + " band (" + std::string(bandRole(static_cast<int>(bands.size()), position)) +
+                   ") of a " + std::to_string(bands.size()) + "-band code: that band is " + std::string(accepted)};
+}
+
+std::uint64_t powerOfTen(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+} // namespace
+
+std::string_view bandRole(int bandCount, int position) {
+    const int figures = figureCountOf(bandCount);
+    if (position < figures) {
+        static constexpr std::string_view names[] = {"first figure", "second figure", "third figure"};
+        return names[position];
+    }
+    if (position == figures) return "multiplier";
+    if (position == figures + 1) return "tolerance";
+    return "temperature coefficient";
+}
+
+Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
+    const int count = static_cast<int>(bands.size());
+    auto fault = [&](int at) {
+        if (position) *position = at;
+    };
+    if (count < 3 || count > 6) {
+        fault(count);
+        return Refusal{std::to_string(count) + " bands: a colour code has 3 to 6 bands"};
+    }
+    const int figures = figureCountOf(count);
+    std::uint64_t significand = 0;
+    for (int i = 0; i < figures; ++i) {
+        const auto figure = figureOf(bands[static_cast<std::size_t>(i)]);
+        if (!figure) {
+            fault(i);
+            return misplaced(bands, i, figureColours);
+        }
+        significand = significand * 10 + static_cast<std::uint64_t>(*figure);
+    }
+    const auto exponent = multiplierExponentOf(bands[static_cast<std::size_t>(figures)]);
+    if (!exponent) {
+        fault(figures);
+        return misplaced(bands, figures, multiplierColours);
+    }
+    BandReading reading{Resistance::of(significand, *exponent), noBandTolerance, std::nullopt};
+    if (count >= 4) {
+        const auto tolerance = toleranceOf(bands[static_cast<std::size_t>(figures + 1)]);
+        if (!tolerance) {
+            fault(figures + 1);
+            return misplaced(bands, figures + 1, toleranceColours);
+        }
+        reading.tolerance = *tolerance;
+    }
+    if (count == 6) {
+        const auto coefficient = temperatureCoefficientOf(bands[5]);
+        if (!coefficient) {
+            fault(5);
+            return misplaced(bands, 5, coefficientColours);
+        }
+        reading.temperatureCoefficient = coefficient;
+    }
+    return reading;
+}
+
+Result<Decoding> decodeBands(std::span<const Colour> bands, int* position) {
+    auto forward = readBands(bands, position);
+    if (forward.ok()) return Decoding{forward.value(), {bands.begin(), bands.end()}, false};
+    if (bands.size() >= 3 && bands.size() <= 6) {
+        const std::vector<Colour> reversed(bands.rbegin(), bands.rend());
+        auto backward = readBands(reversed);
+        if (backward.ok()) return Decoding{backward.value(), reversed, true};
+    }
+    return forward.refusal();
+}
+
+Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& marking) {
+    const int count = marking.bandCount;
+    if (count < 3 || count > 6) return Refusal{std::to_string(count) + " bands: a colour code has 3, 4, 5 or 6 bands"};
+    if (count == 3 && marking.tolerance) {
+        return Refusal{"a 3-band code has no tolerance band (it is ±20 %); a tolerance band needs 4 to 6 bands"};
+    }
+    if (count > 3 && !marking.tolerance) {
+        return Refusal{"±20 % is marked by leaving the tolerance band off: that is the 3-band code"};
+    }
+    if (marking.tolerance && !toleranceOf(*marking.tolerance)) {
+        return Refusal{std::string(colourName(*marking.tolerance)) + " is no tolerance colour: a tolerance band is " +
+                       std::string(toleranceColours)};
+    }
+    if (count == 6 && !marking.temperatureCoefficient) return Refusal{"a 6-band code needs a temperature coefficient"};
+    if (count != 6 && marking.temperatureCoefficient) {
+        return Refusal{"only a 6-band code carries a temperature coefficient"};
+    }
+    if (marking.temperatureCoefficient && !temperatureCoefficientOf(*marking.temperatureCoefficient)) {
+        return Refusal{std::string(colourName(*marking.temperatureCoefficient)) +
+                       " is no temperature-coefficient colour: that band is " + std::string(coefficientColours)};
+    }
+    if (value.isZero()) {
+        return Refusal{"zero has no figures to mark (a zero-ohm link carries one black band)"};
+    }
+
+    const int figures = figureCountOf(count);
+    const int needed = value.figureCount();
+    if (needed > figures) {
+        std::string reason = value.siText() + " has " + std::to_string(needed) + " significant figures; a " +
+                             std::to_string(count) + "-band code carries " + std::to_string(figures);
+        reason += needed == 3 ? " (5 and 6 bands carry 3)" : " (no colour code carries more than 3)";
+        return Refusal{reason};
+    }
+    // figures = the significand shifted left by `shift` places, multiplier 10^(exponent - shift).
+    // The largest shift puts a non-zero figure first; smaller shifts give leading black bands
+    // when the multiplier would otherwise fall below pink.
+    const int exponent = value.exponent();
+    const int widest = figures - needed;
+    int shift = widest;
+    if (exponent - shift < -3) shift = exponent + 3;
+    if (shift < 0) {
+        return Refusal{value.siText() + " needs a multiplier below x0.001 (pink); the smallest step of a " +
+                       std::to_string(count) + "-band code is 0.001 Ω"};
+    }
+    if (exponent - shift > 9) {
+        return Refusal{value.siText() + " needs a multiplier above x10^9 (white); the largest " +
+                       std::to_string(count) + "-band value is " +
+                       Resistance::of(powerOfTen(figures) - 1, 9).siText()};
+    }
+    const std::uint64_t digits = value.significand() * powerOfTen(shift);
+    std::vector<Colour> bands;
+    for (int i = figures - 1; i >= 0; --i) {
+        bands.push_back(figureColour(static_cast<int>(digits / powerOfTen(i) % 10)));
+    }
+    bands.push_back(*multiplierColour(exponent - shift));
+    if (marking.tolerance) bands.push_back(*marking.tolerance);
+    if (marking.temperatureCoefficient) bands.push_back(*marking.temperatureCoefficient);
+    return bands;
+}
+
+ToleranceRange toleranceRange(const Resistance& value, Tolerance tolerance) {
+    // value x (1 -/+ t / 10000); significands stay below 10^15, tolerances at most 20 %.
+    const std::uint64_t t = tolerance.hundredthsOfPercent;
+    return ToleranceRange{Resistance::of(value.significand() * (10000 - t), value.exponent() - 4),
+                          Resistance::of(value.significand() * (10000 + t), value.exponent() - 4)};
+}
+
+} // namespace ohm::colourcode

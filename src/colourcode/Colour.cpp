@@ -1,0 +1,94 @@
+#include "colourcode/Colour.h"
+
+#include "colourcode/Resistance.h"
+
+#include <string>
+
+namespace ohm::colourcode {
+namespace {
+
+struct ColourFacts {
+    std::string_view name;
+    std::string_view abbreviation;
+    int multiplierExponent;
+    std::uint32_t tolerance; // hundredths of a percent, 0: not a tolerance colour
+    int temperatureCoefficient; // ppm/K, 0: not a temperature-coefficient colour
+};
+
+// Indexed by Colour. Figures are the first ten colours in order.
+constexpr ColourFacts facts[] = {
+    {"black", "BK", 0, 0, 250},   {"brown", "BN", 1, 100, 100}, {"red", "RD", 2, 200, 50},
+    {"orange", "OG", 3, 5, 15},   {"yellow", "YE", 4, 2, 25},   {"green", "GN", 5, 50, 20},
+    {"blue", "BU", 6, 25, 10},    {"violet", "VT", 7, 10, 5},   {"grey", "GY", 8, 5, 1},
+    {"white", "WH", 9, 0, 0},     {"gold", "GD", -1, 500, 0},   {"silver", "SR", -2, 1000, 0},
+    {"pink", "PK", -3, 0, 0},
+};
+
+const ColourFacts& factsOf(Colour colour) { return facts[static_cast<std::size_t>(colour)]; }
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        char d = b[i];
+        if (d >= 'A' && d <= 'Z') d = static_cast<char>(d - 'A' + 'a');
+        if (c != d) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string_view colourName(Colour colour) { return factsOf(colour).name; }
+std::string_view colourAbbreviation(Colour colour) { return factsOf(colour).abbreviation; }
+
+std::optional<Colour> colourFromWord(std::string_view word) {
+    if (sameLetters(word, "gray")) return Colour::grey;
+    if (sameLetters(word, "purple")) return Colour::violet;
+    for (Colour colour : allColours) {
+        if (sameLetters(word, colourName(colour)) || sameLetters(word, colourAbbreviation(colour))) return colour;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> figureOf(Colour colour) {
+    const auto index = static_cast<int>(colour);
+    if (index > 9) return std::nullopt;
+    return index;
+}
+
+std::optional<int> multiplierExponentOf(Colour colour) { return factsOf(colour).multiplierExponent; }
+
+std::optional<Tolerance> toleranceOf(Colour colour) {
+    const std::uint32_t tolerance = factsOf(colour).tolerance;
+    if (tolerance == 0) return std::nullopt;
+    return Tolerance{tolerance};
+}
+
+std::optional<int> temperatureCoefficientOf(Colour colour) {
+    const int coefficient = factsOf(colour).temperatureCoefficient;
+    if (coefficient == 0) return std::nullopt;
+    return coefficient;
+}
+
+Colour figureColour(int figure) { return static_cast<Colour>(figure); }
+
+std::optional<Colour> multiplierColour(int exponent) {
+    for (Colour colour : allColours) {
+        if (factsOf(colour).multiplierExponent == exponent) return colour;
+    }
+    return std::nullopt;
+}
+
+std::string toleranceText(Tolerance tolerance) {
+    return "±" + decimalText(tolerance.hundredthsOfPercent, -2) + " %";
+}
+
+std::string multiplierText(int exponent) {
+    std::string text = exponent >= 3 ? "x10^" + std::to_string(exponent) : "x";
+    if (exponent < 3) text += decimalText(1, exponent);
+    return text;
+}
+
+} // namespace ohm::colourcode

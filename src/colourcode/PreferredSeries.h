@@ -1,0 +1,41 @@
+#pragma once
+
+#include "colourcode/Colour.h"
+#include "colourcode/Resistance.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace ohm::colourcode {
+
+// The preferred numbers E3 ... E192. Members are held in hundredths of the decade, 100 ... 988
+// (E24's 4.7 is 470).
+enum class Series : std::uint8_t { e3, e6, e12, e24, e48, e96, e192 };
+
+inline constexpr std::array<Series, 7> allSeries{Series::e3,  Series::e6,  Series::e12, Series::e24,
+                                                 Series::e48, Series::e96, Series::e192};
+
+std::string_view seriesName(Series series); // "E24"
+// "E24", case-insensitive ("e24").
+std::optional<Series> seriesFromName(std::string_view name);
+std::span<const std::uint16_t> seriesMembers(Series series);
+
+// The series whose steps match a tolerance: ±20 % E6, ±10 % E12, ±5 % E24, ±2 % E48, ±1 % E96,
+// tighter E192.
+Series seriesForTolerance(Tolerance tolerance);
+
+// Whether the value is a member in any decade. Zero is in no series.
+bool inSeries(Series series, const Resistance& value);
+
+// The nearest members strictly below and strictly above the value (a member's own neighbours
+// when it is one). Zero has none.
+struct Neighbours final {
+    Resistance below;
+    Resistance above;
+};
+std::optional<Neighbours> seriesNeighbours(Series series, const Resistance& value);
+
+} // namespace ohm::colourcode

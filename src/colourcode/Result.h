@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace ohm::colourcode {
+
+// Why an input was not accepted, in words a person can act on ("needs 3 figures, a 4-band code
+// carries 2"). The caller adds which input word it was about.
+struct Refusal final {
+    std::string reason;
+};
+
+// Either a value or the refusal that stands in its place. Nothing is ever rounded or guessed
+// to avoid a refusal.
+template <typename T>
+class Result final {
+public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Refusal refusal) : state_(std::move(refusal)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    const T& value() const { return std::get<0>(state_); }
+    const Refusal& refusal() const { return std::get<1>(state_); }
+
+private:
+    std::variant<T, Refusal> state_;
+};
+
+} // namespace ohm::colourcode
