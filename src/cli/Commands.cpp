@@ -295,7 +295,7 @@ CommandReport series(const Request& request) {
     for (Series candidate : chosen) {
         const auto neighbours = seriesNeighbours(candidate, resistance);
         text += std::string(seriesName(candidate)) + (inSeries(candidate, resistance) ? ": member" : ": not a member") +
-                ", below " + neighbours->below.siText() + ", above " + neighbours->above.siText() + "\n";
+                ", next below " + neighbours->below.siText() + ", next above " + neighbours->above.siText() + "\n";
     }
     return {text, ""};
 }

@@ -57,12 +57,12 @@ TEST(CommandLine, Answers) {
          "tolerance: ±0.1 %\nrange: 9.99 kΩ to 10.01 kΩ\ntemperature coefficient: 25 ppm/K\n"
          "E192: 10 kΩ is a member\n"},
         {{"series", "4k8", "--series", "E24"},
-         "value: 4.8 kΩ\nmember of: none\nE24: not a member, below 4.7 kΩ, above 5.1 kΩ\n"},
+         "value: 4.8 kΩ\nmember of: none\nE24: not a member, next below 4.7 kΩ, next above 5.1 kΩ\n"},
         {{"series", "4.7 kΩ"},
-         "value: 4.7 kΩ\nmember of: E3 E6 E12 E24 E192\nE3: member, below 2.2 kΩ, above 10 kΩ\n"
-         "E6: member, below 3.3 kΩ, above 6.8 kΩ\nE12: member, below 3.9 kΩ, above 5.6 kΩ\n"
-         "E24: member, below 4.3 kΩ, above 5.1 kΩ\nE48: not a member, below 4.64 kΩ, above 4.87 kΩ\n"
-         "E96: not a member, below 4.64 kΩ, above 4.75 kΩ\nE192: member, below 4.64 kΩ, above 4.75 kΩ\n"},
+         "value: 4.7 kΩ\nmember of: E3 E6 E12 E24 E192\nE3: member, next below 2.2 kΩ, next above 10 kΩ\n"
+         "E6: member, next below 3.3 kΩ, next above 6.8 kΩ\nE12: member, next below 3.9 kΩ, next above 5.6 kΩ\n"
+         "E24: member, next below 4.3 kΩ, next above 5.1 kΩ\nE48: not a member, next below 4.64 kΩ, next above 4.87 kΩ\n"
+         "E96: not a member, next below 4.64 kΩ, next above 4.75 kΩ\nE192: member, next below 4.64 kΩ, next above 4.75 kΩ\n"},
         {{"--version"}, "ohmchromatix " + std::string(programVersion) + "\n"},
     };
     for (const Answer& c : cases) {

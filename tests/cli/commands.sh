@@ -43,7 +43,7 @@ check 0 "nearest above in E24: 5.1 kΩ" "" encode 4k8
 check 0 "colours: yellow violet black brown violet yellow" "" encode 4k7 --bands 6 --tolerance 0.1% --tempco 25
 check 0 "colours: yellow violet green brown brown" "" encode "4.75 kΩ"
 check 0 "colours: yellow violet red" "" encode 4,7k --bands=3
-check 0 "E24: not a member, below 4.7 kΩ, above 5.1 kΩ" "" series 4k8 --series E24
+check 0 "E24: not a member, next below 4.7 kΩ, next above 5.1 kΩ" "" series 4k8 --series E24
 check 0 "member of: E3 E6 E12 E24 E192" "" series 4700
 check 0 "ohmchromatix $version" "" --version
 check 0 "Commands:" "" --help
