@@ -57,7 +57,8 @@ async function handle(root, request, response) {
     info = await stat(file);
     if (info.isDirectory()) {
       if (!urlPath.endsWith('/')) {
-        response.writeHead(301, { Location: urlPath + '/' });
+        // Relative, so that it stays on this server whatever the path looked like.
+        response.writeHead(301, { Location: urlPath.slice(urlPath.lastIndexOf('/') + 1) + '/' });
         return response.end();
       }
       file = path.join(file, 'index.html');
