@@ -1,0 +1,56 @@
+# The browser build (emcmake cmake -S . -B build-web): the program for the page, and the site
+# folder site/ with the page's files beside it. Nothing else is built here: no SDL, no libpng,
+# no desktop tests.
+
+# Without -fexceptions emscripten ignores exceptions, and the program's exit would never reach
+# main(). Its libc++ 13 lacks the floating-point to_chars/from_chars: the compat header adds them.
+add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/CharconvCompat.h")
+# clang reports a reference member kept for symmetry that g++ does not; the code is shared.
+add_compile_options(-Wno-unused-private-field)
+
+file(GLOB_RECURSE web_core_sources CONFIGURE_DEPENDS
+  src/platform/*.cpp src/model/*.cpp src/menu/*.cpp src/mainscreen/*.cpp src/screens/*.cpp src/app/*.cpp)
+list(FILTER web_core_sources EXCLUDE REGEX "/src/platform/(sdl|headless)/")
+add_executable(ohmchromatix ${web_core_sources})
+target_include_directories(ohmchromatix PRIVATE src)
+set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
+target_link_options(ohmchromatix PRIVATE
+  -fexceptions
+  # The program keeps its blocking loops; its wait suspends it and the page resumes it.
+  -sASYNCIFY=1
+  "-sASYNCIFY_IMPORTS=['page_wait']"
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createOhmChromatix
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sINITIAL_MEMORY=8MB
+  -sTOTAL_STACK=1MB
+  # Room to save the program's stack while it waits, several calls deep inside a screen.
+  -sASYNCIFY_STACK_SIZE=65536
+  "SHELL:--js-library ${web_bridge}")
+set_property(TARGET ohmchromatix APPEND PROPERTY LINK_DEPENDS ${web_bridge})
+# Above -O0 the link runs emscripten's JavaScript optimiser, which finds acorn through NODE_PATH.
+set_property(TARGET ohmchromatix PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
+# icons/), copied so that any static web server can serve site/ as it is.
+set(site_dir ${CMAKE_BINARY_DIR}/site)
+file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web
+  web/*.html web/*.js web/*.css web/*.webmanifest web/icons/*)
+set(site_files)
+foreach(file IN LISTS page_files)
+  add_custom_command(OUTPUT ${site_dir}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${site_dir}/${file}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/${file}
+    COMMENT "Site: ${file}")
+  list(APPEND site_files ${site_dir}/${file})
+endforeach()
+foreach(file ohmchromatix.js ohmchromatix.wasm)
+  add_custom_command(OUTPUT ${site_dir}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${site_dir}/${file}
+    DEPENDS ohmchromatix
+    COMMENT "Site: ${file}")
+  list(APPEND site_files ${site_dir}/${file})
+endforeach()
+add_custom_target(site ALL DEPENDS ${site_files})
