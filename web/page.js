@@ -35,9 +35,10 @@
     const height = stage.clientHeight;
     if (width <= 0 || height <= 0) return;
     const ratio = window.devicePixelRatio || 1;
-    // Whole multiples in device pixels, so that every picture pixel is the same size.
-    let scale = Math.min((width * ratio) / screenWidth, (height * ratio) / screenHeight);
-    if (scale >= 1) scale = Math.floor(scale);
+    // Where the picture fits at its own size or larger, a whole number of device pixels for each
+    // picture pixel, so that all are the same size; below that, the largest 4:3 size.
+    const fit = Math.min(width / screenWidth, height / screenHeight);
+    const scale = fit >= 1 ? Math.floor(fit * ratio) : fit * ratio;
     const shownWidth = (screenWidth * scale) / ratio;
     const shownHeight = (screenHeight * scale) / ratio;
     canvas.style.width = `${shownWidth}px`;

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace ohm::pageinput {
 
@@ -104,6 +106,28 @@ inline KeyStroke keyStroke(std::string_view key, std::string_view code, bool alt
         if (name == key)
             return stroke.key = desktopKey, stroke;
     return stroke;
+}
+
+// What one keydown gives: the program's keys, in order, and whether it asks for full screen.
+struct PageKeys final {
+    std::vector<std::string> keys;
+    bool toggleFullScreen = false;
+};
+
+// A keydown through the shared key table: the key itself, then the character it types (which
+// Alt+letter swallows, as on the desktop).
+inline PageKeys translateKeyDown(KeyTranslator& translator, std::string_view key, std::string_view code, bool alt,
+                                 bool repeat) {
+    PageKeys result;
+    const KeyAction action = translator.keyDown(keyStroke(key, code, alt, repeat));
+    if (action.kind == KeyAction::Kind::toggleFullScreen)
+        result.toggleFullScreen = true;
+    else if (action.kind == KeyAction::Kind::key)
+        result.keys.push_back(action.key);
+    if (typesCharacter(key))
+        for (std::string& typed : translator.text(key))
+            result.keys.push_back(std::move(typed));
+    return result;
 }
 
 } // namespace ohm::pageinput

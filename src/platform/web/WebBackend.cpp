@@ -101,15 +101,11 @@ bool WebBackend::deliverNext(InputSink& sink) {
         return true;
     }
     case pageEventKey: {
-        const std::string_view keyName(key.data());
-        const KeyAction action = keys_.keyDown(pageinput::keyStroke(keyName, code.data(), fields[0] != 0, fields[1] != 0));
-        if (action.kind == KeyAction::Kind::toggleFullScreen)
+        pageinput::PageKeys keys = pageinput::translateKeyDown(keys_, key.data(), code.data(), fields[0] != 0, fields[1] != 0);
+        if (keys.toggleFullScreen)
             page_toggle_fullscreen();
-        else if (action.kind == KeyAction::Kind::key)
-            sink.keyPressed(action.key);
-        if (pageinput::typesCharacter(keyName))
-            for (std::string& typed : keys_.text(keyName))
-                sink.keyPressed(std::move(typed));
+        for (std::string& typed : keys.keys)
+            sink.keyPressed(std::move(typed));
         return false;
     }
     case pageEventFocusLost: sink.focusLost(); return true; // releases the buttons
