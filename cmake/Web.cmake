@@ -1,6 +1,20 @@
-# The browser build (emcmake cmake -S . -B build-web): the program for the page, and the site
-# folder site/ with the page's files beside it. Nothing else is built here: no SDL, no libpng,
-# no desktop tests.
+# The browser build. Included twice from CMakeLists.txt:
+# - under emscripten (emcmake cmake -S . -B build-web): the program for the page, and the site
+#   folder site/ with the page's files beside it. Nothing else is built there: no SDL, no
+#   libpng, no desktop tests.
+# - in the desktop build with tests: the test web.build (fixture web_site) builds that site from
+#   scratch into build-web/ with tools/web/build.sh, and the browser tests in
+#   tests/web/web_tests.cmake run on it.
+
+if(NOT EMSCRIPTEN)
+  set(OHM_WEB_BUILD_DIR ${CMAKE_SOURCE_DIR}/build-web)
+  set(OHM_WEB_SITE_DIR ${OHM_WEB_BUILD_DIR}/site)
+  add_test(NAME web.build COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/build.sh ${OHM_WEB_BUILD_DIR})
+  set_tests_properties(web.build PROPERTIES FIXTURES_SETUP web_site TIMEOUT 900)
+  include(${CMAKE_SOURCE_DIR}/tests/web/web_tests.cmake OPTIONAL)
+  return()
+endif()
+
 
 # Without -fexceptions emscripten ignores exceptions, and the program's exit would never reach
 # main(). Its libc++ 13 lacks the floating-point to_chars/from_chars: the compat header adds them.
