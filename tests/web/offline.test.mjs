@@ -1,0 +1,104 @@
+// The page asks nothing of any other origin, stores nothing but its service worker's copy of
+// its own files, and starts again from that copy with the network cut.
+import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { after, before, test } from 'node:test';
+
+import {
+  clickPicture, expectPicture, hasBands, launchBrowser, openPage, openSession, pictureClick, waitForPicture,
+  waitRunning,
+} from './lib/harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+const siteFiles = [
+  '', 'index.html', 'ohmchromatix.js', 'ohmchromatix.wasm', 'page.js', 'page.css', 'manifest.webmanifest',
+  'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png',
+];
+
+// Waits until the service worker controls the page and its one copy holds every file.
+async function waitForCopy(page, { replacing = null, timeout = 15000 } = {}) {
+  const deadline = Date.now() + timeout;
+  let state;
+  while (Date.now() < deadline) {
+    state = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const files = names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+      return { controlled: Boolean(navigator.serviceWorker.controller), names, files };
+    });
+    if (state.controlled && state.names.length === 1 && state.names[0] !== replacing && state.files === siteFiles.length) {
+      return state.names[0];
+    }
+    await sleep(100);
+  }
+  assert.fail(`the service worker's copy is not complete: ${JSON.stringify(state)}`);
+}
+
+test('every request goes to the page\'s own origin, and only to its own files', async (t) => {
+  // Without the service worker every request the page makes is seen as the page's own.
+  const { page, requests, url, errors } = await openPage(t, browser, { serviceWorkers: 'block' });
+  await expectPicture(page, 'main-screen-start');
+  await page.locator('#help summary').click();
+  await clickPicture(page, ...pictureClick[0]);
+  await waitForPicture(page, 'band 1 stepped', hasBands({ 0: 3 }));
+  const origin = new URL(url).origin;
+  const foreign = requests.filter((request) => new URL(request).origin !== origin);
+  assert.deepEqual(foreign, [], 'nothing outside the page\'s origin');
+  const unknown = requests.filter((request) => !siteFiles.includes(new URL(request).pathname.slice(1)));
+  assert.deepEqual(unknown, [], 'only the site\'s own files');
+  assert.deepEqual(errors, []);
+});
+
+test('with the service worker the page stores only its copy of its own files', async (t) => {
+  const { page, context, requests, url } = await openPage(t, browser);
+  const first = await waitForCopy(page);
+  // A load that reached the network refreshes the copy as a whole; the older one goes.
+  await page.reload();
+  await waitRunning(page);
+  const second = await waitForCopy(page, { replacing: first });
+  t.diagnostic(`copies: ${first}, then ${second}`);
+  const stored = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const cache = await caches.open(names[0]);
+    return {
+      names,
+      files: (await cache.keys()).map((request) => new URL(request.url).pathname),
+      localStorage: localStorage.length,
+      sessionStorage: sessionStorage.length,
+      databases: (await indexedDB.databases()).map((db) => db.name),
+      cookie: document.cookie,
+    };
+  });
+  assert.match(stored.names[0], /^ohmchromatix-/);
+  assert.deepEqual(stored.files.sort(), siteFiles.map((file) => `/${file}`).sort());
+  assert.deepEqual([stored.localStorage, stored.sessionStorage, stored.databases, stored.cookie], [0, 0, [], '']);
+  assert.deepEqual((await context.cookies()), []);
+  const origin = new URL(url).origin;
+  assert.deepEqual(requests.filter((request) => new URL(request).origin !== origin), []);
+});
+
+test('after a first load the page works with the network cut and its server gone', async (t) => {
+  const { page, context, server, url } = await openSession(t, browser);
+  await page.goto(url);
+  await waitRunning(page);
+  await waitForCopy(page);
+  await context.setOffline(true);
+  await server.close();
+
+  await page.reload();
+  await waitRunning(page);
+  await expectPicture(page, 'main-screen-start', 'reloaded offline');
+  await clickPicture(page, ...pictureClick[0]);
+  await waitForPicture(page, 'a click offline', hasBands({ 0: 3 }));
+
+  // A new tab on the same address, and the address with a query, start from the copy too.
+  for (const address of [url, `${url}index.html?from=homescreen`]) {
+    const tab = await context.newPage();
+    await tab.goto(address);
+    await waitRunning(tab);
+    await expectPicture(tab, 'main-screen-start', `new tab at ${address}`);
+    await tab.close();
+  }
+});
