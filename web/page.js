@@ -207,8 +207,12 @@
   }
   if (!requestFullscreen || document.fullscreenEnabled === false) fullscreenButton.hidden = true;
   fullscreenButton.addEventListener('click', toggleFullscreen);
-  document.addEventListener('fullscreenchange', layout);
-  document.addEventListener('webkitfullscreenchange', layout);
+  function fullscreenChanged() {
+    fullscreenButton.textContent = fullscreenElement() ? 'Leave full screen' : 'Full screen';
+    layout();
+  }
+  document.addEventListener('fullscreenchange', fullscreenChanged);
+  document.addEventListener('webkitfullscreenchange', fullscreenChanged);
 
   // ---- Frames: kept as they come, drawn at the next display refresh. ----
 
