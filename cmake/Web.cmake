@@ -3,14 +3,20 @@
 #   folder site/ with the page's files beside it. Nothing else is built there: no SDL, no
 #   libpng, no desktop tests.
 # - in the desktop build with tests: the test web.build (fixture web_site) builds that site from
-#   scratch into build-web/ with tools/web/build.sh, and the browser tests in
-#   tests/web/web_tests.cmake run on it.
+#   scratch into build-web/ with tools/web/build.sh; web.node_suite runs the headless suite that
+#   em++ built there under node, and the browser tests in tests/web/web_tests.cmake run on the site.
 
 if(NOT EMSCRIPTEN)
   set(OHM_WEB_BUILD_DIR ${CMAKE_SOURCE_DIR}/build-web)
   set(OHM_WEB_SITE_DIR ${OHM_WEB_BUILD_DIR}/site)
   add_test(NAME web.build COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/build.sh ${OHM_WEB_BUILD_DIR})
   set_tests_properties(web.build PROPERTIES FIXTURES_SETUP web_site TIMEOUT 900)
+  # The headless suite as em++ built it, under node.
+  find_program(OHM_NODE node)
+  if(OHM_NODE)
+    add_test(NAME web.node_suite COMMAND ${OHM_NODE} ${OHM_WEB_BUILD_DIR}/ohmchromatix-tests.js)
+    set_tests_properties(web.node_suite PROPERTIES FIXTURES_REQUIRED web_site TIMEOUT 300)
+  endif()
   include(${CMAKE_SOURCE_DIR}/tests/web/web_tests.cmake OPTIONAL)
   return()
 endif()
@@ -68,3 +74,33 @@ foreach(file ohmchromatix.js ohmchromatix.wasm)
   list(APPEND site_files ${site_dir}/${file})
 endforeach()
 add_custom_target(site ALL DEPENDS ${site_files})
+
+# The headless test suite once more, built by em++ and run under node (web.node_suite in the
+# desktop build), so the browser's compiler and C++ library run every test the desktop runs.
+# Reference pictures need libpng, which this toolchain lacks: those checks report a skip.
+option(OHM_WEB_NODE_TESTS "Also build the headless test suite for node" ON)
+set(googletest_sources /usr/src/googletest)
+if(OHM_WEB_NODE_TESTS AND EXISTS ${googletest_sources}/CMakeLists.txt)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  add_subdirectory(${googletest_sources} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+  file(GLOB_RECURSE node_core_sources CONFIGURE_DEPENDS
+    src/platform/*.cpp src/model/*.cpp src/menu/*.cpp src/mainscreen/*.cpp src/screens/*.cpp src/app/*.cpp)
+  list(FILTER node_core_sources EXCLUDE REGEX "/src/platform/(sdl|web)/|/src/platform/headless/PngImage\\.cpp$|/src/app/main\\.cpp$")
+  file(GLOB_RECURSE node_test_sources CONFIGURE_DEPENDS tests/*.cpp)
+  # gtest's capture of standard output needs file descriptors that NODERAWFS does not dup; the
+  # terminal on standard output is the desktop's anyway (the page has its own).
+  list(FILTER node_test_sources EXCLUDE REGEX "/tests/(realwindow|web)/|/tests/support/Golden\\.cpp$|/tests/sdl/StdoutTerminalTest\\.cpp$")
+  add_executable(ohmchromatix-tests ${node_core_sources} ${node_test_sources})
+  target_include_directories(ohmchromatix-tests PRIVATE src tests)
+  target_compile_definitions(ohmchromatix-tests PRIVATE OHM_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
+  target_link_libraries(ohmchromatix-tests PRIVATE gtest gtest_main gmock)
+  target_link_options(ohmchromatix-tests PRIVATE
+    -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=4MB)
+  set_target_properties(ohmchromatix-tests PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_property(TARGET ohmchromatix-tests PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+  add_custom_target(node-tests ALL DEPENDS ohmchromatix-tests)
+endif()
