@@ -220,12 +220,17 @@
   let image = null;
   let drawPending = false;
   let pointerShown = false;
+  let firstFrameMarked = false;
 
   function draw() {
     drawPending = false;
     if (!context || !image) return;
     context.putImageData(image, 0, 0);
     canvas.style.cursor = pointerShown ? 'default' : 'none';
+    if (!firstFrameMarked) {
+      firstFrameMarked = true;
+      performance.mark('ohm-first-frame'); // for measurements: load to the first picture
+    }
     window.ohmFrames += 1;
   }
 
