@@ -159,6 +159,9 @@
     if (event.isComposing || onControl(event.target)) return;
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if (event.metaKey || (event.ctrlKey && !altGraph)) return; // the browser's and the system's
+    // Tab moves the keyboard between the picture and the page's buttons, as on any page; the
+    // program has no use for it (only "any key" screens would have taken it).
+    if (event.key === 'Tab') return;
     event.preventDefault();
     enqueue({ kind: eventKey, fields: [event.altKey && !altGraph ? 1 : 0, event.repeat ? 1 : 0], key: event.key, code: event.code });
   });
