@@ -41,6 +41,9 @@
     const scale = fit >= 1 ? Math.floor(fit * ratio) : fit * ratio;
     const shownWidth = (screenWidth * scale) / ratio;
     const shownHeight = (screenHeight * scale) / ratio;
+    // With fewer device pixels than picture pixels, nearest neighbour would drop whole rows and
+    // columns (lines and parts of letters vanish): there the picture is smoothed instead.
+    canvas.classList.toggle('reduced', scale < 1);
     canvas.style.width = `${shownWidth}px`;
     canvas.style.height = `${shownHeight}px`;
     canvas.style.left = `${Math.round(((width - shownWidth) / 2) * ratio) / ratio}px`;
