@@ -69,6 +69,7 @@
   }
 
   function enqueue(event) {
+    if (root.dataset.state === 'ended') return; // nobody would take it
     const last = queue[queue.length - 1];
     if (event.kind === eventMove && last && last.kind === eventMove) queue[queue.length - 1] = event;
     else queue.push(event);
@@ -159,7 +160,7 @@
   }
 
   document.addEventListener('keydown', (event) => {
-    if (event.isComposing || onControl(event.target)) return;
+    if (event.isComposing || onControl(event.target) || root.dataset.state === 'ended') return;
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if (event.metaKey || (event.ctrlKey && !altGraph)) return; // the browser's and the system's
     // Tab moves the keyboard between the picture and the page's buttons, as on any page; the
