@@ -172,6 +172,29 @@ test('a focus loss while the button is held stops the stepping', async (t) => {
   await waitForPicture(page, 'a click after the focus came back', hasBands({ 1: 1 }));
 });
 
+test('the page going hidden while the button is held stops the stepping', async (t) => {
+  const { page } = await openPage(t, browser);
+  // Headless chromium never hides a page by itself: the page is told that it is hidden.
+  await watchBand(page, 2);
+  const pressedAt = await now(page);
+  await pressPicture(page, ...pictureClick[2]);
+  const hiddenAt = await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return performance.now();
+  });
+  await sleep(1000);
+  const seen = await stopWatching(page);
+  await page.mouse.up();
+  if (hiddenAt - pressedAt > 350) {
+    // The first repeat comes 400 ms after the press: a later notice proves nothing.
+    t.skip(`the page was told ${(hiddenAt - pressedAt).toFixed(0)} ms after the press that it is hidden`);
+    return;
+  }
+  assert.deepEqual(seen.map(([, entry]) => entry), [1, 2], `one step, then none: ${JSON.stringify(seen)}`);
+});
+
 test('the middle button, the wheel and the context menu do nothing over the picture', async (t) => {
   const { page } = await openPage(t, browser, { viewport: { width: 900, height: 400 } });
   await page.evaluate(() => {
