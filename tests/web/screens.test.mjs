@@ -91,6 +91,37 @@ test('each menu opens by keys and each screen closes back to the identical main 
   }
 });
 
+test('the keys the program takes are kept from the browser; full screen by button, F11 and Alt+Enter', async (t) => {
+  const { page } = await openPage(t, browser);
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    addEventListener('keydown', (event) => window.keysSeen.push([event.key, event.defaultPrevented]));
+  });
+  await page.locator('#screen').focus();
+  const keys = ['Space', 'Enter', 'y', 'PageDown', 'ArrowDown', 'F5', 'Backspace', 'Alt+o', 'Escape'];
+  for (const key of keys) await page.keyboard.press(key);
+  await expectPicture(page, 'main-screen-start', 'after keys the main screen does not use');
+  const seen = await page.evaluate(() => window.keysSeen);
+  const taken = seen.filter(([key]) => key !== 'Alt');
+  assert.deepEqual(taken.map(([, prevented]) => prevented), taken.map(() => true), JSON.stringify(seen));
+  assert.equal(taken.length, keys.length);
+
+  const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  const toggles = [
+    ['the button', () => page.locator('#fullscreen').click(), 'player'],
+    ['the button again', () => page.locator('#fullscreen').click(), null],
+    ['F11', () => page.locator('#screen').focus().then(() => page.keyboard.press('F11')), 'player'],
+    ['Alt+Enter', () => page.keyboard.press('Alt+Enter'), null],
+  ];
+  for (const [how, toggle, expected] of toggles) {
+    await toggle();
+    await page.waitForFunction((id) => (document.fullscreenElement?.id ?? null) === id, expected, { timeout: 5000 })
+      .catch(() => {});
+    assert.equal(await fullScreen(), expected, how);
+    await expectPicture(page, 'main-screen-start', `picture after full screen by ${how}`);
+  }
+});
+
 test('Quit answered Y ends the program and the restart button brings back the start picture', async (t) => {
   const { page } = await openPage(t, browser);
   // The first time by a click on [Y]es, the second time by the key.
