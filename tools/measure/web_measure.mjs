@@ -9,6 +9,7 @@
 //
 //   node tools/measure/web_measure.mjs [--site DIR] [--web-build DIR] [--bench FILE]
 //                                      [--loads N] [--clicks N] [--idle-seconds S]
+//                                      [--only sizes,loads,clicks,step,idle]
 // Build the site (tools/web/build.sh) and the desktop benchmark (build/) first; the npm
 // packages of tests/web must be installed (node tests/web/setup.mjs). This measures; it
 // checks nothing.
@@ -32,6 +33,7 @@ const options = {
   loads: 10,
   clicks: 30,
   'idle-seconds': 10,
+  only: 'sizes,loads,clicks,step,idle',
 };
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; i += 2) {
@@ -40,7 +42,8 @@ for (let i = 0; i < args.length; i += 2) {
     console.error(`usage: node web_measure.mjs ${Object.keys(options).map((o) => `[--${o} X]`).join(' ')}`);
     process.exit(2);
   }
-  options[name] = typeof options[name] === 'number' ? Number(args[i + 1]) : path.resolve(args[i + 1]);
+  const value = args[i + 1];
+  options[name] = typeof options[name] === 'number' ? Number(value) : name === 'only' ? value : path.resolve(value);
 }
 
 const flags = [
@@ -200,13 +203,19 @@ async function idleOnce(url, label) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForLoadState('load');
+  const pageCdp = await context.newCDPSession(page);
+  await pageCdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries(
+    (await pageCdp.send('Performance.getMetrics')).metrics.map(({ name, value }) => [name, value]));
   await sleep(2000);
+  const metricsBefore = await metrics();
   const wakeBefore = await page.evaluate(() => window.wakeUps);
   const cpuBefore = await cpu();
   const startedAt = Date.now();
   await sleep(options['idle-seconds'] * 1000);
   const cpuAfter = await cpu();
   const wakeAfter = await page.evaluate(() => window.wakeUps);
+  const metricsAfter = await metrics();
   const seconds = (Date.now() - startedAt) / 1000;
   await browser.close();
   return {
@@ -214,6 +223,9 @@ async function idleOnce(url, label) {
     wakeUps: (wakeAfter - wakeBefore) / seconds,
     cpuAll: (100 * (cpuAfter.all - cpuBefore.all)) / seconds,
     cpuRenderer: (100 * (cpuAfter.renderer - cpuBefore.renderer)) / seconds,
+    // The page's main thread: all its tasks, and the script (JavaScript and wasm) in them.
+    taskMs: (1000 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / seconds,
+    scriptMs: (1000 * (metricsAfter.ScriptDuration - metricsBefore.ScriptDuration)) / seconds,
   };
 }
 
@@ -223,7 +235,8 @@ async function idle(url, bareUrl) {
   for (const run of [withProgram, without]) {
     report(`idle, ${run.label}, ${options['idle-seconds']} s`,
       `${fixed(run.wakeUps)} wake-ups/s; CPU ${fixed(run.cpuAll, 2)} % of a core (all browser processes), ` +
-      `renderer ${fixed(run.cpuRenderer, 2)} %`);
+      `renderer ${fixed(run.cpuRenderer, 2)} %; main thread busy ${fixed(run.taskMs, 2)} ms/s, ` +
+      `of it script ${fixed(run.scriptMs, 2)} ms/s`);
   }
   const ratio = (a, b) => (b > 0 ? `${fixed(a / b, 2)} x` : `${fixed(a, 2)} % against none measurable`);
   report('idle CPU, the page against the page without the program',
@@ -314,14 +327,15 @@ try {
 
   const site = await start({ root: options.site, port: 0 });
   const bareSite = await start({ root: bare, port: 0 });
-  sizes();
-  await loads(site.url);
+  const parts = new Set(options.only.split(','));
+  if (parts.has('sizes')) sizes();
+  if (parts.has('loads')) await loads(site.url);
   const browser = await launch();
-  await clicks(browser, site.url);
-  await bandStep(browser);
+  if (parts.has('clicks')) await clicks(browser, site.url);
+  if (parts.has('step')) await bandStep(browser);
   const version = browser.version();
   await browser.close();
-  await idle(site.url, bareSite.url);
+  if (parts.has('idle')) await idle(site.url, bareSite.url);
   await site.close();
   await bareSite.close();
   console.log(`\nchromium ${version}, node ${process.version}, ${new Date().toISOString()}`);
