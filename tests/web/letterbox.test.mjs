@@ -59,6 +59,19 @@ for (const viewport of viewports) {
       assert.equal(differences, 0, `the page shows the picture at ${scale}x with sharp pixels`);
     }
 
+    // Nothing covers the picture, with the instructions folded or open.
+    for (const helpOpen of [false, true, false]) {
+      await page.locator('#help').evaluate((details, open) => { details.open = open; }, helpOpen);
+      await page.locator('#screen').scrollIntoViewIfNeeded();
+      const covered = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const r = canvas.getBoundingClientRect();
+        const points = [[0.01, 0.01], [0.99, 0.01], [0.5, 0.5], [0.01, 0.99], [0.99, 0.99], [0.3, 0.8]];
+        return points.filter(([fx, fy]) => document.elementFromPoint(r.left + fx * r.width, r.top + fy * r.height) !== canvas);
+      });
+      assert.deepEqual(covered, [], `points of the picture covered${helpOpen ? ' with the instructions open' : ''}`);
+    }
+
     for (const [x, y, button, entry] of probes) {
       await clickPicture(page, x, y, button);
       // Every second probe changes the band, so each check also covers the probe before it.
