@@ -106,4 +106,11 @@ test('the on-screen keys are labelled buttons that the keyboard reaches', async 
   await page.locator('button[data-key="any"]').focus();
   await page.keyboard.press('Enter');
   await expectPicture(page, 'main-screen-start', 'the any-key button pressed by Enter');
+
+  // The Esc button is the program's Esc: it closes a pull-down that Alt+O opened.
+  await page.locator('#screen').focus();
+  await page.keyboard.press('Alt+o');
+  await waitForPicture(page, 'options by Alt+O', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await page.locator('button[data-key="escape"]').tap();
+  await expectPicture(page, 'main-screen-start', 'the Esc button closed the pull-down');
 });
