@@ -4,9 +4,14 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+import { start } from '../../web/serve.mjs';
 import {
-  clickPicture, expectPicture, hasBands, launchBrowser, openPage, openSession, pictureClick, waitForPicture,
-  waitRunning,
+  clickPicture, expectPicture, hasBands, launchBrowser, launchWithProfile, openPage, openSession, pictureClick,
+  siteDir, waitForPicture, waitRunning,
 } from './lib/harness.mjs';
 
 let browser;
@@ -101,4 +106,24 @@ test('after a first load the page works with the network cut and its server gone
     await expectPicture(tab, 'main-screen-start', `new tab at ${address}`);
     await tab.close();
   }
+});
+
+test('chromium finds the page installable to a home screen', async (t) => {
+  const profile = mkdtempSync(path.join(tmpdir(), 'ohm-profile-'));
+  const server = await start({ root: siteDir, port: 0 });
+  const context = await launchWithProfile(profile);
+  t.after(async () => {
+    await context.close();
+    await server.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
+  const page = context.pages()[0] ?? (await context.newPage());
+  await page.goto(server.url);
+  await waitRunning(page);
+  await waitForCopy(page);
+  const cdp = await context.newCDPSession(page);
+  const manifest = await cdp.send('Page.getAppManifest', {});
+  assert.equal(manifest.url, `${server.url}manifest.webmanifest`);
+  assert.deepEqual(manifest.errors, []);
+  assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
 });

@@ -29,9 +29,16 @@ export const chromiumFlags = [
 export const WIDTH = 640;
 export const HEIGHT = 480;
 
+const executablePath = process.env.OHM_CHROMIUM ?? '/usr/bin/chromium';
+
 export function launchBrowser() {
   if (!existsSync(path.join(siteDir, 'index.html'))) throw new Error(`no site in ${siteDir}: build it first`);
-  return chromium.launch({ executablePath: process.env.OHM_CHROMIUM ?? '/usr/bin/chromium', args: chromiumFlags });
+  return chromium.launch({ executablePath, args: chromiumFlags });
+}
+
+// A browser with a profile of its own on disk (not incognito, as the contexts of launchBrowser are).
+export function launchWithProfile(userDataDir, contextOptions = {}) {
+  return chromium.launchPersistentContext(userDataDir, { executablePath, args: chromiumFlags, ...contextOptions });
 }
 
 // The site on a server of its own and a fresh browser context that records every request.
