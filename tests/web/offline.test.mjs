@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
-import { mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -24,7 +24,7 @@ const siteFiles = [
 ];
 
 // Waits until the service worker controls the page and its one copy holds every file.
-async function waitForCopy(page, { replacing = null, timeout = 15000 } = {}) {
+async function waitForCopy(page, { accept = () => true, timeout = 15000 } = {}) {
   const deadline = Date.now() + timeout;
   let state;
   while (Date.now() < deadline) {
@@ -33,7 +33,7 @@ async function waitForCopy(page, { replacing = null, timeout = 15000 } = {}) {
       const files = names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
       return { controlled: Boolean(navigator.serviceWorker.controller), names, files };
     });
-    if (state.controlled && state.names.length === 1 && state.names[0] !== replacing && state.files === siteFiles.length) {
+    if (state.controlled && state.names.length === 1 && accept(state.names[0]) && state.files === siteFiles.length) {
       return state.names[0];
     }
     await sleep(100);
@@ -62,7 +62,7 @@ test('with the service worker the page stores only its copy of its own files', a
   // A load that reached the network refreshes the copy as a whole; the older one goes.
   await page.reload();
   await waitRunning(page);
-  const second = await waitForCopy(page, { replacing: first });
+  const second = await waitForCopy(page, { accept: (name) => name !== first });
   t.diagnostic(`copies: ${first}, then ${second}`);
   const stored = await page.evaluate(async () => {
     const names = await caches.keys();
@@ -126,4 +126,33 @@ test('chromium finds the page installable to a home screen', async (t) => {
   assert.equal(manifest.url, `${server.url}manifest.webmanifest`);
   assert.deepEqual(manifest.errors, []);
   assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+});
+
+test('a new version of the service worker replaces the copy and removes the older caches', async (t) => {
+  const site = mkdtempSync(path.join(tmpdir(), 'ohm-site-'));
+  cpSync(siteDir, site, { recursive: true });
+  const server = await start({ root: site, port: 0 });
+  const context = await browser.newContext();
+  t.after(async () => {
+    await context.close();
+    await server.close();
+    rmSync(site, { recursive: true, force: true });
+  });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await waitRunning(page);
+  const first = await waitForCopy(page);
+  // A cache the page does not know of goes too.
+  await page.evaluate(() => caches.open('left-over').then((cache) => cache.put('x', new Response('x'))));
+
+  const worker = path.join(site, 'sw.js');
+  const source = readFileSync(worker, 'utf8');
+  const bumped = source.replace(/const version = '([^']*)';/, (_, v) => `const version = '${v}-next';`);
+  assert.notEqual(bumped, source, 'sw.js names its version');
+  writeFileSync(worker, bumped);
+  await page.reload();
+  await waitRunning(page);
+  const second = await waitForCopy(page, { accept: (name) => name.includes('-next-') });
+  t.diagnostic(`${first}, then ${second}`);
+  await expectPicture(page, 'main-screen-start');
 });
