@@ -128,6 +128,7 @@ test('holding the button repeats the step at the desktop pace and stops on the r
   // One step at the press, the first repeat 400 ms later, then one every 150 ms.
   const held = releasedAt - pressedAt;
   const most = 2 + Math.floor((held - 400) / 150);
+  t.diagnostic(`${steps} steps in ${held.toFixed(0)} ms held, at ${stepsAt.map((time) => (time - pressedAt).toFixed(0)).join(', ')} ms`);
   assert.ok(steps >= 3, `it repeats: ${steps} steps in ${held.toFixed(0)} ms`);
   assert.ok(steps <= most + 1, `no faster than the desktop: ${steps} steps in ${held.toFixed(0)} ms (at most ${most})`);
   assert.equal(steps, stepsAt.length, 'each step showed on its own');

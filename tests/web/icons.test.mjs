@@ -2,7 +2,7 @@
 //   OHM_ICON_TOOL=build/ohmchromatix-icon node --test tests/web/icons.test.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -31,9 +31,11 @@ test('each icon equals what the icon tool draws', { skip: !tool && 'OHM_ICON_TOO
       assert.equal(committed.width, expected.width, icon.file);
       assert.equal(committed.height, expected.height, icon.file);
       if (!Buffer.from(committed.rgba).equals(Buffer.from(expected.rgba))) {
-        const actual = path.join(iconDir, icon.file.replace('.png', '-ACTUAL.png'));
+        const failures = process.env.OHM_WEB_FAILURES ?? path.resolve('web-failures');
+        mkdirSync(failures, { recursive: true });
+        const actual = path.join(failures, icon.file.replace('.png', '-ACTUAL.png'));
         writePng(actual, expected);
-        assert.fail(`${icon.file} differs from what the tool draws now (written as ${actual}); look at it and commit it`);
+        assert.fail(`${icon.file} differs from what the tool draws now (drawn now: ${actual}); look at it and commit it as web/icons/${icon.file}`);
       }
     }
   } finally {

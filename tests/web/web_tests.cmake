@@ -23,5 +23,6 @@ endforeach()
 # Without a browser: the static server, and the page's icons against the icon tool.
 add_test(NAME web.serve COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/serve.test.mjs)
 add_test(NAME web.icons COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/icons.test.mjs)
-set_tests_properties(web.icons PROPERTIES ENVIRONMENT "OHM_ICON_TOOL=$<TARGET_FILE:ohmchromatix-icon>")
+set_tests_properties(web.icons PROPERTIES
+  ENVIRONMENT "OHM_ICON_TOOL=$<TARGET_FILE:ohmchromatix-icon>;OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures")
 set_tests_properties(web.serve web.icons PROPERTIES TIMEOUT 60)
