@@ -7,7 +7,8 @@ import { after, before, test } from 'node:test';
 
 import {
   HEIGHT, WIDTH, bandAttributes, bandFill, bandIndex, clickPicture, expectPicture, golden, hasBands, launchBrowser,
-  openPage, palette, pictureClick, pressPicture, readPicture, startIndex, tableClick, waitForPicture,
+  now, openPage, palette, pictureClick, pressPicture, readPicture, startIndex, stopWatching, tableClick,
+  waitForPicture, watchBand,
 } from './lib/harness.mjs';
 
 let browser;
@@ -79,35 +80,6 @@ test('each band steps forwards with the left and back with the right button, on 
     await expectPicture(page, 'main-screen-start', `band ${band + 1} back`);
   }
 });
-
-// Records, at every animation frame, the entry band shows: [time, entry] at each change.
-async function watchBand(page, band) {
-  await page.evaluate(({ x, y, attributes, palette }) => {
-    const context = document.getElementById('screen').getContext('2d');
-    const seen = [];
-    let last = null;
-    window.bandWatch = { seen, running: true };
-    const look = () => {
-      const [r, g, b] = context.getImageData(x, y, 1, 1).data;
-      const entry = attributes.findIndex((a) => palette[a][0] === r && palette[a][1] === g && palette[a][2] === b);
-      if (entry !== last) {
-        seen.push([performance.now(), entry]);
-        last = entry;
-      }
-      if (window.bandWatch.running) requestAnimationFrame(look);
-    };
-    look();
-  }, { x: bandFill[band][0], y: bandFill[band][1], attributes: bandAttributes[band], palette });
-}
-
-async function stopWatching(page) {
-  return page.evaluate(() => {
-    window.bandWatch.running = false;
-    return window.bandWatch.seen;
-  });
-}
-
-const now = (page) => page.evaluate(() => performance.now());
 
 test('holding the button repeats the step at the desktop pace and stops on the release', async (t) => {
   const { page } = await openPage(t, browser);

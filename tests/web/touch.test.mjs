@@ -1,11 +1,12 @@
 // A finger on a phone: taps step bands, the right-button control steps back, dragging through
 // a menu chooses, and the on-screen keys answer what has no touch of its own.
 import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import {
-  changedOnlyInside, expectPicture, hasBands, launchBrowser, menu, openPage, pictureClick, pullDownArea, tableClick,
-  touchscreen, waitForPicture, waitState,
+  changedOnlyInside, expectPicture, hasBands, launchBrowser, menu, now, openPage, pictureClick, pullDownArea,
+  stopWatching, tableClick, touchscreen, waitForPicture, waitState, watchBand,
 } from './lib/harness.mjs';
 
 let browser;
@@ -40,6 +41,34 @@ for (const [device, options] of [['phone', phone], ['tablet in landscape', table
     await expectPicture(page, 'main-screen-start', 'switched back, a tap steps forwards');
   });
 }
+
+test('a finger held on a band repeats the step at the desktop pace, with no context menu in the way', async (t) => {
+  const { page, context } = await openPage(t, browser, phone);
+  await page.evaluate(() => {
+    window.touchSeen = { contextmenu: 0, pointercancel: 0 };
+    addEventListener('contextmenu', () => { window.touchSeen.contextmenu += 1; }, true);
+    addEventListener('pointercancel', () => { window.touchSeen.pointercancel += 1; }, true);
+  });
+  const finger = await touchscreen(context, page);
+  await watchBand(page, 1);
+  const downAt = await now(page);
+  await finger.down(...pictureClick[1]);
+  await sleep(1500);
+  await finger.up();
+  const upAt = await now(page);
+  await sleep(300);
+  const seen = await stopWatching(page);
+  let steps = 0;
+  for (let i = 1; i < seen.length; ++i) steps += (seen[i][1] - seen[i - 1][1] + 10) % 10;
+  const held = upAt - downAt;
+  t.diagnostic(`${steps} steps in ${held.toFixed(0)} ms`);
+  assert.ok(steps >= 3, `the held finger repeats: ${steps} steps in ${held.toFixed(0)} ms`);
+  assert.ok(steps <= 3 + Math.floor((held - 400) / 150), `no faster than the desktop: ${steps} in ${held.toFixed(0)} ms`);
+  const after = seen.at(-1)[1];
+  await sleep(300);
+  await waitForPicture(page, 'the band stays after the finger lifts', hasBands({ 1: after }));
+  assert.deepEqual(await page.evaluate(() => window.touchSeen), { contextmenu: 0, pointercancel: 0 });
+});
 
 test('dragging from Options to Info opens the Info page and the on-screen "any key" closes it', async (t) => {
   const { page, context } = await openPage(t, browser, phone);

@@ -280,3 +280,35 @@ export function changedOnlyInside(name, area) {
     return inside > 0 || `nothing changed inside ${area.w}x${area.h}+${area.x}+${area.y}`;
   };
 }
+
+// --- Watching a band over time.
+
+// Records, at every animation frame, the entry band shows: [time, entry] at each change.
+export async function watchBand(page, band) {
+  await page.evaluate(({ x, y, attributes, palette }) => {
+    const context = document.getElementById('screen').getContext('2d');
+    const seen = [];
+    let last = null;
+    window.bandWatch = { seen, running: true };
+    const look = () => {
+      const [r, g, b] = context.getImageData(x, y, 1, 1).data;
+      const entry = attributes.findIndex((a) => palette[a][0] === r && palette[a][1] === g && palette[a][2] === b);
+      if (entry !== last) {
+        seen.push([performance.now(), entry]);
+        last = entry;
+      }
+      if (window.bandWatch.running) requestAnimationFrame(look);
+    };
+    look();
+  }, { x: bandFill[band][0], y: bandFill[band][1], attributes: bandAttributes[band], palette });
+}
+
+export async function stopWatching(page) {
+  return page.evaluate(() => {
+    window.bandWatch.running = false;
+    return window.bandWatch.seen;
+  });
+}
+
+// The page's clock.
+export const now = (page) => page.evaluate(() => performance.now());
