@@ -156,3 +156,31 @@ test('a new version of the service worker replaces the copy and removes the olde
   t.diagnostic(`${first}, then ${second}`);
   await expectPicture(page, 'main-screen-start');
 });
+
+test('served from a folder of a larger site, the page and its offline copy work the same', async (t) => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ohm-root-'));
+  cpSync(siteDir, path.join(root, 'tools', 'ohmchromatix'), { recursive: true });
+  const server = await start({ root, port: 0 });
+  const context = await browser.newContext();
+  t.after(async () => {
+    await context.close();
+    await server.close();
+    rmSync(root, { recursive: true, force: true });
+  });
+  const requests = [];
+  context.on('request', (request) => requests.push(new URL(request.url()).pathname));
+  const page = await context.newPage();
+  const url = `${server.url}tools/ohmchromatix/`;
+  await page.goto(url);
+  await waitRunning(page);
+  await expectPicture(page, 'main-screen-start');
+  await waitForCopy(page);
+  assert.deepEqual(requests.filter((file) => !file.startsWith('/tools/ohmchromatix/')), [], 'only files of its own folder');
+  assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).scope), url);
+  await context.setOffline(true);
+  await server.close();
+  await page.reload();
+  await waitRunning(page);
+  await clickPicture(page, ...pictureClick[1]);
+  await waitForPicture(page, 'a click offline', hasBands({ 1: 0 }));
+});
