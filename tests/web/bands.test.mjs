@@ -113,36 +113,41 @@ test('holding the button repeats the step at the desktop pace and stops on the r
 });
 
 test('a focus loss while the button is held stops the stepping', async (t) => {
-  const { page, context } = await openPage(t, browser);
-  // Without focus emulation the page takes part in real focus changes between tabs.
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: false });
-  await page.bringToFront();
-  const other = await context.newPage();
-  await page.bringToFront();
-  await page.waitForFunction(() => document.hasFocus());
-  await page.evaluate(() => addEventListener('blur', () => { window.blurredAt = performance.now(); }, { once: true }));
+  // The first repeat comes 400 ms after the press: a focus change slower than that proves
+  // nothing, so a slow one (a busy machine) is tried again on a fresh page.
+  for (let attempt = 1; ; ++attempt) {
+    const { page, context } = await openPage(t, browser);
+    // Without focus emulation the page takes part in real focus changes between tabs.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: false });
+    const other = await context.newPage();
+    await page.bringToFront();
+    await page.waitForFunction(() => document.hasFocus());
+    await page.evaluate(() => addEventListener('blur', () => { window.blurredAt = performance.now(); }, { once: true }));
 
-  await watchBand(page, 1);
-  const pressedAt = await now(page);
-  await pressPicture(page, ...pictureClick[1]);
-  await other.bringToFront();
-  await page.waitForFunction(() => window.blurredAt !== undefined);
-  const blurredAt = await page.evaluate(() => window.blurredAt);
-  if (blurredAt - pressedAt > 350) {
-    // The first repeat comes 400 ms after the press: a slower focus change proves nothing.
-    t.skip(`the focus took ${(blurredAt - pressedAt).toFixed(0)} ms to move`);
+    await watchBand(page, 1);
+    const pressedAt = await now(page);
+    await pressPicture(page, ...pictureClick[1]);
+    await other.bringToFront();
+    await page.waitForFunction(() => window.blurredAt !== undefined);
+    const delay = (await page.evaluate(() => window.blurredAt)) - pressedAt;
+    if (delay > 350) {
+      await page.mouse.up();
+      await context.close();
+      if (attempt < 3) continue;
+      t.skip(`the focus took ${delay.toFixed(0)} ms to move, three times`);
+      return;
+    }
+    await sleep(1200);
+    const seen = await stopWatching(page);
+    assert.deepEqual(seen.map(([, entry]) => entry), [9, 0], `one step, then none while the button stays down: ${JSON.stringify(seen)}`);
+
     await page.mouse.up();
+    await page.bringToFront();
+    await clickPicture(page, ...pictureClick[1]);
+    await waitForPicture(page, 'a click after the focus came back', hasBands({ 1: 1 }));
     return;
   }
-  await sleep(1200);
-  const seen = await stopWatching(page);
-  assert.deepEqual(seen.map(([, entry]) => entry), [9, 0], `one step, then none while the button stays down: ${JSON.stringify(seen)}`);
-
-  await page.mouse.up();
-  await page.bringToFront();
-  await clickPicture(page, ...pictureClick[1]);
-  await waitForPicture(page, 'a click after the focus came back', hasBands({ 1: 1 }));
 });
 
 test('the page going hidden while the button is held stops the stepping', async (t) => {
