@@ -152,24 +152,30 @@ test('a focus loss while the button is held stops the stepping', async (t) => {
 
 test('the page going hidden while the button is held stops the stepping', async (t) => {
   const { page } = await openPage(t, browser);
-  // Headless chromium never hides a page by itself: the page is told that it is hidden.
+  // Headless chromium never hides a page by itself: the page is told that it is hidden, in the
+  // first animation frame that shows the band stepped.
   await watchBand(page, 2);
-  const pressedAt = await now(page);
+  await page.evaluate(({ x, y }) => {
+    const context = document.getElementById('screen').getContext('2d');
+    const before = context.getImageData(x, y, 1, 1).data.join();
+    window.hiding = {};
+    const look = () => {
+      if (context.getImageData(x, y, 1, 1).data.join() === before) {
+        requestAnimationFrame(look);
+        return;
+      }
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      window.hiding.hiddenAt = performance.now();
+    };
+    requestAnimationFrame(look);
+  }, { x: bandFill[2][0], y: bandFill[2][1] });
   await pressPicture(page, ...pictureClick[2]);
-  const hiddenAt = await page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-    document.dispatchEvent(new Event('visibilitychange'));
-    return performance.now();
-  });
+  await page.waitForFunction(() => window.hiding.hiddenAt !== undefined);
   await sleep(1000);
   const seen = await stopWatching(page);
   await page.mouse.up();
-  if (hiddenAt - pressedAt > 350) {
-    // The first repeat comes 400 ms after the press: a later notice proves nothing.
-    t.skip(`the page was told ${(hiddenAt - pressedAt).toFixed(0)} ms after the press that it is hidden`);
-    return;
-  }
   assert.deepEqual(seen.map(([, entry]) => entry), [1, 2], `one step, then none: ${JSON.stringify(seen)}`);
 });
 
