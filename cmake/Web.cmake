@@ -27,16 +27,26 @@ endif()
 add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/CharconvCompat.h")
 # clang reports a reference member kept for symmetry that g++ does not; the code is shared.
 add_compile_options(-Wno-unused-private-field)
+# Wasm SIMD lets clang vectorise the fills' byte loops as g++ does natively: a band step takes
+# about 0.7 times as long with it. Every current browser has it (Chrome 91, Firefox 89,
+# Safari 16.4); page.js names the lack of it when the program cannot start.
+add_compile_options(-msimd128)
 
 file(GLOB_RECURSE web_core_sources CONFIGURE_DEPENDS
   src/platform/*.cpp src/model/*.cpp src/menu/*.cpp src/mainscreen/*.cpp src/screens/*.cpp src/app/*.cpp)
 list(FILTER web_core_sources EXCLUDE REGEX "/src/platform/(sdl|headless)/")
 add_executable(ohmchromatix ${web_core_sources})
 target_include_directories(ohmchromatix PRIVATE src)
+# Only main() catches (the program's end, ProgramExit); frames between the throw and main() need
+# no landing pads, and without them a call is a plain wasm call instead of a trip through
+# JavaScript. The rest of the stack is dropped at the end of the run anyway.
+set(web_exceptions "SHELL:-s EXCEPTION_CATCHING_ALLOWED=['main','__original_main','__main_argc_argv']")
+target_compile_options(ohmchromatix PRIVATE ${web_exceptions})
 set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
 target_link_options(ohmchromatix PRIVATE
   -fexceptions
+  ${web_exceptions}
   # The program keeps its blocking loops; its wait suspends it and the page resumes it.
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['page_wait']"

@@ -221,16 +221,18 @@
   document.addEventListener('fullscreenchange', fullscreenChanged);
   document.addEventListener('webkitfullscreenchange', fullscreenChanged);
 
-  // ---- Frames: kept as they come, drawn at the next display refresh. ----
+  // ---- Frames: drawn at once when none was drawn since the last display refresh, otherwise
+  // kept (the newest only) and drawn at the next refresh. ----
 
   let context = null;
   let image = null;
-  let drawPending = false;
+  let framePending = false; // a frame waits for the next refresh
+  let refreshAwaited = false; // a frame was drawn since the last refresh
   let pointerShown = false;
   let firstFrameMarked = false;
 
   function draw() {
-    drawPending = false;
+    framePending = false;
     if (!context || !image) return;
     context.putImageData(image, 0, 0);
     canvas.style.cursor = pointerShown ? 'default' : 'none';
@@ -239,6 +241,24 @@
       performance.mark('ohm-first-frame'); // for measurements: load to the first picture
     }
     window.ohmFrames += 1;
+  }
+
+  function refreshed() {
+    refreshAwaited = false;
+    if (!framePending) return;
+    draw();
+    refreshAwaited = true;
+    requestAnimationFrame(refreshed);
+  }
+
+  function showFrame() {
+    if (refreshAwaited) {
+      framePending = true;
+      return;
+    }
+    draw();
+    refreshAwaited = true;
+    requestAnimationFrame(refreshed);
   }
 
   function blank() {
@@ -257,6 +277,13 @@
       wasmModule.catch(() => { wasmModule = null; });
     }
     return wasmModule;
+  }
+
+  // The smallest module with a SIMD instruction: the program is built for WebAssembly SIMD.
+  const simdProbe = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
+  function notStarted(error) {
+    if (!WebAssembly.validate(simdProbe)) return 'OhmChromatix needs a browser with WebAssembly SIMD (Chrome 91, Firefox 89, Safari 16.4 or newer).';
+    return `OhmChromatix could not start: ${error}`;
   }
 
   function setState(state) {
@@ -309,10 +336,7 @@
         if (!image) return;
         image.data.set(heap.subarray(address, address + image.data.length));
         pointerShown = pointerVisible;
-        if (!drawPending) {
-          drawPending = true;
-          requestAnimationFrame(draw);
-        }
+        showFrame();
       },
       toggleFullscreen,
       pending: () => (current() ? queue.length : 0),
@@ -335,14 +359,14 @@
         instantiateWasm: (imports, receive) => {
           compiledProgram()
             .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-            .catch((error) => { if (current()) ended(`OhmChromatix could not start: ${error}`); });
+            .catch((error) => { if (current()) ended(notStarted(error)); });
           return {};
         },
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
         onAbort: (what) => { if (current()) ended(`OhmChromatix stopped: ${what}`); },
       }))
-      .catch((error) => { if (current()) ended(`OhmChromatix could not start: ${error}`); });
+      .catch((error) => { if (current()) ended(notStarted(error)); });
     canvas.focus({ preventScroll: true });
   }
 

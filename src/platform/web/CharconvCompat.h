@@ -20,13 +20,12 @@ namespace std {
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
     const char* pattern = format == chars_format::scientific ? "%.*e" : format == chars_format::fixed ? "%.*f" : "%.*g";
-    const int length = std::snprintf(nullptr, 0, pattern, precision, value);
-    if (length < 0 || length > last - first)
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, pattern, precision, value);
+    if (length < 0 || length >= static_cast<int>(sizeof text) || length > last - first)
         return {last, errc::value_too_large};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), pattern, precision, value);
     for (int i = 0; i < length; ++i)
-        first[i] = text[static_cast<std::size_t>(i)];
+        first[i] = text[i];
     return {first + length, errc{}};
 }
 
