@@ -15,7 +15,7 @@
 // checks nothing.
 
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -323,7 +323,6 @@ try {
   cpSync(options.site, bare, { recursive: true });
   writeFileSync(path.join(bare, 'ohmchromatix.js'), 'var createOhmChromatix = function () { return new Promise(function () {}); };\n');
   rmSync(path.join(bare, 'ohmchromatix.wasm'));
-  copyFileSync(path.join(options.site, 'index.html'), path.join(bare, 'index.html'));
 
   const site = await start({ root: options.site, port: 0 });
   const bareSite = await start({ root: bare, port: 0 });
