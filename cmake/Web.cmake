@@ -103,7 +103,8 @@ if(OHM_WEB_NODE_TESTS AND EXISTS ${googletest_sources}/CMakeLists.txt)
   # gtest's capture of standard output needs file descriptors that NODERAWFS does not dup; the
   # terminal on standard output is the desktop's anyway (the page has its own).
   list(FILTER node_test_sources EXCLUDE REGEX "/tests/(realwindow|web)/|/tests/support/Golden\\.cpp$|/tests/sdl/StdoutTerminalTest\\.cpp$")
-  add_executable(ohmchromatix-tests ${node_core_sources} ${node_test_sources})
+  # The browser backend too, against a stand-in for the page (tests/node/WebBackendTest.cpp).
+  add_executable(ohmchromatix-tests ${node_core_sources} ${node_test_sources} src/platform/web/WebBackend.cpp)
   target_include_directories(ohmchromatix-tests PRIVATE src tests)
   target_compile_definitions(ohmchromatix-tests PRIVATE OHM_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
   target_link_libraries(ohmchromatix-tests PRIVATE gtest gtest_main gmock)
