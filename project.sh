@@ -2,6 +2,8 @@
 # Sets up, builds and then runs OhmChromatix or its tests.
 #   ./project.sh run    install what is missing, build, start the program
 #   ./project.sh test   install what is missing, build, run the whole test suite
+#   ./project.sh web    install what is missing, build the page into build-web/, serve it on
+#                       127.0.0.1 (port 8000, or OHM_WEB_PORT)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +14,9 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest lib
           weston
           x11-xkb-utils
           clang-14 libclang-rt-14-dev man-db)
+# The browser build and its tests: emscripten, node (which may come with its own npm) and chromium.
+packages+=(emscripten nodejs chromium)
+command -v npm >/dev/null || packages+=(npm)
 
 install_missing() {
     local missing=()
@@ -42,8 +47,13 @@ test)
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
+web)
+    install_missing
+    tools/web/build.sh build-web
+    exec node web/serve.mjs build-web/site --port "${OHM_WEB_PORT:-8000}"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac

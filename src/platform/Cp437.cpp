@@ -45,10 +45,11 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<std::uint8_t>(codePoint);
     }
-    if (const auto* found = std::ranges::find(cp437CodePoints, codePoint); found != cp437CodePoints.end()) {
+    if (const auto* found = std::find(cp437CodePoints.begin(), cp437CodePoints.end(), codePoint); found != cp437CodePoints.end()) {
         return static_cast<std::uint8_t>(found - cp437CodePoints.begin());
     }
-    if (const auto* alias = std::ranges::find(aliases, codePoint, &Alias::codePoint); alias != aliases.end()) {
+    const auto same = [codePoint](const Alias& entry) { return entry.codePoint == codePoint; };
+    if (const auto* alias = std::find_if(aliases.begin(), aliases.end(), same); alias != aliases.end()) {
         return alias->code;
     }
     return std::nullopt;

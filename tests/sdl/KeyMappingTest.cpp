@@ -1,4 +1,4 @@
-#include "platform/sdl/KeyMapping.h"
+#include "platform/KeyMapping.h"
 
 #include <gtest/gtest.h>
 

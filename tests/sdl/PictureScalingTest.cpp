@@ -1,4 +1,4 @@
-#include "platform/sdl/PictureScaling.h"
+#include "platform/PictureScaling.h"
 
 #include <gtest/gtest.h>
 

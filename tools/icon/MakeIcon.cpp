@@ -1,6 +1,9 @@
-// Draws the program's start screen headless and writes its resistor as a square RGBA icon:
-// the picture halved by averaging 2 x 2 pixels, centred on a transparent background.
-//   ohmchromatix-icon OUTPUT.png
+// Draws the program's start screen headless and writes its resistor as a square RGBA icon.
+//   ohmchromatix-icon OUTPUT.png [SIZE [maskable]]
+// SIZE (default 256) is a multiple of 64; the resistor is drawn at SIZE/512 of the picture's
+// scale by averaging the pixels each icon pixel covers, centred on a transparent background.
+// A maskable icon keeps the resistor inside the middle circle (80 % of the width) that any
+// mask leaves visible, at 3/4 of that scale, on the picture's black, opaque to the edges.
 
 #include "app/Program.h"
 #include "platform/Machine.h"
@@ -10,11 +13,16 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+    const int size = argc >= 3 ? std::atoi(argv[2]) : 256;
+    if (argc < 2 || argc > 4 || (argc == 4 && !maskable) || size < 64 || size > 1024 || size % 64 != 0) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [SIZE [maskable]]  (SIZE a multiple of 64, 64..1024)\n", argv[0]);
         return 2;
     }
     ohm::HeadlessBackend backend;
@@ -30,17 +38,30 @@ int main(int argc, char** argv) {
     display.floodFill(0, 300, outside, 12);
     const ohm::RgbImage screen = ohm::renderFrame(display.frame());
 
-    // The resistor with its leads: x 96..559, y 116..295.
-    constexpr int left = 96, top = 116, width = 464, height = 180, size = 256;
-    std::vector<std::uint8_t> icon(size * size * 4, 0);
-    const int offsetX = (size - width / 2) / 2, offsetY = (size - height / 2) / 2;
-    for (int y = 0; y < height / 2; ++y) {
-        for (int x = 0; x < width / 2; ++x) {
-            int sum[3] = {0, 0, 0};
+    // The resistor with its leads: x 96..559, y 116..295. Each picture pixel is split into
+    // scaleUp x scaleUp parts and each icon pixel covers scaleDown x scaleDown of those parts.
+    constexpr int left = 96, top = 116, width = 464, height = 180;
+    int scaleUp = maskable ? size * 3 : size;
+    int scaleDown = maskable ? 2048 : 512;
+    const int common = std::gcd(scaleUp, scaleDown);
+    scaleUp /= common;
+    scaleDown /= common;
+    const int iconWidth = (width * scaleUp + scaleDown - 1) / scaleDown;
+    const int iconHeight = (height * scaleUp + scaleDown - 1) / scaleDown;
+    const int offsetX = (size - iconWidth) / 2, offsetY = (size - iconHeight) / 2;
+    const int parts = scaleDown * scaleDown;
+
+    std::vector<std::uint8_t> icon(static_cast<std::size_t>(size * size * 4), 0);
+    if (maskable) {
+        for (std::size_t i = 3; i < icon.size(); i += 4) icon[i] = 255;
+    }
+    for (int y = 0; y < iconHeight; ++y) {
+        for (int x = 0; x < iconWidth; ++x) {
+            long sum[3] = {0, 0, 0};
             int lit = 0;
-            for (int dy = 0; dy < 2; ++dy) {
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int px = left + 2 * x + dx, py = top + 2 * y + dy;
+            for (int sy = y * scaleDown; sy < (y + 1) * scaleDown; ++sy) {
+                for (int sx = x * scaleDown; sx < (x + 1) * scaleDown; ++sx) {
+                    const int px = left + sx / scaleUp, py = top + sy / scaleUp;
                     if (display.pixel(px, py) == outside) continue;
                     const auto* p = &screen.rgb[static_cast<std::size_t>((py * screen.width + px) * 3)];
                     for (int c = 0; c < 3; ++c) sum[c] += p[c];
@@ -49,14 +70,19 @@ int main(int argc, char** argv) {
             }
             std::uint8_t* out = &icon[static_cast<std::size_t>(((offsetY + y) * size + offsetX + x) * 4)];
             if (lit == 0) continue;
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / lit);
-            out[3] = static_cast<std::uint8_t>(lit * 255 / 4);
+            if (maskable) {
+                // Over black: the covered share of each colour.
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / parts);
+            } else {
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / lit);
+                out[3] = static_cast<std::uint8_t>(lit * 255 / parts);
+            }
         }
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = size;
-    image.height = size;
+    image.width = static_cast<png_uint_32>(size);
+    image.height = static_cast<png_uint_32>(size);
     image.format = PNG_FORMAT_RGBA;
     if (!png_image_write_to_file(&image, argv[1], 0, icon.data(), 0, nullptr)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

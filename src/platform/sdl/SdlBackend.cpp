@@ -2,7 +2,7 @@
 
 #include "platform/DesktopBackend.h"
 #include "platform/TextCell.h"
-#include "platform/sdl/PictureScaling.h"
+#include "platform/PictureScaling.h"
 #include "platform/sdl/X11Errors.h"
 
 #include <SDL.h>

@@ -2,7 +2,7 @@
 
 #include "platform/Backend.h"
 #include "platform/StdoutTerminal.h"
-#include "platform/sdl/KeyMapping.h"
+#include "platform/KeyMapping.h"
 
 #include <chrono>
 #include <cstdint>

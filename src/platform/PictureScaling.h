@@ -1,8 +1,9 @@
 #pragma once
 
-// How the 640 x 480 picture is shown in a window of any size: where it lies, which picture
-// pixel each window pixel shows and each window position is over, and its colours in 8 bits.
-// Kept free of SDL (and header-only) so that it can be tested without a window.
+// How the 640 x 480 picture is shown in a window (or a page's canvas box) of any size: where it
+// lies, which picture pixel each window pixel shows and each window position is over, and its
+// colours in 8 bits. Shared by the desktop and browser backends; header-only and free of SDL
+// and the browser, so that it can be tested without either.
 
 #include "platform/TextCell.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Desktop keys to the keys the program reads. Kept free of SDL (and header-only) so that it can
-// be tested without a window; SdlBackend fills a KeyStroke from each SDL key event.
+// Keyboard keys to the keys the program reads, one table for every backend. Kept free of SDL
+// and the browser (and header-only) so that it can be tested without either: the desktop
+// backend fills a KeyStroke from each SDL key event, the browser backend from each keydown.
 
 #include "platform/Cp437.h"
 

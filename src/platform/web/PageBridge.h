@@ -1,0 +1,41 @@
+#pragma once
+
+// The functions the page provides to the program (page_bridge.js, linked with --js-library).
+// Each one hands its work to the page's own object; page_wait is the only one that waits, as an
+// Asyncify import, so the program keeps its blocking loops while the browser goes on running.
+
+#include <cstdint>
+
+extern "C" {
+
+// Input event kinds, as the page queues them.
+enum PageEventKind : std::int32_t {
+    pageEventNone = 0,
+    pageEventMove = 1,    // fields: x, y, box width, box height (1/64 CSS pixels)
+    pageEventPress = 2,   // fields as for a move, then the button number
+    pageEventRelease = 3, // the same
+    pageEventKey = 4,     // fields: alt, repeat; key and code as UTF-8 texts
+    pageEventFocusLost = 5,
+};
+
+inline constexpr int pageEventFields = 5;
+inline constexpr int pageTextSize = 64;
+
+bool page_has_pointer();
+bool page_start_video();
+bool page_open_screen();
+void page_close_screen();
+// The frame as 640 x 480 RGBA pixels in the program's memory.
+void page_present(const std::uint8_t* rgba, bool pointerVisible);
+void page_toggle_fullscreen();
+// Number of queued input events.
+int page_pending();
+// Takes the oldest queued event into `fields`, `key` and `code` and returns its kind.
+std::int32_t page_next_event(std::int32_t* fields, char* key, char* code);
+// Returns once input is queued or after `milliseconds`, whichever comes first.
+void page_wait(int milliseconds);
+void page_write(const char* utf8, int length);
+void page_clear_text();
+// main() is done: the page shows the ended state.
+void page_ended();
+}

@@ -1,0 +1,122 @@
+#include "platform/web/WebBackend.h"
+
+#include "platform/DesktopBackend.h"
+#include "platform/PictureScaling.h"
+#include "platform/TextCell.h"
+#include "platform/web/PageBridge.h"
+#include "platform/web/PageInput.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace ohm {
+
+void PageTerminal::clear() { page_clear_text(); }
+
+void PageTerminal::write(std::string_view utf8) { page_write(utf8.data(), static_cast<int>(utf8.size())); }
+
+WebBackend::~WebBackend() { page_ended(); }
+
+bool WebBackend::hasPointingDevice() { return page_has_pointer(); }
+
+bool WebBackend::startVideo() { return page_start_video(); }
+
+bool WebBackend::openScreen() {
+    if (screenOpen_)
+        return true;
+    if (!page_open_screen())
+        return false;
+    rgba_.assign(std::size_t(screenWidth) * screenHeight * 4, 0);
+    pointerX_ = pointerY_ = -1;
+    screenOpen_ = true;
+    return true;
+}
+
+void WebBackend::closeScreen() {
+    if (!screenOpen_)
+        return;
+    page_close_screen();
+    rgba_ = {};
+    screenOpen_ = false;
+}
+
+void WebBackend::present(const FrameView& frame, bool pointerVisible) {
+    if (!screenOpen_ || frame.pixels.size() * 4 != rgba_.size())
+        return;
+    std::array<std::array<std::uint8_t, 4>, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const PaletteEntry& entry = frame.palette[i];
+        colours[i] = {eightBits(entry.red), eightBits(entry.green), eightBits(entry.blue), 255};
+    }
+    std::uint8_t* out = rgba_.data();
+    for (const std::uint8_t attribute : frame.pixels) {
+        const auto& colour = colours[attribute & 15];
+        std::copy(colour.begin(), colour.end(), out);
+        out += 4;
+    }
+    page_present(rgba_.data(), pointerVisible);
+}
+
+bool WebBackend::inputPending() { return page_pending() > 0; }
+
+// Delivers up to and including the first button change, so that the program polls between a
+// press and its release however quickly they came; the rest stays queued on the page.
+void WebBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout) {
+    if (page_pending() == 0 && timeout.count() > 0)
+        page_wait(static_cast<int>(timeout.count()));
+    while (page_pending() > 0)
+        if (deliverNext(sink))
+            break;
+}
+
+bool WebBackend::deliverNext(InputSink& sink) {
+    std::array<std::int32_t, pageEventFields> fields{};
+    std::array<char, pageTextSize> key{};
+    std::array<char, pageTextSize> code{};
+    const std::int32_t kind = page_next_event(fields.data(), key.data(), code.data());
+    switch (kind) {
+    case pageEventMove:
+    case pageEventPress:
+    case pageEventRelease: {
+        if (!screenOpen_)
+            return false;
+        const PicturePoint point = pageinput::picturePixel(fields[0], fields[1], fields[2], fields[3]);
+        if (point.x != pointerX_ || point.y != pointerY_) {
+            pointerX_ = point.x;
+            pointerY_ = point.y;
+            sink.pointerMoved(point.x, point.y);
+        }
+        if (kind == pageEventMove)
+            return false;
+        const auto button = pageinput::mouseButton(fields[4]);
+        if (!button)
+            return false;
+        if (kind == pageEventPress)
+            sink.buttonPressed(*button);
+        else
+            sink.buttonReleased(*button);
+        return true;
+    }
+    case pageEventKey: {
+        pageinput::PageKeys keys = pageinput::translateKeyDown(keys_, key.data(), code.data(), fields[0] != 0, fields[1] != 0);
+        if (keys.toggleFullScreen)
+            page_toggle_fullscreen();
+        for (std::string& typed : keys.keys)
+            sink.keyPressed(std::move(typed));
+        return false;
+    }
+    case pageEventFocusLost: sink.focusLost(); return true; // releases the buttons
+    default: return false;
+    }
+}
+
+std::chrono::milliseconds WebBackend::now() {
+    return std::chrono::milliseconds(static_cast<std::int64_t>(emscripten_get_now()));
+}
+
+std::unique_ptr<Backend> makeDesktopBackend() { return std::make_unique<WebBackend>(); }
+
+} // namespace ohm

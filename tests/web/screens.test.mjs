@@ -1,0 +1,178 @@
+// The page shows the program's own screens pixel for pixel: the start picture, each menu by
+// mouse and by keys, each screen and its way back, Quit and the restart, and the start-up
+// messages as text.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  changedOnlyInside, clickPicture, expectPicture, launchBrowser, menu, movePicture, openPage, openSession,
+  pressPicture, pullDownArea, releasePicture, waitForPicture, waitState,
+} from './lib/harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// A left press on a title, a drag to an item and the release there.
+async function chooseByMouse(page, title, item) {
+  const { x, y, items } = menu[title];
+  await pressPicture(page, x, y);
+  await waitForPicture(page, `${title} pull-down`, changedOnlyInside('main-screen-start', pullDownArea[title]));
+  await movePicture(page, x + 8, y + 8);
+  await releasePicture(page, x, items[item]);
+}
+
+test('the start picture equals the reference, and nothing went wrong on the way', async (t) => {
+  const { page, errors } = await openPage(t, browser);
+  await expectPicture(page, 'main-screen-start');
+  assert.equal(await page.locator('#restart').isHidden(), true, 'no restart button while the program runs');
+  assert.deepEqual(errors, []);
+});
+
+const screens = [
+  {
+    name: 'Info', golden: 'info-page',
+    byMouse: (page) => chooseByMouse(page, 'options', 'info'),
+    byKeys: ['Alt+o', 'Alt+i'],
+    close: (page) => page.keyboard.press('Space'),
+  },
+  {
+    name: 'Power Rating', golden: 'power-rating-chart',
+    byMouse: (page) => chooseByMouse(page, 'options', 'power'),
+    byKeys: ['Alt+o', 'Alt+p'],
+    close: (page) => page.keyboard.press('Enter'),
+  },
+  {
+    name: 'About', golden: 'about-box',
+    byMouse: (page) => chooseByMouse(page, 'desk', 'about'),
+    byKeys: ['Alt+d', 'Alt+a'],
+    close: (page) => clickPicture(page, 600, 300),
+  },
+  {
+    name: 'Quit, answered no', golden: 'quit-box',
+    byMouse: (page) => chooseByMouse(page, 'options', 'quit'),
+    byKeys: ['Alt+o', 'Alt+q'],
+    close: (page) => page.keyboard.press('n'),
+  },
+];
+
+test('each screen opens by mouse and closes back to the identical main screen', async (t) => {
+  const { page, errors } = await openPage(t, browser);
+  for (const screen of screens) {
+    await screen.byMouse(page);
+    await expectPicture(page, screen.golden, `${screen.name} by mouse`);
+    await screen.close(page);
+    await expectPicture(page, 'main-screen-start', `after ${screen.name} by mouse`);
+  }
+  // Released off the items, the pull-down closes without a choice.
+  await pressPicture(page, menu.options.x, menu.options.y);
+  await waitForPicture(page, 'options pull-down', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await releasePicture(page, 100, 88);
+  await expectPicture(page, 'main-screen-start', 'released off the items');
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'running');
+  assert.deepEqual(errors, []);
+});
+
+test('each menu opens by keys and each screen closes back to the identical main screen', async (t) => {
+  const { page } = await openPage(t, browser);
+  await page.keyboard.press('Alt+o');
+  await waitForPicture(page, 'options by Alt+O', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await page.keyboard.press('Escape');
+  await expectPicture(page, 'main-screen-start', 'after Esc');
+  await page.keyboard.press('Alt+d');
+  await waitForPicture(page, 'desk by Alt+D', changedOnlyInside('main-screen-start', pullDownArea.desk));
+  await page.keyboard.press('Alt+d');
+  await expectPicture(page, 'main-screen-start', 'Alt+D again closes Desk');
+  for (const screen of screens) {
+    for (const key of screen.byKeys) await page.keyboard.press(key);
+    await expectPicture(page, screen.golden, `${screen.name} by keys`);
+    await page.keyboard.press('x');
+    await expectPicture(page, 'main-screen-start', `after ${screen.name} by keys`);
+  }
+});
+
+test('the keys the program takes are kept from the browser; full screen by button, F11 and Alt+Enter', async (t) => {
+  const { page } = await openPage(t, browser);
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    addEventListener('keydown', (event) => window.keysSeen.push([event.key, event.defaultPrevented]));
+  });
+  await page.locator('#screen').focus();
+  const keys = ['Space', 'Enter', 'y', 'PageDown', 'ArrowDown', 'F5', 'Backspace', 'Alt+o', 'Escape'];
+  for (const key of keys) await page.keyboard.press(key);
+  await expectPicture(page, 'main-screen-start', 'after keys the main screen does not use');
+  const seen = await page.evaluate(() => window.keysSeen);
+  const taken = seen.filter(([key]) => key !== 'Alt');
+  assert.deepEqual(taken.map(([, prevented]) => prevented), taken.map(() => true), JSON.stringify(seen));
+  assert.equal(taken.length, keys.length);
+
+  const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  const toggles = [
+    ['the button', () => page.locator('#fullscreen').click(), 'player'],
+    ['the button again', () => page.locator('#fullscreen').click(), null],
+    ['F11', () => page.locator('#screen').focus().then(() => page.keyboard.press('F11')), 'player'],
+    ['Alt+Enter', () => page.keyboard.press('Alt+Enter'), null],
+  ];
+  for (const [how, toggle, expected] of toggles) {
+    await toggle();
+    await page.waitForFunction((id) => (document.fullscreenElement?.id ?? null) === id, expected, { timeout: 5000 })
+      .catch(() => {});
+    assert.equal(await fullScreen(), expected, how);
+    await expectPicture(page, 'main-screen-start', `picture after full screen by ${how}`);
+  }
+});
+
+test('Quit answered Y ends the program and the restart button brings back the start picture', async (t) => {
+  const { page } = await openPage(t, browser);
+  // The first time by a click on [Y]es, the second time by the key.
+  await page.keyboard.press('Alt+o');
+  await page.keyboard.press('Alt+q');
+  await expectPicture(page, 'quit-box');
+  await clickPicture(page, 250, 56);
+  await waitState(page, 'ended');
+  const restart = page.locator('#restart');
+  assert.equal(await restart.isVisible(), true, 'the restart button shows once the program ended');
+  await restart.click();
+  await waitState(page, 'running');
+  await expectPicture(page, 'main-screen-start', 'after the restart');
+  assert.equal(await restart.isHidden(), true, 'the restart button hides again');
+
+  await chooseByMouse(page, 'options', 'quit');
+  await expectPicture(page, 'quit-box', 'quit box after the restart');
+  await page.locator('#screen').focus();
+  await page.keyboard.press('y');
+  await waitState(page, 'ended');
+  await restart.click();
+  await expectPicture(page, 'main-screen-start', 'after the second restart');
+});
+
+test('without a pointing device or a picture the page shows the program\'s one-line message', async (t) => {
+  const cases = [
+    {
+      why: 'no pointing device',
+      script: () => {
+        const original = window.matchMedia.bind(window);
+        window.matchMedia = (query) => (query.replace(/\s/g, '') === '(any-pointer:none)'
+          ? { matches: true, media: query, addEventListener() {}, removeEventListener() {} } : original(query));
+      },
+      message: 'Mouse driver must be installed, sorry...',
+    },
+    {
+      why: 'no picture',
+      script: () => {
+        const original = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function getContext(type, ...rest) {
+          return this.id === 'screen' && type === '2d' ? null : original.call(this, type, ...rest);
+        };
+      },
+      message: 'Must have VGA graphics hardware for OhmChromatix, sorry ...',
+    },
+  ];
+  for (const c of cases) {
+    const { page, context, url } = await openSession(t, browser);
+    await context.addInitScript(c.script);
+    await page.goto(url);
+    await waitState(page, 'ended');
+    assert.equal((await page.locator('#messages').textContent()).trim(), c.message, c.why);
+  }
+});

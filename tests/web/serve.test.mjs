@@ -1,0 +1,134 @@
+// The static server of web/serve.mjs: types, folders, and nothing outside its folder.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { start } from '../../web/serve.mjs';
+
+const serveScript = fileURLToPath(new URL('../../web/serve.mjs', import.meta.url));
+let outside, root, served;
+
+before(async () => {
+  outside = mkdtempSync(path.join(tmpdir(), 'ohm-serve-'));
+  root = path.join(outside, 'site');
+  mkdirSync(path.join(root, 'icons'), { recursive: true });
+  writeFileSync(path.join(outside, 'secret.txt'), 'outside the site');
+  writeFileSync(path.join(outside, 'site-secret.txt'), 'beside the site');
+  const files = {
+    'index.html': '<!doctype html><title>x</title>', 'ohmchromatix.js': '1', 'ohmchromatix.wasm': '\0asm',
+    'page.css': 'a{}', 'manifest.webmanifest': '{}', 'icons/icon-192.png': 'png', 'icons/index.html': 'icons',
+    'data.bin': 'bin', 'with space.txt': 'spaced',
+  };
+  for (const [name, body] of Object.entries(files)) writeFileSync(path.join(root, name), body);
+  served = await start({ root, port: 0 });
+});
+
+after(async () => {
+  await served.close();
+  rmSync(outside, { recursive: true, force: true });
+});
+
+// A raw request: the path goes out exactly as written, without the client normalising it.
+function get(rawPath, method = 'GET') {
+  return new Promise((resolve, reject) => {
+    const req = request({ host: '127.0.0.1', port: served.port, path: rawPath, method }, (res) => {
+      const chunks = [];
+      res.on('data', (chunk) => chunks.push(chunk));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks).toString() }));
+    });
+    req.on('error', reject);
+    req.end();
+  });
+}
+
+test('serves each file with its type', async () => {
+  const cases = [
+    ['/', 'text/html; charset=utf-8', '<!doctype html><title>x</title>'],
+    ['/index.html', 'text/html; charset=utf-8', '<!doctype html><title>x</title>'],
+    ['/index.html?v=2', 'text/html; charset=utf-8', '<!doctype html><title>x</title>'],
+    ['/ohmchromatix.js', 'text/javascript; charset=utf-8', '1'],
+    ['/ohmchromatix.wasm', 'application/wasm', '\0asm'],
+    ['/page.css', 'text/css; charset=utf-8', 'a{}'],
+    ['/manifest.webmanifest', 'application/manifest+json', '{}'],
+    ['/icons/icon-192.png', 'image/png', 'png'],
+    ['/icons/', 'text/html; charset=utf-8', 'icons'],
+    ['/data.bin', 'application/octet-stream', 'bin'],
+    ['/with%20space.txt', 'text/plain; charset=utf-8', 'spaced'],
+  ];
+  for (const [urlPath, type, body] of cases) {
+    const res = await get(urlPath);
+    assert.equal(res.status, 200, urlPath);
+    assert.equal(res.headers['content-type'], type, urlPath);
+    assert.equal(res.headers['content-length'], String(Buffer.byteLength(body)), urlPath);
+    assert.equal(res.body, body, urlPath);
+  }
+});
+
+test('refuses paths that leave the folder and answers missing files with 404', async () => {
+  const refused = [
+    '/../secret.txt', '/icons/../../secret.txt', '/%2e%2e/secret.txt', '/%2E%2E%2Fsecret.txt', '/..%2fsecret.txt',
+    '/..%5csecret.txt', '/icons/%2e%2e/%2e%2e/secret.txt', '/../site-secret.txt', '/%00', '/%zz', 'secret.txt',
+    '//etc/passwd/../../secret.txt',
+  ];
+  for (const urlPath of refused) {
+    const res = await get(urlPath);
+    assert.ok(res.status === 400 || res.status === 404, `${urlPath}: ${res.status}`);
+    assert.doesNotMatch(res.body, /outside the site|beside the site/, urlPath);
+  }
+  for (const urlPath of ['/missing.js', '/icons/missing.png', '/index.html/x', '//etc/passwd', '/%2fetc%2fpasswd']) {
+    assert.equal((await get(urlPath)).status, 404, urlPath);
+  }
+});
+
+test('a folder without its slash is redirected; only GET and HEAD are served', async () => {
+  const redirect = await get('/icons');
+  assert.equal(redirect.status, 301);
+  assert.equal(redirect.headers.location, 'icons/');
+  assert.equal((await get('//icons')).headers.location, 'icons/', 'a redirect never names another host');
+  const head = await get('/ohmchromatix.wasm', 'HEAD');
+  assert.equal(head.status, 200);
+  assert.equal(head.headers['content-type'], 'application/wasm');
+  assert.equal(head.body, '');
+  for (const method of ['POST', 'PUT', 'DELETE']) {
+    const res = await get('/index.html', method);
+    assert.equal(res.status, 405, method);
+    assert.equal(res.headers.allow, 'GET, HEAD');
+  }
+});
+
+test('listens on 127.0.0.1 only', () => {
+  assert.equal(served.server.address().address, '127.0.0.1');
+  assert.match(served.url, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+});
+
+test('the command line prints the URL first and serves until stopped', async () => {
+  const child = spawn(process.execPath, [serveScript, root, '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  try {
+    const firstLine = await new Promise((resolve, reject) => {
+      let out = '';
+      child.stdout.on('data', (chunk) => {
+        out += chunk;
+        if (out.includes('\n')) resolve(out.split('\n')[0]);
+      });
+      child.on('exit', (code) => reject(new Error(`serve.mjs ended with ${code}`)));
+    });
+    assert.match(firstLine, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+    const res = await fetch(new URL('ohmchromatix.wasm', firstLine));
+    assert.equal(res.headers.get('content-type'), 'application/wasm');
+  } finally {
+    child.kill('SIGTERM');
+  }
+  const status = await new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+  assert.equal(status, 0);
+
+  for (const args of [[], [path.join(outside, 'secret.txt')], [root, '--port', 'x'], [root, '--bogus']]) {
+    const bad = spawn(process.execPath, [serveScript, ...args], { stdio: 'ignore' });
+    const code = await new Promise((resolve) => bad.on('exit', (c) => resolve(c)));
+    assert.equal(code, 2, args.join(' '));
+  }
+});

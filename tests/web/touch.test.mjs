@@ -1,0 +1,145 @@
+// A finger on a phone: taps step bands, the right-button control steps back, dragging through
+// a menu chooses, and the on-screen keys answer what has no touch of its own.
+import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { after, before, test } from 'node:test';
+
+import {
+  changedOnlyInside, expectPicture, hasBands, launchBrowser, menu, now, openPage, pictureClick, pullDownArea,
+  stopWatching, tableClick, touchscreen, waitForPicture, waitState, watchBand,
+} from './lib/harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+for (const [device, options] of [['phone', phone], ['tablet in landscape', tablet]]) {
+  test(`${device}: a tap steps a band, and with the right-button control on a tap steps it back`, async (t) => {
+    const { page, context } = await openPage(t, browser, options);
+    const finger = await touchscreen(context, page);
+    await finger.tap(...pictureClick[0]);
+    await waitForPicture(page, 'tap on band 1', hasBands({ 0: 3 }));
+    await finger.tap(...tableClick[2]);
+    await waitForPicture(page, 'tap on the multiplier column', hasBands({ 0: 3, 2: 2 }));
+
+    const control = page.locator('#right-button');
+    assert.equal(await control.getAttribute('aria-pressed'), 'false');
+    await control.tap();
+    assert.equal(await control.getAttribute('aria-pressed'), 'true');
+    await finger.tap(...pictureClick[0]);
+    await finger.tap(...pictureClick[2]);
+    await expectPicture(page, 'main-screen-start', 'taps with the right button bring the bands back');
+    await finger.tap(...pictureClick[3]);
+    await waitForPicture(page, 'a right tap on band 4 wraps', hasBands({ 3: 3 }));
+
+    await control.tap();
+    assert.equal(await control.getAttribute('aria-pressed'), 'false');
+    await finger.tap(...pictureClick[3]);
+    await expectPicture(page, 'main-screen-start', 'switched back, a tap steps forwards');
+  });
+}
+
+test('a finger held on a band repeats the step at the desktop pace, with no context menu in the way', async (t) => {
+  const { page, context } = await openPage(t, browser, phone);
+  await page.evaluate(() => {
+    window.touchSeen = { contextmenu: 0, pointercancel: 0 };
+    addEventListener('contextmenu', () => { window.touchSeen.contextmenu += 1; }, true);
+    addEventListener('pointercancel', () => { window.touchSeen.pointercancel += 1; }, true);
+  });
+  const finger = await touchscreen(context, page);
+  await watchBand(page, 1);
+  const downAt = await now(page);
+  await finger.down(...pictureClick[1]);
+  await sleep(1500);
+  await finger.up();
+  const upAt = await now(page);
+  await sleep(300);
+  const seen = await stopWatching(page);
+  let steps = 0;
+  for (let i = 1; i < seen.length; ++i) steps += (seen[i][1] - seen[i - 1][1] + 10) % 10;
+  const held = upAt - downAt;
+  t.diagnostic(`${steps} steps in ${held.toFixed(0)} ms`);
+  assert.ok(steps >= 3, `the held finger repeats: ${steps} steps in ${held.toFixed(0)} ms`);
+  assert.ok(steps <= 3 + Math.floor((held - 400) / 150), `no faster than the desktop: ${steps} in ${held.toFixed(0)} ms`);
+  const after = seen.at(-1)[1];
+  await sleep(300);
+  await waitForPicture(page, 'the band stays after the finger lifts', hasBands({ 1: after }));
+  assert.deepEqual(await page.evaluate(() => window.touchSeen), { contextmenu: 0, pointercancel: 0 });
+});
+
+test('dragging from Options to Info opens the Info page and the on-screen "any key" closes it', async (t) => {
+  const { page, context } = await openPage(t, browser, phone);
+  const finger = await touchscreen(context, page);
+  await finger.down(menu.options.x, menu.options.y);
+  await waitForPicture(page, 'options pull-down', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await finger.move(menu.options.x, 16);
+  await finger.move(menu.options.x, menu.options.items.info);
+  await finger.up();
+  await expectPicture(page, 'info-page');
+  await page.locator('button[data-key="any"]').tap();
+  await expectPicture(page, 'main-screen-start', 'after Info');
+
+  // The About box and the Power rating chart close by the same key; Esc closes a pull-down.
+  for (const [title, item, golden] of [['desk', 'about', 'about-box'], ['options', 'power', 'power-rating-chart']]) {
+    await finger.down(menu[title].x, menu[title].y);
+    await finger.move(menu[title].x, menu[title].items[item]);
+    await finger.up();
+    await expectPicture(page, golden);
+    await page.locator('button[data-key="any"]').tap();
+    await expectPicture(page, 'main-screen-start', `after ${golden}`);
+  }
+  await finger.tap(menu.desk.x, menu.desk.y);
+  await finger.down(menu.options.x, menu.options.y);
+  await waitForPicture(page, 'options pull-down again', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await finger.move(100, 200);
+  await finger.up();
+  await expectPicture(page, 'main-screen-start', 'lifted off the items');
+});
+
+test('Quit answered with the on-screen N stays, with the on-screen Y ends; the restart works by touch', async (t) => {
+  const { page, context } = await openPage(t, browser, phone);
+  const finger = await touchscreen(context, page);
+  const chooseQuit = async () => {
+    await finger.down(menu.options.x, menu.options.y);
+    await finger.move(menu.options.x, menu.options.items.quit);
+    await finger.up();
+    await expectPicture(page, 'quit-box');
+  };
+  await chooseQuit();
+  await page.locator('button[data-key="n"]').tap();
+  await expectPicture(page, 'main-screen-start', 'after N');
+  await chooseQuit();
+  await page.locator('button[data-key="y"]').tap();
+  await waitState(page, 'ended');
+  await page.locator('#restart').tap();
+  await waitState(page, 'running');
+  await expectPicture(page, 'main-screen-start', 'after the restart');
+});
+
+test('the on-screen keys are labelled buttons that the keyboard reaches', async (t) => {
+  const { page } = await openPage(t, browser, phone);
+  for (const [key, label] of [['escape', /esc/i], ['y', /\by\b/i], ['n', /\bn\b/i], ['any', /any key/i]]) {
+    const button = page.locator(`button[data-key="${key}"]`);
+    assert.equal(await button.isVisible(), true, key);
+    const name = (await button.getAttribute('aria-label')) ?? (await button.textContent());
+    assert.match(name, label, key);
+  }
+  // Opened by keys, the Info page closes by the "any key" button pressed with the keyboard.
+  await page.locator('#screen').focus();
+  await page.keyboard.press('Alt+o');
+  await page.keyboard.press('Alt+i');
+  await expectPicture(page, 'info-page');
+  await page.locator('button[data-key="any"]').focus();
+  await page.keyboard.press('Enter');
+  await expectPicture(page, 'main-screen-start', 'the any-key button pressed by Enter');
+
+  // The Esc button is the program's Esc: it closes a pull-down that Alt+O opened.
+  await page.locator('#screen').focus();
+  await page.keyboard.press('Alt+o');
+  await waitForPicture(page, 'options by Alt+O', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await page.locator('button[data-key="escape"]').tap();
+  await expectPicture(page, 'main-screen-start', 'the Esc button closed the pull-down');
+});

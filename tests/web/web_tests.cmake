@@ -1,0 +1,28 @@
+# The page's tests, included by cmake/Web.cmake in the desktop build. The browser tests run in
+# headless chromium on the site that web.build makes (fixture web_site), with playwright-core
+# installed by web.npm (fixture web_npm); each test file is one ctest test and starts its own
+# browser and servers, so they run in parallel with everything else.
+find_program(OHM_NODE node)
+if(NOT OHM_NODE)
+  message(STATUS "node not found: the page's tests are not registered")
+  return()
+endif()
+
+set(web_tests_dir ${CMAKE_SOURCE_DIR}/tests/web)
+add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs)
+set_tests_properties(web.npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 300)
+
+foreach(name screens bands touch letterbox offline)
+  add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/${name}.test.mjs)
+  set_tests_properties(web.${name} PROPERTIES
+    FIXTURES_REQUIRED "web_site;web_npm"
+    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures"
+    TIMEOUT 300)
+endforeach()
+
+# Without a browser: the static server, and the page's icons against the icon tool.
+add_test(NAME web.serve COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/serve.test.mjs)
+add_test(NAME web.icons COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/icons.test.mjs)
+set_tests_properties(web.icons PROPERTIES
+  ENVIRONMENT "OHM_ICON_TOOL=$<TARGET_FILE:ohmchromatix-icon>;OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures")
+set_tests_properties(web.serve web.icons PROPERTIES TIMEOUT 60)

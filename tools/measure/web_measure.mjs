@@ -1,0 +1,343 @@
+// The page's performance figures, in headless chromium on this machine:
+//   - ohmchromatix.wasm + ohmchromatix.js, gzip -9
+//   - page load to the first frame drawn, median of cold loads (a fresh browser each)
+//   - a click to the changed canvas, and in which animation frame it was drawn
+//   - idle: wake-ups a second (timer and animation-frame callbacks) and the browser's CPU
+//     time, against the same page without the program
+//   - a band step in the browser (tools/measure/web_band_step.cpp, linked with the page's own
+//     objects and flags) against the native BM_bandStep of build/ohmchromatix-bench
+//
+//   node tools/measure/web_measure.mjs [--site DIR] [--web-build DIR] [--bench FILE]
+//                                      [--loads N] [--clicks N] [--idle-seconds S]
+//                                      [--only sizes,loads,clicks,step,idle]
+// Build the site (tools/web/build.sh) and the desktop benchmark (build/) first; the npm
+// packages of tests/web must be installed (node tests/web/setup.mjs). This measures; it
+// checks nothing.
+
+import { execFileSync } from 'node:child_process';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { start } from '../../web/serve.mjs';
+
+const repo = fileURLToPath(new URL('../../', import.meta.url));
+const options = {
+  site: path.join(repo, 'build-web', 'site'),
+  'web-build': path.join(repo, 'build-web'),
+  bench: path.join(repo, 'build', 'ohmchromatix-bench'),
+  loads: 10,
+  clicks: 30,
+  'idle-seconds': 10,
+  only: 'sizes,loads,clicks,step,idle',
+};
+const args = process.argv.slice(2);
+for (let i = 0; i < args.length; i += 2) {
+  const name = args[i].replace(/^--/, '');
+  if (!(name in options) || i + 1 >= args.length) {
+    console.error(`usage: node web_measure.mjs ${Object.keys(options).map((o) => `[--${o} X]`).join(' ')}`);
+    process.exit(2);
+  }
+  const value = args[i + 1];
+  options[name] = typeof options[name] === 'number' ? Number(value) : name === 'only' ? value : path.resolve(value);
+}
+
+const flags = [
+  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+const launch = () => chromium.launch({ executablePath: process.env.OHM_CHROMIUM ?? '/usr/bin/chromium', args: flags });
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const fixed = (value, digits = 1) => value.toFixed(digits);
+const figures = [];
+const report = (what, value) => {
+  figures.push([what, value]);
+  console.log(`${what}: ${value}`);
+};
+
+const waitRunning = (page) => page.waitForFunction(
+  () => document.documentElement.dataset.state === 'running' && window.ohmFrames > 0, null, { timeout: 20000 });
+
+// --- Sizes.
+
+function sizes() {
+  let total = 0;
+  const parts = [];
+  for (const file of ['ohmchromatix.wasm', 'ohmchromatix.js']) {
+    const bytes = readFileSync(path.join(options.site, file));
+    const gzip = gzipSync(bytes, { level: 9 }).length;
+    total += gzip;
+    parts.push(`${file} ${fixed(bytes.length / 1024)} KB (${fixed(gzip / 1024)} KB gzip)`);
+  }
+  report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
+  let page = 0;
+  for (const file of ['index.html', 'page.js', 'page.css', 'sw.js', 'manifest.webmanifest']) {
+    page += gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
+  }
+  report('the page around it (html, page.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
+}
+
+// --- Load to the first frame.
+
+// Records when the program first draws on the canvas, from the start of the navigation.
+function firstFrameProbe() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function putImageData(...rest) {
+    const result = put.apply(this, rest);
+    if (window.firstFrameAt === undefined && this.canvas.id === 'screen') window.firstFrameAt = performance.now();
+    return result;
+  };
+}
+
+async function loads(url) {
+  const times = [];
+  for (let i = 0; i < options.loads; ++i) {
+    const browser = await launch();
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+    await context.addInitScript(firstFrameProbe);
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.firstFrameAt !== undefined, null, { timeout: 20000 });
+    times.push(await page.evaluate(() => window.firstFrameAt));
+    await browser.close();
+  }
+  report(`page load to first frame, median of ${options.loads} cold loads (fresh browser each)`,
+    `${fixed(median(times))} ms (min ${fixed(Math.min(...times))}, max ${fixed(Math.max(...times))})`);
+}
+
+// --- A click to the changed canvas.
+
+function clickProbe() {
+  window.probe = { events: [], draws: [], frames: [], ticking: false };
+  addEventListener('pointerdown', (event) => window.probe.events.push(event.timeStamp), true);
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function putImageData(...rest) {
+    const result = put.apply(this, rest);
+    window.probe.draws.push(performance.now());
+    return result;
+  };
+  window.startTicking = () => {
+    window.probe.ticking = true;
+    const tick = (time) => {
+      window.probe.frames.push(time);
+      if (window.probe.ticking) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  };
+}
+
+async function clicks(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+  await context.addInitScript(clickProbe);
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitRunning(page);
+  const rect = await page.locator('#screen').evaluate((canvas) => canvas.getBoundingClientRect().toJSON());
+  const x = rect.left + (220.5 * rect.width) / 640, y = rect.top + (184.5 * rect.height) / 480;
+  await page.mouse.move(x, y);
+  await page.evaluate(() => window.startTicking());
+  await sleep(200);
+  for (let i = 0; i < options.clicks; ++i) {
+    const button = i % 2 ? 'right' : 'left';
+    await page.mouse.down({ button });
+    await page.mouse.up({ button });
+    await sleep(120);
+  }
+  const probe = await page.evaluate(() => {
+    window.probe.ticking = false;
+    return window.probe;
+  });
+  await context.close();
+  const latencies = [];
+  let inNextFrame = 0;
+  for (const event of probe.events) {
+    const draw = probe.draws.find((time) => time > event);
+    if (draw === undefined) continue;
+    latencies.push(draw - event);
+    // The frame that drew it started at the last frame time before the draw; count the frames
+    // that started after the click up to that one.
+    const started = probe.frames.filter((time) => time > event && time <= draw).length;
+    if (started <= 1) ++inNextFrame;
+  }
+  report(`a click to the changed canvas, ${latencies.length} clicks`,
+    `median ${fixed(median(latencies))} ms, max ${fixed(Math.max(...latencies))} ms; drawn in the next animation frame ` +
+    `${inNextFrame} of ${latencies.length} times`);
+}
+
+// --- Idle.
+
+function wakeProbe() {
+  window.wakeUps = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = function counted(callback, ...rest) {
+      if (typeof callback !== 'function') return original.call(this, callback, ...rest);
+      return original.call(this, function wrapped(...values) {
+        window.wakeUps += 1;
+        return callback.apply(this, values);
+      }, ...rest);
+    };
+  }
+}
+
+async function idleOnce(url, label) {
+  const browser = await launch();
+  const cdp = await browser.newBrowserCDPSession();
+  const cpu = async () => {
+    const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+    return {
+      all: processInfo.reduce((sum, p) => sum + p.cpuTime, 0),
+      renderer: processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0),
+    };
+  };
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+  await context.addInitScript(wakeProbe);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForLoadState('load');
+  const pageCdp = await context.newCDPSession(page);
+  await pageCdp.send('Performance.enable');
+  const metrics = async () => Object.fromEntries(
+    (await pageCdp.send('Performance.getMetrics')).metrics.map(({ name, value }) => [name, value]));
+  await sleep(2000);
+  const metricsBefore = await metrics();
+  const wakeBefore = await page.evaluate(() => window.wakeUps);
+  const cpuBefore = await cpu();
+  const startedAt = Date.now();
+  await sleep(options['idle-seconds'] * 1000);
+  const cpuAfter = await cpu();
+  const wakeAfter = await page.evaluate(() => window.wakeUps);
+  const metricsAfter = await metrics();
+  const seconds = (Date.now() - startedAt) / 1000;
+  await browser.close();
+  return {
+    label,
+    wakeUps: (wakeAfter - wakeBefore) / seconds,
+    cpuAll: (100 * (cpuAfter.all - cpuBefore.all)) / seconds,
+    cpuRenderer: (100 * (cpuAfter.renderer - cpuBefore.renderer)) / seconds,
+    // The page's main thread: all its tasks, and the script (JavaScript and wasm) in them.
+    taskMs: (1000 * (metricsAfter.TaskDuration - metricsBefore.TaskDuration)) / seconds,
+    scriptMs: (1000 * (metricsAfter.ScriptDuration - metricsBefore.ScriptDuration)) / seconds,
+  };
+}
+
+async function idle(url, bareUrl) {
+  const withProgram = await idleOnce(url, 'the page');
+  const without = await idleOnce(bareUrl, 'the page without the program');
+  for (const run of [withProgram, without]) {
+    report(`idle, ${run.label}, ${options['idle-seconds']} s`,
+      `${fixed(run.wakeUps)} wake-ups/s; CPU ${fixed(run.cpuAll, 2)} % of a core (all browser processes), ` +
+      `renderer ${fixed(run.cpuRenderer, 2)} %; main thread busy ${fixed(run.taskMs, 2)} ms/s, ` +
+      `of it script ${fixed(run.scriptMs, 2)} ms/s`);
+  }
+  const ratio = (a, b) => (b > 0 ? `${fixed(a / b, 2)} x` : `${fixed(a, 2)} % against none measurable`);
+  report('idle CPU, the page against the page without the program',
+    `${ratio(withProgram.cpuAll, without.cpuAll)} (all browser processes); renderer ` +
+    `${ratio(withProgram.cpuRenderer, without.cpuRenderer)}`);
+}
+
+// --- The band step.
+
+function buildBandStep() {
+  const build = options['web-build'];
+  const objectsFile = path.join(build, 'CMakeFiles', 'ohmchromatix.dir', 'objects1');
+  const linkFile = path.join(build, 'CMakeFiles', 'ohmchromatix.dir', 'link.txt');
+  const commands = JSON.parse(readFileSync(path.join(build, 'compile_commands.json'), 'utf8'));
+  const model = commands.find((entry) => entry.file.endsWith('/src/mainscreen/BandSelection.cpp') &&
+    entry.command.includes('CMakeFiles/ohmchromatix.dir/'));
+  if (!existsSync(objectsFile) || !existsSync(linkFile) || !model) throw new Error(`no browser build in ${build}`);
+  const out = path.join(build, 'measure');
+  mkdirSync(out, { recursive: true });
+  const compile = (source, object) => {
+    const command = model.command.replace(/-o \S+ -c \S+$/, `-o ${object} -c ${source}`);
+    execFileSync('sh', ['-c', command], { cwd: model.directory, stdio: 'inherit' });
+  };
+  const extra = [
+    [path.join(repo, 'tools', 'measure', 'web_band_step.cpp'), path.join(out, 'web_band_step.o')],
+    [path.join(repo, 'src', 'platform', 'headless', 'HeadlessBackend.cpp'), path.join(out, 'HeadlessBackend.o')],
+  ];
+  for (const [source, object] of extra) compile(source, object);
+  const objects = readFileSync(objectsFile, 'utf8').trim().split(/\s+/)
+    .filter((object) => !object.endsWith('/src/app/main.cpp.o'))
+    .concat(extra.map(([, object]) => object));
+  const link = readFileSync(linkFile, 'utf8').trim()
+    .replace(/-sMODULARIZE=1|-sEXPORT_NAME=\S+/g, '')
+    .replace(/@CMakeFiles\/ohmchromatix\.dir\/objects1/, objects.join(' '))
+    .replace(/-o ohmchromatix\.js/, `-o ${path.join(out, 'band_step.js')}`);
+  execFileSync('sh', ['-c', link], { cwd: build, stdio: 'inherit' });
+  writeFileSync(path.join(out, 'index.html'), '<!doctype html><title>band step</title><script src="band_step.js"></script>\n');
+  return out;
+}
+
+async function bandStep(browser) {
+  let native = null;
+  if (existsSync(options.bench)) {
+    const json = JSON.parse(execFileSync(options.bench, [
+      '--benchmark_filter=^BM_bandStep$', '--benchmark_repetitions=5', '--benchmark_format=json',
+    ], { encoding: 'utf8', maxBuffer: 1 << 24 }));
+    const runs = json.benchmarks.filter((b) => b.run_type === 'iteration');
+    const scale = { ns: 1, us: 1e3, ms: 1e6 }[runs[0].time_unit];
+    native = median(runs.map((b) => b.real_time * scale));
+  }
+  const dir = buildBandStep();
+  const served = await start({ root: dir, port: 0 });
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const lines = [];
+  const done = new Promise((resolve) => page.on('console', (message) => {
+    const match = /^band-step-ns ([\d.]+)/.exec(message.text());
+    if (match) lines.push(Number(match[1]));
+    if (lines.length === 5) resolve();
+  }));
+  await page.goto(served.url);
+  await Promise.race([done, sleep(120000)]);
+  await context.close();
+  await served.close();
+  const browserStep = median(lines);
+  report('band step in the browser, median of 5', `${fixed(browserStep / 1000, 2)} us`);
+  if (native !== null) {
+    report('BM_bandStep native, median of 5', `${fixed(native / 1000, 2)} us`);
+    report('band step, browser against native', `${fixed(browserStep / native, 2)} x`);
+  } else {
+    report('BM_bandStep native', `not measured: no ${options.bench}`);
+  }
+}
+
+// ---
+
+const scratch = mkdtempSync(path.join(tmpdir(), 'ohm-measure-'));
+try {
+  for (const file of ['index.html', 'ohmchromatix.wasm', 'ohmchromatix.js', 'page.js']) {
+    if (!existsSync(path.join(options.site, file))) throw new Error(`no ${file} in ${options.site}: build the site first`);
+  }
+  // The same page without the program: its module never starts.
+  const bare = path.join(scratch, 'bare');
+  cpSync(options.site, bare, { recursive: true });
+  writeFileSync(path.join(bare, 'ohmchromatix.js'), 'var createOhmChromatix = function () { return new Promise(function () {}); };\n');
+  rmSync(path.join(bare, 'ohmchromatix.wasm'));
+
+  const site = await start({ root: options.site, port: 0 });
+  const bareSite = await start({ root: bare, port: 0 });
+  const parts = new Set(options.only.split(','));
+  if (parts.has('sizes')) sizes();
+  if (parts.has('loads')) await loads(site.url);
+  const browser = await launch();
+  if (parts.has('clicks')) await clicks(browser, site.url);
+  if (parts.has('step')) await bandStep(browser);
+  const version = browser.version();
+  await browser.close();
+  if (parts.has('idle')) await idle(site.url, bareSite.url);
+  await site.close();
+  await bareSite.close();
+  console.log(`\nchromium ${version}, node ${process.version}, ${new Date().toISOString()}`);
+} finally {
+  rmSync(scratch, { recursive: true, force: true });
+}

@@ -1,0 +1,147 @@
+// A small static file server for the page: node web/serve.mjs DIR [--port N]
+// Binds 127.0.0.1 only, sends each file with its MIME type (application/wasm for the program),
+// and answers nothing outside DIR. It has no other features: any static web server will do in
+// its place. The tests import start() and serve each case on a port of its own.
+
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const mimeTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.map': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// The file under root that the URL path names, or null when it names something outside it.
+export function resolveInside(root, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return null;
+  }
+  if (!decoded.startsWith('/') || decoded.includes('\0')) return null;
+  if (decoded.split(/[/\\]/).some((segment) => segment === '..')) return null;
+  const file = path.resolve(root, '.' + decoded);
+  if (file !== root && !file.startsWith(root + path.sep)) return null;
+  return file;
+}
+
+function reply(response, status, text) {
+  response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': Buffer.byteLength(text) });
+  response.end(text);
+}
+
+async function handle(root, request, response) {
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.setHeader('Allow', 'GET, HEAD');
+    return reply(response, 405, 'method not allowed\n');
+  }
+  const urlPath = (request.url ?? '/').split(/[?#]/, 1)[0];
+  let file = resolveInside(root, urlPath);
+  if (file === null) return reply(response, 400, 'bad path\n');
+  let info;
+  try {
+    info = await stat(file);
+    if (info.isDirectory()) {
+      if (!urlPath.endsWith('/')) {
+        // Relative, so that it stays on this server whatever the path looked like.
+        response.writeHead(301, { Location: urlPath.slice(urlPath.lastIndexOf('/') + 1) + '/' });
+        return response.end();
+      }
+      file = path.join(file, 'index.html');
+      info = await stat(file);
+    }
+  } catch {
+    return reply(response, 404, 'not found\n');
+  }
+  if (!info.isFile()) return reply(response, 404, 'not found\n');
+  response.writeHead(200, {
+    'Content-Type': mimeTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
+    'Content-Length': info.size,
+    'Cache-Control': 'no-cache',
+    'X-Content-Type-Options': 'nosniff',
+  });
+  if (request.method === 'HEAD') return response.end();
+  const stream = createReadStream(file);
+  stream.on('error', () => response.destroy());
+  stream.pipe(response);
+}
+
+// Serves root on 127.0.0.1 at port (0 picks a free one). Resolves to { url, port, close() }.
+export function start({ root, port = 0 } = {}) {
+  const base = path.resolve(root);
+  const server = createServer((request, response) => {
+    handle(base, request, response).catch(() => response.destroy());
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => {
+      server.off('error', reject);
+      const actual = server.address().port;
+      resolve({
+        url: `http://127.0.0.1:${actual}/`,
+        port: actual,
+        server,
+        close: () =>
+          new Promise((done) => {
+            server.close(() => done());
+            server.closeAllConnections();
+          }),
+      });
+    });
+  });
+}
+
+async function main(args) {
+  let root = null;
+  let port = 8000;
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--port' && i + 1 < args.length) {
+      port = Number(args[++i]);
+    } else if (root === null && !args[i].startsWith('--')) {
+      root = args[i];
+    } else {
+      root = null;
+      break;
+    }
+  }
+  if (root === null || !Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error('usage: node serve.mjs DIR [--port N]');
+    process.exit(2);
+  }
+  try {
+    if (!(await stat(root)).isDirectory()) throw new Error('not a folder');
+  } catch {
+    console.error(`serve.mjs: ${root} is not a folder`);
+    process.exit(2);
+  }
+  let served;
+  try {
+    served = await start({ root, port });
+  } catch (error) {
+    console.error(`serve.mjs: cannot listen on 127.0.0.1:${port}: ${error.code ?? error.message}`);
+    process.exit(1);
+  }
+  console.log(served.url);
+  console.error(`serving ${path.resolve(root)}; Ctrl+C stops`);
+  const stop = () => served.close().then(() => process.exit(0));
+  process.on('SIGINT', stop);
+  process.on('SIGTERM', stop);
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  await main(process.argv.slice(2));
+}
