@@ -6,13 +6,13 @@ namespace {
 constexpr std::string_view commandList = "decode, encode, series, --help or --version";
 constexpr std::string_view optionList = "--json, --bands, --tolerance, --tempco, --series, --help and --version";
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     std::optional<std::string_view> Request::*field; // null for --json
     std::string_view accepted;                        // what its value may be
 };
 
-constexpr OptionSpec optionSpecs[] = {
+constexpr OptionRule optionRules[] = {
     {"--json", nullptr, ""},
     {"--bands", &Request::bands, "3, 4, 5 or 6"},
     {"--tolerance", &Request::tolerance, "a percentage such as 1% or a colour such as brown"},
@@ -139,16 +139,16 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
         }
         const std::size_t equals = word.find('=');
         const std::string_view name = word.substr(0, equals);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : optionSpecs) {
-            if (candidate.name == name) spec = &candidate;
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& candidate : optionRules) {
+            if (candidate.name == name) rule = &candidate;
         }
-        if (!spec) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
+        if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
         for (const Given& earlier : given) {
-            if (earlier.option == spec->name) return UsageError{quoted(word) + ": " + std::string(spec->name) + " is given twice"};
+            if (earlier.option == rule->name) return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
         }
-        given.push_back({spec->name, word});
-        if (!spec->field) {
+        given.push_back({rule->name, word});
+        if (!rule->field) {
             if (equals != std::string_view::npos) return UsageError{quoted(word) + ": --json takes no value"};
             request.json = true;
             continue;
@@ -159,9 +159,9 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
         } else if (i + 1 < words.size()) {
             value = words[++i];
         } else {
-            return UsageError{quoted(word) + " needs a value: " + std::string(spec->accepted)};
+            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};
         }
-        request.*(spec->field) = value;
+        request.*(rule->field) = value;
     }
     if (!command) return UsageError{"no command: give " + std::string(commandList)};
     request.command = *command;
