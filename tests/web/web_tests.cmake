@@ -13,7 +13,7 @@ add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs)
 set_tests_properties(web.npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 300)
 
 foreach(name screens bands touch letterbox offline)
-  add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/${name}.test.mjs)
+  add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/${name}.test.mjs)
   set_tests_properties(web.${name} PROPERTIES
     FIXTURES_REQUIRED "web_site;web_npm"
     ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures"
@@ -21,8 +21,8 @@ foreach(name screens bands touch letterbox offline)
 endforeach()
 
 # Without a browser: the static server, and the page's icons against the icon tool.
-add_test(NAME web.serve COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/serve.test.mjs)
-add_test(NAME web.icons COMMAND ${OHM_NODE} --test --test-reporter=spec ${web_tests_dir}/icons.test.mjs)
+add_test(NAME web.serve COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/serve.test.mjs)
+add_test(NAME web.icons COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/icons.test.mjs)
 set_tests_properties(web.icons PROPERTIES
   ENVIRONMENT "OHM_ICON_TOOL=$<TARGET_FILE:ohmchromatix-icon>;OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures")
 set_tests_properties(web.serve web.icons PROPERTIES TIMEOUT 60)

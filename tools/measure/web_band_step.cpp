@@ -4,51 +4,14 @@
 //   band-step-ns NANOSECONDS
 // (Google Benchmark is not available under emscripten, so the loop is timed here.)
 
-#include "mainscreen/BandSelection.h"
-#include "mainscreen/MainScreen.h"
-#include "menu/MenuModel.h"
-#include "menu/MenuPoll.h"
-#include "model/ValueReadout.h"
-#include "platform/Machine.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "../../bench/MainScreenBench.h"
 
 #include <emscripten.h>
 
 #include <cstdio>
 
-namespace ohm {
-namespace {
-
-struct Bench final {
-    Bench() {
-        bands = {2, 9, 1, 0};
-        display.setGraphicsMode();
-        menus.initMenus({"Desk", "Options"}, {{"About", "", "", ""}, {"Info", "Power Rating", "Quit", ""}}, {97, 97});
-        mouse.resetMouse();
-        mainScreen.drawMainScreen();
-    }
-
-    HeadlessBackend backend;
-    Machine machine{backend};
-    Display& display = machine.display();
-    MouseDriver& mouse = machine.mouse();
-    ColourCodeTables tables;
-    BandState bands;
-    std::string ohmsText = " 290";
-    MenuBar bar;
-    MouseSnapshot mouseState;
-    ValueReadout readout{display, tables, bands, ohmsText};
-    MenuModel menus{display, mouse, bar};
-    MenuPoll poll{display, mouse, bar, menus};
-    MainScreen mainScreen{display, mouse, menus, readout, tables, bands};
-    BandSelection selection{display, mouse, mouseState, bands, mainScreen, readout, [] { return std::chrono::milliseconds{0}; }};
-};
-
-} // namespace
-} // namespace ohm
-
 int main() {
-    ohm::Bench bench;
+    ohm::MainScreenBench bench;
     bench.mouseState.leftDown = 1;
     volatile int sink = 0;
     // Enough steps for about half a second each, after a warm-up of the same size.
