@@ -163,7 +163,9 @@ public:
         return code == 0 ? KeyAction{} : key(keymapping::scanKey(code));
     }
 
-    // Each typed character that code page 437 has becomes one key.
+    // Each typed character becomes one key: its code page 437 code, or, for a character the code
+    // page lacks (Cyrillic, the euro sign, ...), code 0 with no scan code, which is still a key
+    // for "any key" and no answer where a letter is asked for.
     std::vector<std::string> text(std::string_view utf8) {
         std::vector<std::string> keys;
         if (std::exchange(swallowText_, false))
@@ -172,6 +174,8 @@ public:
             const auto code = unicodeToCp437(point);
             if (code && *code != 0)
                 keys.emplace_back(1, static_cast<char>(*code));
+            else
+                keys.push_back(keymapping::scanKey(0));
         }
         return keys;
     }

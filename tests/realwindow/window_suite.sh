@@ -756,7 +756,8 @@ scenario_keyboard_layouts() {
     wait_start_screen ru-after-escape
     key alt+Cyrillic_ve alt+Cyrillic_ef
     wait_for ru-about 5 is_picture about-box
-    key space
+    # A letter the code page lacks is still a key: it closes the box.
+    key Cyrillic_ka
     wait_start_screen ru-after-about
     key alt+Cyrillic_shcha alt+Cyrillic_shorti
     wait_for ru-quit 5 is_picture quit-box

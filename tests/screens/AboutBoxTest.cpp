@@ -88,6 +88,7 @@ TEST_F(AboutBoxTest, AnyKeyOrEitherButtonCloses) {
         {"a letter", [](HeadlessBackend& b) { b.key(10ms, "a"); }},
         {"Esc", [](HeadlessBackend& b) { b.key(10ms, "\x1b"); }},
         {"an extended key", [](HeadlessBackend& b) { b.key(10ms, test::extendedKey(0x3B)); }},
+        {"a character without a code (Cyrillic)", [](HeadlessBackend& b) { b.key(10ms, test::extendedKey(0)); }},
         {"left button", [](HeadlessBackend& b) { b.click(10ms, 600, 400, MouseButton::left); }},
         {"right button", [](HeadlessBackend& b) { b.click(10ms, 20, 10, MouseButton::right); }},
     };

@@ -109,6 +109,7 @@ TEST_F(QuitConfirmationTest, AnswersByKeyAndByPressInTheYesButton) {
         {"Esc", "\x1b", {}, {20, 40}, Outcome::returns},
         {"Alt+Y", test::extendedKey(0x15), {}, {20, 40}, Outcome::returns},
         {"F1", test::extendedKey(0x3B), {}, {20, 40}, Outcome::returns},
+        {"a character without a code (Cyrillic)", test::extendedKey(0), {}, {20, 40}, Outcome::returns},
         {"left on the left bar", {}, {left}, {4, 28}, Outcome::quits},
         {"left on the right bar", {}, {left}, {4, 34}, Outcome::quits},
         {"left on the s", {}, {left}, {4, 33}, Outcome::quits},

@@ -155,13 +155,21 @@ TEST(TypedTextTest, GivesOneCodePage437CharacterPerKey) {
     EXPECT_EQ(translator.text("\xCE\xB1"), (std::vector<std::string>{"\xE0"}));             // alpha
 }
 
-TEST(TypedTextTest, DropsWhatCodePage437LacksAndMalformedBytes) {
+// A character code page 437 lacks is still a key press: code 0 without a scan code, so that
+// "any key" answers it on every layout and no letter or menu key is taken for it.
+TEST(TypedTextTest, ACharacterCodePage437LacksIsAKeyWithoutAScanCode) {
     KeyTranslator translator;
-    EXPECT_TRUE(translator.text("\xE2\x82\xAC").empty()); // euro sign
+    const std::string noScanCode = keymapping::scanKey(0);
+    EXPECT_EQ(translator.text("\xE2\x82\xAC"), (std::vector<std::string>{noScanCode})); // euro sign
+    EXPECT_EQ(translator.text("\xD1\x89"), (std::vector<std::string>{noScanCode}));      // shcha
+    EXPECT_EQ(translator.text("\xF0\x9F\x98\x80z"), (std::vector<std::string>{noScanCode, "z"})); // emoji, z
+}
+
+TEST(TypedTextTest, DropsMalformedBytes) {
+    KeyTranslator translator;
     EXPECT_TRUE(translator.text("\xFF").empty());
     EXPECT_TRUE(translator.text("\xC3").empty()); // cut short
     EXPECT_EQ(translator.text("\x80" "a"), (std::vector<std::string>{"a"}));
-    EXPECT_EQ(translator.text("\xF0\x9F\x98\x80z"), (std::vector<std::string>{"z"})); // emoji, then z
 }
 
 TEST(TypedTextTest, AltLetterDropsTheTextOfItsOwnKeystrokeOnly) {
