@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that the program, its desktop entry and
-# its icon land where a desktop's application menu finds them.
+# its icon land where a desktop's application menu finds them, that the installed program
+# answers its commands, and that the man page is installed compressed where man finds it.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -17,4 +18,17 @@ if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$ent
 icon="$prefix/share/icons/hicolor/256x256/apps/ohmchromatix.png"
 [ -f "$icon" ] || fail "no icon"
 identify -format '%w x %h %[channels]\n' "$icon" | grep -q '^256 x 256 srgba' || fail "icon is not a 256 x 256 picture with transparency"
+program="$prefix/bin/ohmchromatix"
+# Whole outputs, so that grep -q stopping early cannot end the program with SIGPIPE.
+grep -qx 'value: 4.7 kΩ' <<<"$("$program" decode yellow violet red gold)" || fail "the installed program does not decode"
+grep -qx 'ohmchromatix [0-9.]*' <<<"$("$program" --version)" || fail "the installed program has no version"
+page=$(find "$prefix" -path '*/man1/ohmchromatix.1.gz')
+[ -n "$page" ] || fail "no man page in man1/"
+[ "${page#"$prefix"/}" = "share/man/man1/ohmchromatix.1.gz" ] || fail "the man page is at ${page#"$prefix"/}"
+gzip -t "$page" || fail "the man page is not gzip"
+# gzip -n: no file name or time stamp in the header, so that the package is reproducible.
+[ "$(od -An -tx1 -j4 -N4 "$page" | tr -d ' ')" = "00000000" ] || fail "the man page's gzip header has a time stamp"
+if command -v man >/dev/null; then
+    grep -q 'decode' <<<"$(MANWIDTH=80 man -l "$page" 2>/dev/null)" || fail "man cannot render the installed page"
+fi
 echo "installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"
