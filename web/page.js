@@ -346,7 +346,7 @@
         if (root.dataset.state === 'loading') setState('running');
         if (queue.length > 0) return resume();
         waiter = resume;
-        waitTimer = setTimeout(wake, milliseconds);
+        if (milliseconds >= 0) waitTimer = setTimeout(wake, milliseconds); // < 0: until input
       },
       write: (text) => { if (current()) messages.textContent += text; },
       clearText: () => { if (current()) messages.textContent = ''; },

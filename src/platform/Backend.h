@@ -27,6 +27,9 @@ struct FrameView final {
 
 enum class MouseButton { left = 0, right = 1, middle = 2 };
 
+// A wait with no time limit, asked only of a backend whose every input ends a wait.
+inline constexpr std::chrono::milliseconds untilInput{-1};
+
 // Where a backend delivers input. Keys are in the form readKey gives them: one character, or
 // code 0 followed by the PC scan code.
 class InputSink {
@@ -65,11 +68,15 @@ public:
     virtual void present(const FrameView& frame, bool pointerVisible) = 0;
     // True when input is waiting, so that waitForInput would return at once.
     virtual bool inputPending() = 0;
-    // Waits at most `timeout` for input, then delivers what is waiting, in order, up to and
-    // including the first button press or release (a focus loss releases them all): later
-    // input stays queued for the next call, so that every press is seen held by at least one
-    // poll.
+    // Waits at most `timeout` for input (`untilInput`: for as long as it takes), then delivers
+    // what is waiting, in order, up to and including the first button press or release (a
+    // focus loss releases them all): later input stays queued for the next call, so that every
+    // press is seen held by at least one poll.
     virtual void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) = 0;
+    // True when every input ends a wait at once, so that an idle program may wait without a
+    // time limit. A page's listeners queue every event; a desktop's event loop can miss a
+    // wake-up, so the desktop keeps a limit.
+    virtual bool wakesOnEveryInput() { return false; }
     // True once the user asked the program to end (close button, SIGINT, SIGTERM).
     virtual bool quitRequested() = 0;
     virtual std::chrono::milliseconds now() = 0; // monotonic

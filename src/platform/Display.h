@@ -62,6 +62,7 @@ public:
 
     // For the machine and its backends.
     void pushKey(std::string key) { keys_.push_back(std::move(key)); }
+    bool keyWaiting() const { return !keys_.empty(); }
     bool inGraphicsMode() const { return graphicsMode_; }
     int currentColour() const { return colour_; }
     std::uint8_t pixel(int x, int y) const { return pixels_[index(x, y)]; }

@@ -21,12 +21,21 @@ void Machine::yield() {
     // Present before really waiting; while input is queued the next poll comes at once, so a
     // burst of input costs no frames.
     if (!backend_.inputPending()) present();
-    backend_.waitForInput(*this, mouse_.anyButtonHeld() ? heldWait : idleWait);
+    backend_.waitForInput(*this, waitLimit());
     if (backend_.quitRequested()) {
         display_.setTextMode();
         display_.clearScreen();
         throw ProgramExit{0};
     }
+}
+
+// A held button is stepped on time, so its pace needs a limit; so does a key already queued,
+// which the next pass reads. Otherwise, where every input ends a wait, an idle program sleeps
+// until input comes: a page then costs nothing while nobody uses it.
+std::chrono::milliseconds Machine::waitLimit() {
+    if (mouse_.anyButtonHeld()) return heldWait;
+    if (backend_.wakesOnEveryInput() && !display_.keyWaiting()) return untilInput;
+    return idleWait;
 }
 
 void Machine::keyPressed(std::string key) { display_.pushKey(std::move(key)); }

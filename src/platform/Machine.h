@@ -30,6 +30,7 @@ public:
     static constexpr std::chrono::milliseconds idleWait{50};
 
 private:
+    std::chrono::milliseconds waitLimit();
     void keyPressed(std::string key) override;
     void pointerMoved(int x, int y) override;
     void buttonPressed(MouseButton button) override;

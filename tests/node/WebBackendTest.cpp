@@ -127,6 +127,9 @@ TEST_F(WebBackendTest, DeliversUpToTheFirstButtonChangeAndKeepsTheRest) {
     backend.waitForInput(sink, std::chrono::milliseconds{10});
     EXPECT_EQ(page.waits, std::vector<int>{10});
     EXPECT_TRUE(sink.take().empty());
+    backend.waitForInput(sink, untilInput);
+    EXPECT_EQ(page.waits, (std::vector<int>{10, -1})) << "a wait until input sets no timer";
+    EXPECT_TRUE(backend.wakesOnEveryInput());
 }
 
 TEST_F(WebBackendTest, AFocusLossEndsTheDeliveryAndOtherButtonsAreNotTheMouses) {

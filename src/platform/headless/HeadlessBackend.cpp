@@ -49,7 +49,10 @@ void HeadlessBackend::waitForInput(InputSink& sink, std::chrono::milliseconds ti
     ++waits_;
     const bool finished = stopAt_ ? now_ >= *stopAt_ : events_.empty();
     if (finished) throw ScriptFinished{};
-    Time wakeUp = now_ + timeout;
+    // Only input ends a wait without a limit: with none left before the end, the script ends in it.
+    if (timeout == untilInput && (events_.empty() || (stopAt_ && events_.front().at > *stopAt_)))
+        throw ScriptFinished{};
+    Time wakeUp = timeout == untilInput ? Time::max() : now_ + timeout;
     if (!events_.empty()) wakeUp = std::min(wakeUp, std::max(now_, events_.front().at));
     if (stopAt_) wakeUp = std::min(wakeUp, *stopAt_);
     now_ = wakeUp;

@@ -37,6 +37,7 @@ public:
     struct Options final {
         bool pointingDevice = true;
         bool video = true;
+        bool wakesOnEveryInput = false; // as a page does: idle waits then have no time limit
     };
 
     HeadlessBackend() : HeadlessBackend(Options{}) {}
@@ -63,6 +64,7 @@ public:
     void present(const FrameView& frame, bool pointerVisible) override;
     bool inputPending() override { return !events_.empty() && events_.front().at <= now_; }
     void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) override;
+    bool wakesOnEveryInput() override { return options_.wakesOnEveryInput; }
     bool quitRequested() override { return quit_; }
     std::chrono::milliseconds now() override { return now_; }
     Terminal& terminal() override { return terminal_; }

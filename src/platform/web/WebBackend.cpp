@@ -65,8 +65,8 @@ bool WebBackend::inputPending() { return page_pending() > 0; }
 // Delivers up to and including the first button change, so that the program polls between a
 // press and its release however quickly they came; the rest stays queued on the page.
 void WebBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout) {
-    if (page_pending() == 0 && timeout.count() > 0)
-        page_wait(static_cast<int>(timeout.count()));
+    if (page_pending() == 0 && (timeout == untilInput || timeout.count() > 0))
+        page_wait(timeout == untilInput ? -1 : static_cast<int>(timeout.count())); // -1: no timer
     while (page_pending() > 0)
         if (deliverNext(sink))
             break;

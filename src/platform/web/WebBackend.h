@@ -33,6 +33,7 @@ public:
     void present(const FrameView& frame, bool pointerVisible) override;
     bool inputPending() override;
     void waitForInput(InputSink& sink, std::chrono::milliseconds timeout) override;
+    bool wakesOnEveryInput() override { return true; } // the page queues every event
     bool quitRequested() override { return false; }
     std::chrono::milliseconds now() override;
     Terminal& terminal() override { return terminal_; }
