@@ -8,14 +8,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev googletest libgtest-dev libgmock-dev
-          libbenchmark-dev unifont xvfb xauth xdotool imagemagick desktop-file-utils valgrind libx11-dev x11-utils openbox
-          dpkg-dev lintian appstream
-          locales
-          weston
-          x11-xkb-utils
-          clang-14 libclang-rt-14-dev man-db)
-# The browser build and its tests: emscripten, node (which may come with its own npm) and chromium.
-packages+=(emscripten nodejs chromium)
+          libbenchmark-dev unifont valgrind locales
+          # the real-window tests: X, a window manager, keyboard layouts, a Wayland compositor
+          xvfb xauth xdotool imagemagick libx11-dev x11-utils openbox x11-xkb-utils weston
+          # the package and its metadata
+          desktop-file-utils dpkg-dev lintian appstream man-db
+          # the fuzz targets
+          clang-14 libclang-rt-14-dev
+          # the browser build and its tests: emscripten, node (which may come with its own npm), chromium
+          emscripten nodejs chromium)
 command -v npm >/dev/null || packages+=(npm)
 
 install_missing() {
