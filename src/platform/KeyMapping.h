@@ -5,6 +5,8 @@
 // backend fills a KeyStroke from each SDL key event, the browser backend from each keydown.
 
 #include "platform/Cp437.h"
+#include "text/Ascii.h"
+#include "text/Utf8.h"
 
 #include <cstdint>
 #include <string>
@@ -87,35 +89,6 @@ inline int scanCode(DesktopKey key) {
     return 0;
 }
 
-// Code points of UTF-8 text; a malformed byte is skipped.
-inline std::vector<char32_t> decodeUtf8(std::string_view text) {
-    std::vector<char32_t> points;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                         : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next >> 6) == 0x2;
-            point = (point << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            ++i;
-            continue;
-        }
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
 // The letter that Alt and this key stand for, 0 for none: the letter on the key; on a layout
 // without Latin letters (Cyrillic, Greek, Hebrew, ...) the Latin letter at the same place on a
 // US keyboard, as desktop toolkits answer shortcuts there. A Latin layout decides by the letter
@@ -126,7 +99,7 @@ inline char menuLetter(const KeyStroke& stroke) {
         letter = stroke.letter;
     else if (stroke.key == DesktopKey::other && !stroke.latinLayout)
         letter = stroke.physicalLetter;
-    return letter >= 'a' && letter <= 'z' ? letter : 0;
+    return text::isAsciiLower(letter) ? letter : 0;
 }
 
 } // namespace keymapping
@@ -170,7 +143,7 @@ public:
         std::vector<std::string> keys;
         if (std::exchange(swallowText_, false))
             return keys;
-        for (const char32_t point : keymapping::decodeUtf8(utf8)) {
+        for (const char32_t point : text::decodeUtf8(utf8)) {
             const auto code = unicodeToCp437(point);
             if (code && *code != 0)
                 keys.emplace_back(1, static_cast<char>(*code));

@@ -7,6 +7,8 @@
 #include "platform/Backend.h"
 #include "platform/KeyMapping.h"
 #include "platform/PictureScaling.h"
+#include "text/Ascii.h"
+#include "text/Utf8.h"
 
 #include <array>
 #include <optional>
@@ -39,7 +41,7 @@ constexpr std::optional<MouseButton> mouseButton(int number) {
 
 // True when `key` is one typed character rather than a key name such as "Enter" or "Dead".
 inline bool typesCharacter(std::string_view key) {
-    const auto points = keymapping::decodeUtf8(key);
+    const auto points = text::decodeUtf8(key);
     return points.size() == 1 && points.front() >= 0x20 && points.front() != 0x7F;
 }
 
@@ -70,8 +72,6 @@ inline std::optional<DesktopKey> keypadKey(std::string_view code) {
     return std::nullopt;
 }
 
-inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 } // namespace detail
 
 // A keydown as the shared key table sees it. `key` is what the key means in the user's layout
@@ -87,14 +87,14 @@ inline KeyStroke keyStroke(std::string_view key, std::string_view code, bool alt
         stroke.numLock = typesCharacter(key); // a digit or the decimal point, not a cursor key
         return stroke;
     }
-    if (key.size() == 1 && detail::asciiLower(key[0]) >= 'a' && detail::asciiLower(key[0]) <= 'z') {
+    if (key.size() == 1 && text::isAsciiLetter(key[0])) {
         stroke.key = DesktopKey::letter;
-        stroke.letter = detail::asciiLower(key[0]);
+        stroke.letter = text::asciiLower(key[0]);
         return stroke;
     }
-    if (alt && code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z') {
+    if (alt && code.size() == 4 && code.substr(0, 3) == "Key" && text::isAsciiUpper(code[3])) {
         stroke.key = DesktopKey::letter;
-        stroke.letter = detail::asciiLower(code[3]);
+        stroke.letter = text::asciiLower(code[3]);
         return stroke;
     }
     if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9') {
