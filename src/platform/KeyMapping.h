@@ -89,11 +89,11 @@ inline int scanCode(DesktopKey key) {
     return 0;
 }
 
-// The letter that Alt and this key stand for, 0 for none: the letter on the key; on a layout
-// without Latin letters (Cyrillic, Greek, Hebrew, ...) the Latin letter at the same place on a
-// US keyboard, as desktop toolkits answer shortcuts there. A Latin layout decides by the letter
-// on the key alone (AZERTY's Alt+Q is the key labelled Q, its comma key is no Alt+M).
-inline char menuLetter(const KeyStroke& stroke) {
+// The Latin letter a key stands for, 0 for none: the letter on the key; on a layout without
+// Latin letters (Cyrillic, Greek, Hebrew, ...) the Latin letter at the same place on a US
+// keyboard, as desktop toolkits answer shortcuts there. A Latin layout decides by the letter on
+// the key alone (AZERTY's Alt+Q is the key labelled Q, its comma key is no Alt+M).
+inline char keyLetter(const KeyStroke& stroke) {
     char letter = 0;
     if (stroke.key == DesktopKey::letter)
         letter = stroke.letter;
@@ -106,19 +106,26 @@ inline char menuLetter(const KeyStroke& stroke) {
 
 // Turns key presses and typed text into the program's keys. A key that types a character gives
 // it through text(); keyDown() gives the keys without one. Alt+letter gives code 0 and the
-// letter's scan code (keymapping::menuLetter), and the text that the same keystroke types is
-// dropped.
+// letter's scan code (keymapping::keyLetter), and the text that the same keystroke types is
+// dropped. On a layout without Latin letters a letter key types its Latin letter
+// (keymapping::keyLetter, in lower case) in place of the layout's character, so that a letter
+// the program asks for (Y in the Quit box) is the same key as on a US keyboard, as the menu
+// letters are.
 class KeyTranslator final {
 public:
     KeyAction keyDown(const KeyStroke& stroke) {
         swallowText_ = false;
+        typedLetter_ = 0;
         const bool enter = stroke.key == DesktopKey::enter || stroke.key == DesktopKey::keypadEnter;
         if ((enter && stroke.alt) || stroke.key == DesktopKey::f11)
             return stroke.repeat ? KeyAction{} : KeyAction{KeyAction::Kind::toggleFullScreen, {}};
-        if (const char letter = stroke.alt ? keymapping::menuLetter(stroke) : 0) {
+        const char letter = keymapping::keyLetter(stroke);
+        if (letter && stroke.alt) {
             swallowText_ = true;
             return key(keymapping::scanKey(keymapping::letterScanCode(letter)));
         }
+        if (stroke.key == DesktopKey::other)
+            typedLetter_ = letter;
         switch (stroke.key) {
         case DesktopKey::other:
         case DesktopKey::letter: return {};
@@ -143,6 +150,10 @@ public:
         std::vector<std::string> keys;
         if (std::exchange(swallowText_, false))
             return keys;
+        if (const char letter = std::exchange(typedLetter_, 0); letter && !utf8.empty()) {
+            keys.emplace_back(1, letter);
+            return keys;
+        }
         for (const char32_t point : text::decodeUtf8(utf8)) {
             const auto code = unicodeToCp437(point);
             if (code && *code != 0)
@@ -157,6 +168,7 @@ private:
     static KeyAction key(std::string key) { return {KeyAction::Kind::key, std::move(key)}; }
 
     bool swallowText_ = false;
+    char typedLetter_ = 0; // the Latin letter the text of the last keystroke stands for
 };
 
 } // namespace ohm

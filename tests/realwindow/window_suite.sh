@@ -739,17 +739,32 @@ scenario_lost_output() {
     ((failures == 0)) || fail "$failures of ${#cases[@]} starts did not end with status 1"
 }
 
+# Fails unless LAYOUT is the keyboard layout in force now. Xvfb loads its keymap afresh when its
+# last client has gone, so a layout set before the program connected may be gone by the time it
+# runs: the check is made while the program's window is up.
+expect_layout() {
+    local layout=$1 label=$2 query
+    query=$(setxkbmap -query) || fail "$label: setxkbmap -query failed"
+    [[ $(awk '/^layout:/ { print $2 }' <<<"$query") == "$layout" ]] ||
+        fail "$label: the keyboard layout in force is not $layout: $query"
+    # The keymap itself, as the server hands it to clients: the symbols of that layout.
+    xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -q "xkb_symbols.*$layout" ||
+        fail "$label: the server's keymap does not hold the $layout symbols"
+}
+
 # Alt+letter on other keyboard layouts, pressed on the physical keys as xdotool finds them by
 # the symbols of the layout. Russian has no Latin letters: the menus answer by the key's place
-# (Alt and the key that types щ is Alt+O); a plain key still types the layout's character (н on
-# the Y key does not confirm Quit). French AZERTY is Latin: Alt+Q is the key labelled Q.
+# (Alt and the key that types щ is Alt+O), and so does a letter the program asks for (the key
+# that types н is Y in the Quit box). French AZERTY is Latin: Alt+Q is the key labelled Q.
 scenario_keyboard_layouts() {
     command -v setxkbmap >/dev/null || skip "setxkbmap (x11-xkb-utils) is not installed"
+    command -v xkbcomp >/dev/null || skip "xkbcomp (x11-xkb-utils) is not installed"
     start_xvfb
     setxkbmap ru || fail "setxkbmap ru failed"
     rw_start "$PROGRAM"
     rw_wait_window || fail "the window did not appear"
     wait_start_screen start-ru
+    expect_layout ru ru-running
     key alt+Cyrillic_shcha
     wait_for ru-options-pulldown 5 changed_only_inside main-screen-start "$OPTIONS_PULLDOWN"
     key Escape
@@ -761,20 +776,22 @@ scenario_keyboard_layouts() {
     wait_start_screen ru-after-about
     key alt+Cyrillic_shcha alt+Cyrillic_shorti
     wait_for ru-quit 5 is_picture quit-box
-    # н, then a click beside the buttons: the box closes without quitting.
-    key Cyrillic_en
-    click 600 300
+    # т is the N key: the box closes without quitting.
+    key Cyrillic_te
     wait_start_screen ru-after-quit-no
-    kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after н in the Quit box"
+    kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after т (the N key) in the Quit box"
     key alt+Cyrillic_shcha alt+Cyrillic_shorti
     wait_for ru-quit-again 5 is_picture quit-box
-    click 250 56
-    expect_exit 0 "a click on [Y]es (Russian layout)"
+    expect_layout ru ru-quit
+    # н is the Y key: it quits.
+    key Cyrillic_en
+    expect_exit 0 "н (the Y key) in the Quit box (Russian layout)"
 
     setxkbmap fr || fail "setxkbmap fr failed"
     rw_start "$PROGRAM"
     rw_wait_window || fail "the window did not appear"
     wait_start_screen start-fr
+    expect_layout fr fr-running
     key alt+o alt+q
     wait_for fr-quit 5 is_picture quit-box
     click 250 56
