@@ -12,7 +12,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -226,7 +225,8 @@ void SdlBackend::destroyScreen() {
     window_ = nullptr;
     arrow_ = nullptr;
     frame_ = {};
-    columns_ = {};
+    scaler_ = {};
+    converted_ = {};
     pointerShown_.reset();
     pointerX_ = pointerY_ = -1;
     pictureDamaged_ = false;
@@ -268,37 +268,20 @@ void SdlBackend::drawPicture(SDL_Surface& surface) {
             SDL_FillRect(&surface, &bar, SDL_MapRGB(surface.format, 0, 0, 0));
 
     std::array<std::uint32_t, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const PaletteEntry& entry = palette_[i];
-        colours[i] = SDL_MapRGB(surface.format, eightBits(entry.red), eightBits(entry.green), eightBits(entry.blue));
-    }
-    if (columns_.size() != std::size_t(area.width)) {
-        columns_.resize(area.width);
-        for (int x = 0; x < area.width; ++x)
-            columns_[x] = pictureCoordinate(x, area.width, screenWidth);
-    }
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = rgbPixel(palette_[i]);
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0)
         return;
-    const int bytesPerPixel = surface.format->BytesPerPixel;
-    auto* const target = static_cast<std::uint8_t*>(surface.pixels);
-    int previousSourceRow = -1;
-    for (int y = 0; y < area.height; ++y) {
-        std::uint8_t* row = target + std::size_t(area.y + y) * surface.pitch + std::size_t(area.x) * bytesPerPixel;
-        const int sourceRow = pictureCoordinate(y, area.height, screenHeight);
-        if (sourceRow == previousSourceRow) {
-            std::memcpy(row, row - surface.pitch, std::size_t(area.width) * bytesPerPixel);
-            continue;
-        }
-        previousSourceRow = sourceRow;
-        const std::uint8_t* source = frame_.data() + std::size_t(sourceRow) * screenWidth;
-        if (bytesPerPixel == 4) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-            for (int x = 0; x < area.width; ++x)
-                pixels[x] = colours[source[columns_[x]] & 15];
-        } else {
-            for (int x = 0; x < area.width; ++x) // the value's low bytes, on a little-endian machine
-                std::memcpy(row + std::size_t(x) * bytesPerPixel, &colours[source[columns_[x]] & 15], bytesPerPixel);
-        }
+    auto* const corner = static_cast<std::uint8_t*>(surface.pixels) + std::size_t(area.y) * surface.pitch +
+                         std::size_t(area.x) * surface.format->BytesPerPixel;
+    // X11's window surfaces are 0x00RRGGBB, the scaler's own form; any other is converted.
+    if (surface.format->format == SDL_PIXELFORMAT_RGB888 && surface.pitch % 4 == 0) {
+        scaler_.draw(frame_, colours, area.width, area.height, reinterpret_cast<std::uint32_t*>(corner), surface.pitch / 4);
+    } else {
+        converted_.resize(std::size_t(area.width) * area.height);
+        scaler_.draw(frame_, colours, area.width, area.height, converted_.data(), area.width);
+        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, converted_.data(), area.width * 4,
+                          surface.format->format, corner, surface.pitch);
     }
     if (SDL_MUSTLOCK(&surface))
         SDL_UnlockSurface(&surface);
