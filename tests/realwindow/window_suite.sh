@@ -272,6 +272,33 @@ scenario_startup() {
     ((status == 1)) || fail "without a display the exit status is $status, expected 1"
     [[ $(cat "$out") == " Must have VGA graphics hardware for OhmChromatix, sorry ..." && $(wc -l <"$out") == 1 ]] ||
         fail "without a display the program printed: $(od -c "$out" | head -n 5)"
+    check_startup_causes
+}
+
+# A start-up failure prints the program's one line on standard output and then its cause, one
+# line on standard error: SDL's own reason, with the display it was asked for.
+check_startup_causes() {
+    local unreachable=9999 case label environment expected out="$RW_TMP/cause.out" err="$RW_TMP/cause.err" status
+    [[ -e /tmp/.X11-unix/X$unreachable || -e /tmp/.X$unreachable-lock ]] && fail "display :$unreachable is in use here"
+    # label | environment | words the cause must hold
+    local cases=(
+        "an unknown video driver|SDL_VIDEODRIVER=bogus|SDL could not start its video (SDL_VIDEODRIVER=bogus, DISPLAY=$DISPLAY): bogus"
+        "an unreachable X display|-u SDL_VIDEODRIVER DISPLAY=:$unreachable|SDL could not start its video (DISPLAY=:$unreachable): "
+        "no display at all|-u SDL_VIDEODRIVER -u DISPLAY|no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+    )
+    for case in "${cases[@]}"; do
+        label=${case%%|*} environment=${case#*|}
+        expected=${environment#*|} environment=${environment%%|*}
+        # shellcheck disable=SC2086
+        env -u WAYLAND_DISPLAY $environment "$PROGRAM" >"$out" 2>"$err" </dev/null
+        status=$?
+        ((status == 1)) || fail "$label: exit status $status, expected 1"
+        [[ $(cat "$out") == " Must have VGA graphics hardware for OhmChromatix, sorry ..." && $(wc -l <"$out") == 1 ]] ||
+            fail "$label: the program printed: $(od -c "$out" | head -n 5)"
+        [[ $(wc -l <"$err") == 1 && $(cat "$err") == "ohmchromatix: $expected"* ]] ||
+            fail "$label: the cause on standard error is not 'ohmchromatix: $expected...': $(cat "$err")"
+        note "$label: $(cat "$err")"
+    done
 }
 
 # Clicks a band at PLACE (picture or table) with BUTTON and checks that it now shows entry INDEX.

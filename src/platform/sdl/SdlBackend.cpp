@@ -3,6 +3,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/TextCell.h"
 #include "platform/PictureScaling.h"
+#include "platform/StdoutTerminal.h"
 #include "platform/sdl/X11Errors.h"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace ohm {
 
@@ -58,6 +60,15 @@ std::string desktopVideoDrivers() {
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
         drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
+}
+
+// The variables that chose the display, as the user set them, for a message: " (DISPLAY=:1)".
+std::string displayChoice() {
+    std::string choice;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            choice += std::string(choice.empty() ? " (" : ", ") + name + "=" + value;
+    return choice.empty() ? choice : choice + ")";
 }
 
 // The largest whole multiple of 640 x 480 that fits the desktop's usable area, at least 1.
@@ -138,10 +149,24 @@ KeyStroke keyStroke(const SDL_KeyboardEvent& event) {
 
 SdlBackend::SdlBackend() : start_(std::chrono::steady_clock::now()) { installSignalHandlers(); }
 
+// A start-up failure has already printed the program's own one-line message; the cause goes
+// after it, on standard error, once the program has ended.
 SdlBackend::~SdlBackend() {
     destroyScreen();
     SDL_Quit();
     restoreSignalHandlers();
+    if (!failure_.empty())
+        writeToDescriptor(STDERR_FILENO, "ohmchromatix: " + failure_ + "\n");
+}
+
+void SdlBackend::noteFailure(std::string what) {
+    if (failure_.empty())
+        failure_ = std::move(what);
+}
+
+void SdlBackend::noteSdlFailure(const char* what) {
+    const char* reason = SDL_GetError();
+    noteFailure(std::string(what) + ": " + (reason && *reason ? reason : "no reason given"));
 }
 
 bool SdlBackend::startVideo() {
@@ -156,15 +181,25 @@ bool SdlBackend::startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
         const std::string drivers = desktopVideoDrivers();
-        if (drivers.empty())
+        if (drivers.empty()) {
+            noteFailure("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
             return false;
+        }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     tolerateStaleWakeUps();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        noteSdlFailure(("SDL could not start its video" + displayChoice()).c_str());
         return false;
+    }
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w < screenWidth || mode.h < screenHeight) {
+    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    if (!known)
+        noteSdlFailure("SDL could not tell the desktop's size");
+    else if (mode.w < screenWidth || mode.h < screenHeight)
+        noteFailure("the desktop is " + std::to_string(mode.w) + " x " + std::to_string(mode.h) +
+                    ", smaller than 640 x 480");
+    if (!known || mode.w < screenWidth || mode.h < screenHeight) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -180,12 +215,17 @@ bool SdlBackend::startVideo() {
 bool SdlBackend::openScreen() {
     if (window_)
         return true;
-    const Opening opening = openWindow();
-    if (opening != Opening::noSurface || accelerated_)
-        return opening == Opening::shown;
-    closeScreen();
-    accelerated_ = true;
-    return openWindow() == Opening::shown;
+    Opening opening = openWindow();
+    if (opening == Opening::noSurface && !accelerated_) {
+        closeScreen();
+        accelerated_ = true;
+        opening = openWindow();
+    }
+    if (opening == Opening::noSurface)
+        noteSdlFailure("SDL could not give the window a surface to draw on");
+    if (opening == Opening::shown)
+        failure_.clear();
+    return opening == Opening::shown;
 }
 
 SdlBackend::Opening SdlBackend::openWindow() {
@@ -194,8 +234,10 @@ SdlBackend::Opening SdlBackend::openWindow() {
     const int scale = windowScale();
     window_ = SDL_CreateWindow("OhmChromatix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screenWidth * scale, screenHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (!window_)
+    if (!window_) {
+        noteSdlFailure("SDL could not open the window");
         return Opening::failed;
+    }
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     palette_ = Palette{};
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

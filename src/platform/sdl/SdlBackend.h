@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -53,6 +54,9 @@ private:
     void drawPicture(SDL_Surface& surface);
     void showPointer(bool visible);
     void destroyScreen();
+    // Keeps the first cause of a start-up failure, to tell when the program ends.
+    void noteFailure(std::string what);
+    void noteSdlFailure(const char* what);
 
     std::chrono::steady_clock::time_point start_;
     StdoutTerminal terminal_;
@@ -70,6 +74,7 @@ private:
     int pointerY_ = -1;
     bool pictureDamaged_ = false;
     bool closeRequested_ = false;
+    std::string failure_;
 };
 
 } // namespace ohm
