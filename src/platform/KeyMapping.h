@@ -144,8 +144,8 @@ public:
     }
 
     // Each typed character becomes one key: its code page 437 code, or, for a character the code
-    // page lacks (Cyrillic, the euro sign, ...), code 0 with no scan code, which is still a key
-    // for "any key" and no answer where a letter is asked for.
+    // page lacks (the euro sign, a Cyrillic letter off the letter keys, ...), code 0 with no scan
+    // code, which is still a key for "any key" and no answer where a letter is asked for.
     std::vector<std::string> text(std::string_view utf8) {
         std::vector<std::string> keys;
         if (std::exchange(swallowText_, false))
