@@ -1,6 +1,7 @@
 #include "platform/Cp437.h"
 
 #include "platform/Font.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -20,20 +21,6 @@ constexpr std::array<Alias, 3> aliases = {{
     {0x03BC, 230}, // Greek mu, same glyph as the micro sign
     {0x2126, 234}, // ohm sign, same glyph as Greek capital omega
 }};
-
-void appendUtf8(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        // Every code page 437 character lies in the Basic Multilingual Plane.
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
 
 } // namespace
 
@@ -59,7 +46,7 @@ std::string cp437ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
     for (const char c : text) {
-        appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
+        text::appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(c)));
     }
     return out;
 }

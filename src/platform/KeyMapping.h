@@ -5,6 +5,8 @@
 // backend fills a KeyStroke from each SDL key event, the browser backend from each keydown.
 
 #include "platform/Cp437.h"
+#include "text/Ascii.h"
+#include "text/Utf8.h"
 
 #include <cstdint>
 #include <string>
@@ -87,65 +89,43 @@ inline int scanCode(DesktopKey key) {
     return 0;
 }
 
-// Code points of UTF-8 text; a malformed byte is skipped.
-inline std::vector<char32_t> decodeUtf8(std::string_view text) {
-    std::vector<char32_t> points;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                         : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next >> 6) == 0x2;
-            point = (point << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            ++i;
-            continue;
-        }
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
-// The letter that Alt and this key stand for, 0 for none: the letter on the key; on a layout
-// without Latin letters (Cyrillic, Greek, Hebrew, ...) the Latin letter at the same place on a
-// US keyboard, as desktop toolkits answer shortcuts there. A Latin layout decides by the letter
-// on the key alone (AZERTY's Alt+Q is the key labelled Q, its comma key is no Alt+M).
-inline char menuLetter(const KeyStroke& stroke) {
+// The Latin letter a key stands for, 0 for none: the letter on the key; on a layout without
+// Latin letters (Cyrillic, Greek, Hebrew, ...) the Latin letter at the same place on a US
+// keyboard, as desktop toolkits answer shortcuts there. A Latin layout decides by the letter on
+// the key alone (AZERTY's Alt+Q is the key labelled Q, its comma key is no Alt+M).
+inline char keyLetter(const KeyStroke& stroke) {
     char letter = 0;
     if (stroke.key == DesktopKey::letter)
         letter = stroke.letter;
     else if (stroke.key == DesktopKey::other && !stroke.latinLayout)
         letter = stroke.physicalLetter;
-    return letter >= 'a' && letter <= 'z' ? letter : 0;
+    return text::isAsciiLower(letter) ? letter : 0;
 }
 
 } // namespace keymapping
 
 // Turns key presses and typed text into the program's keys. A key that types a character gives
 // it through text(); keyDown() gives the keys without one. Alt+letter gives code 0 and the
-// letter's scan code (keymapping::menuLetter), and the text that the same keystroke types is
-// dropped.
+// letter's scan code (keymapping::keyLetter), and the text that the same keystroke types is
+// dropped. On a layout without Latin letters a letter key types its Latin letter
+// (keymapping::keyLetter, in lower case) in place of the layout's character, so that a letter
+// the program asks for (Y in the Quit box) is the same key as on a US keyboard, as the menu
+// letters are.
 class KeyTranslator final {
 public:
     KeyAction keyDown(const KeyStroke& stroke) {
         swallowText_ = false;
+        typedLetter_ = 0;
         const bool enter = stroke.key == DesktopKey::enter || stroke.key == DesktopKey::keypadEnter;
         if ((enter && stroke.alt) || stroke.key == DesktopKey::f11)
             return stroke.repeat ? KeyAction{} : KeyAction{KeyAction::Kind::toggleFullScreen, {}};
-        if (const char letter = stroke.alt ? keymapping::menuLetter(stroke) : 0) {
+        const char letter = keymapping::keyLetter(stroke);
+        if (letter && stroke.alt) {
             swallowText_ = true;
             return key(keymapping::scanKey(keymapping::letterScanCode(letter)));
         }
+        if (stroke.key == DesktopKey::other)
+            typedLetter_ = letter;
         switch (stroke.key) {
         case DesktopKey::other:
         case DesktopKey::letter: return {};
@@ -164,13 +144,17 @@ public:
     }
 
     // Each typed character becomes one key: its code page 437 code, or, for a character the code
-    // page lacks (Cyrillic, the euro sign, ...), code 0 with no scan code, which is still a key
-    // for "any key" and no answer where a letter is asked for.
+    // page lacks (the euro sign, a Cyrillic letter off the letter keys, ...), code 0 with no scan
+    // code, which is still a key for "any key" and no answer where a letter is asked for.
     std::vector<std::string> text(std::string_view utf8) {
         std::vector<std::string> keys;
         if (std::exchange(swallowText_, false))
             return keys;
-        for (const char32_t point : keymapping::decodeUtf8(utf8)) {
+        if (const char letter = std::exchange(typedLetter_, 0); letter && !utf8.empty()) {
+            keys.emplace_back(1, letter);
+            return keys;
+        }
+        for (const char32_t point : text::decodeUtf8(utf8)) {
             const auto code = unicodeToCp437(point);
             if (code && *code != 0)
                 keys.emplace_back(1, static_cast<char>(*code));
@@ -184,6 +168,7 @@ private:
     static KeyAction key(std::string key) { return {KeyAction::Kind::key, std::move(key)}; }
 
     bool swallowText_ = false;
+    char typedLetter_ = 0; // the Latin letter the text of the last keystroke stands for
 };
 
 } // namespace ohm

@@ -18,7 +18,7 @@ void StdoutTerminal::clear() {
 // makes the write fail with SIGPIPE, which would end the program with a status that is not its
 // own: the signal is blocked for the write and a SIGPIPE the write raised is taken back. Text
 // that cannot be written is lost; nothing else changes.
-void StdoutTerminal::write(std::string_view utf8) {
+void writeToDescriptor(int descriptor, std::string_view utf8) {
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
@@ -30,7 +30,7 @@ void StdoutTerminal::write(std::string_view utf8) {
 
     bool brokenPipe = false;
     while (!utf8.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, utf8.data(), utf8.size());
+        const ssize_t written = ::write(descriptor, utf8.data(), utf8.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -47,5 +47,7 @@ void StdoutTerminal::write(std::string_view utf8) {
     }
     pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
 }
+
+void StdoutTerminal::write(std::string_view utf8) { writeToDescriptor(STDOUT_FILENO, utf8); }
 
 } // namespace ohm

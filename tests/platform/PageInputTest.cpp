@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyDownCase{"digit", "7", "Digit7", false, {"7"}},
         KeyDownCase{"micro sign in code page 437", "\xc2\xb5", "KeyM", false, {"\xe6"}},
         KeyDownCase{"character code page 437 lacks", "\xe2\x82\xac", "KeyE", false, {std::string{"\0\0", 2}}},
-        KeyDownCase{"Cyrillic letter", "\xd1\x89", "KeyO", false, {std::string{"\0\0", 2}}},
+        // A letter key of another alphabet types the Latin letter of its place, as on the desktop.
+        KeyDownCase{"Cyrillic letter", "\xd1\x89", "KeyO", false, {"o"}},
+        KeyDownCase{"Cyrillic en on the Y key", "\xd0\xbd", "KeyY", false, {"y"}},
+        KeyDownCase{"Cyrillic letter off the letter places", "\xd1\x85", "BracketLeft", false, {std::string{"\0\0", 2}}},
+        KeyDownCase{"Greek alpha", "\xce\xb1", "KeyA", false, {"a"}},
+        KeyDownCase{"comma on AZERTY", ",", "KeyM", false, {","}},
         KeyDownCase{"escape", "Escape", "Escape", false, {"\x1b"}},
         KeyDownCase{"enter", "Enter", "Enter", false, {"\r"}},
         KeyDownCase{"keypad enter", "Enter", "NumpadEnter", false, {"\r"}},
@@ -63,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyDownCase{"Alt+A on AZERTY", "a", "KeyQ", true, {scan(30)}},
         // Alt+letter typing another character (a Mac's Option key): the letter of its place.
         KeyDownCase{"Option+O on a Mac", "\xc3\xb8", "KeyO", true, {scan(24)}},
+        KeyDownCase{"Option+I on a Mac, a dead key", "Dead", "KeyI", true, {scan(23)}},
+        KeyDownCase{"Alt+Cyrillic shcha is Alt+O", "\xd1\x89", "KeyO", true, {scan(24)}},
+        // A Latin layout's key without a letter is no menu key, as on the desktop.
+        KeyDownCase{"Alt+comma on AZERTY", ",", "KeyM", true, {","}},
         KeyDownCase{"Alt+Enter", "Enter", "Enter", true, {}, true},
         KeyDownCase{"F11", "F11", "F11", false, {}, true},
         KeyDownCase{"a modifier alone", "Shift", "ShiftLeft", false, {}},

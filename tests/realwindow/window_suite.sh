@@ -272,6 +272,33 @@ scenario_startup() {
     ((status == 1)) || fail "without a display the exit status is $status, expected 1"
     [[ $(cat "$out") == " Must have VGA graphics hardware for OhmChromatix, sorry ..." && $(wc -l <"$out") == 1 ]] ||
         fail "without a display the program printed: $(od -c "$out" | head -n 5)"
+    check_startup_causes
+}
+
+# A start-up failure prints the program's one line on standard output and then its cause, one
+# line on standard error: SDL's own reason, with the display it was asked for.
+check_startup_causes() {
+    local unreachable=9999 case label environment expected out="$RW_TMP/cause.out" err="$RW_TMP/cause.err" status
+    [[ -e /tmp/.X11-unix/X$unreachable || -e /tmp/.X$unreachable-lock ]] && fail "display :$unreachable is in use here"
+    # label | environment | words the cause must hold
+    local cases=(
+        "an unknown video driver|SDL_VIDEODRIVER=bogus|SDL could not start its video (SDL_VIDEODRIVER=bogus, DISPLAY=$DISPLAY): bogus"
+        "an unreachable X display|-u SDL_VIDEODRIVER DISPLAY=:$unreachable|SDL could not start its video (DISPLAY=:$unreachable): "
+        "no display at all|-u SDL_VIDEODRIVER -u DISPLAY|no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+    )
+    for case in "${cases[@]}"; do
+        label=${case%%|*} environment=${case#*|}
+        expected=${environment#*|} environment=${environment%%|*}
+        # shellcheck disable=SC2086
+        env -u WAYLAND_DISPLAY $environment "$PROGRAM" >"$out" 2>"$err" </dev/null
+        status=$?
+        ((status == 1)) || fail "$label: exit status $status, expected 1"
+        [[ $(cat "$out") == " Must have VGA graphics hardware for OhmChromatix, sorry ..." && $(wc -l <"$out") == 1 ]] ||
+            fail "$label: the program printed: $(od -c "$out" | head -n 5)"
+        [[ $(wc -l <"$err") == 1 && $(cat "$err") == "ohmchromatix: $expected"* ]] ||
+            fail "$label: the cause on standard error is not 'ohmchromatix: $expected...': $(cat "$err")"
+        note "$label: $(cat "$err")"
+    done
 }
 
 # Clicks a band at PLACE (picture or table) with BUTTON and checks that it now shows entry INDEX.
@@ -739,17 +766,32 @@ scenario_lost_output() {
     ((failures == 0)) || fail "$failures of ${#cases[@]} starts did not end with status 1"
 }
 
+# Fails unless LAYOUT is the keyboard layout in force now. Xvfb loads its keymap afresh when its
+# last client has gone, so a layout set before the program connected may be gone by the time it
+# runs: the check is made while the program's window is up.
+expect_layout() {
+    local layout=$1 label=$2 query
+    query=$(setxkbmap -query) || fail "$label: setxkbmap -query failed"
+    [[ $(awk '/^layout:/ { print $2 }' <<<"$query") == "$layout" ]] ||
+        fail "$label: the keyboard layout in force is not $layout: $query"
+    # The keymap itself, as the server hands it to clients: the symbols of that layout.
+    xkbcomp -xkb "$DISPLAY" - 2>/dev/null | grep -q "xkb_symbols.*$layout" ||
+        fail "$label: the server's keymap does not hold the $layout symbols"
+}
+
 # Alt+letter on other keyboard layouts, pressed on the physical keys as xdotool finds them by
 # the symbols of the layout. Russian has no Latin letters: the menus answer by the key's place
-# (Alt and the key that types щ is Alt+O); a plain key still types the layout's character (н on
-# the Y key does not confirm Quit). French AZERTY is Latin: Alt+Q is the key labelled Q.
+# (Alt and the key that types щ is Alt+O), and so does a letter the program asks for (the key
+# that types н is Y in the Quit box). French AZERTY is Latin: Alt+Q is the key labelled Q.
 scenario_keyboard_layouts() {
     command -v setxkbmap >/dev/null || skip "setxkbmap (x11-xkb-utils) is not installed"
+    command -v xkbcomp >/dev/null || skip "xkbcomp (x11-xkb-utils) is not installed"
     start_xvfb
     setxkbmap ru || fail "setxkbmap ru failed"
     rw_start "$PROGRAM"
     rw_wait_window || fail "the window did not appear"
     wait_start_screen start-ru
+    expect_layout ru ru-running
     key alt+Cyrillic_shcha
     wait_for ru-options-pulldown 5 changed_only_inside main-screen-start "$OPTIONS_PULLDOWN"
     key Escape
@@ -761,20 +803,22 @@ scenario_keyboard_layouts() {
     wait_start_screen ru-after-about
     key alt+Cyrillic_shcha alt+Cyrillic_shorti
     wait_for ru-quit 5 is_picture quit-box
-    # н, then a click beside the buttons: the box closes without quitting.
-    key Cyrillic_en
-    click 600 300
+    # т is the N key: the box closes without quitting.
+    key Cyrillic_te
     wait_start_screen ru-after-quit-no
-    kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after н in the Quit box"
+    kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after т (the N key) in the Quit box"
     key alt+Cyrillic_shcha alt+Cyrillic_shorti
     wait_for ru-quit-again 5 is_picture quit-box
-    click 250 56
-    expect_exit 0 "a click on [Y]es (Russian layout)"
+    expect_layout ru ru-quit
+    # н is the Y key: it quits.
+    key Cyrillic_en
+    expect_exit 0 "н (the Y key) in the Quit box (Russian layout)"
 
     setxkbmap fr || fail "setxkbmap fr failed"
     rw_start "$PROGRAM"
     rw_wait_window || fail "the window did not appear"
     wait_start_screen start-fr
+    expect_layout fr fr-running
     key alt+o alt+q
     wait_for fr-quit 5 is_picture quit-box
     click 250 56

@@ -127,6 +127,50 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"QwertzAltZIsTheKeyLabelledZ", onLayout(latin, 'z', 'y', true), key(scan(44))}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// The text a key press types. On a layout without Latin letters a letter key types the Latin
+// letter of its place, so that Y answers the Quit box there; everywhere else the layout's own
+// character comes through.
+struct TypedCase {
+    const char* name;
+    KeyStroke stroke;
+    const char* text; // SDL's text input, the page's key
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const TypedCase& typedCase, std::ostream* out) { *out << typedCase.name; }
+
+class TypedOnLayoutTest : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedOnLayoutTest, TypesTheKeysCharacter) {
+    KeyTranslator translator;
+    EXPECT_EQ(translator.keyDown(GetParam().stroke), nothing);
+    EXPECT_EQ(translator.text(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, TypedOnLayoutTest,
+    testing::Values(
+        TypedCase{"RussianEnIsY", onLayout(nonLatin, 0, 'y', false), "\xD0\xBD", {"y"}},
+        TypedCase{"RussianCapitalEnIsY", onLayout(nonLatin, 0, 'y', false), "\xD0\x9D", {"y"}},
+        TypedCase{"GreekAlphaIsA", onLayout(nonLatin, 0, 'a', false), "\xCE\xB1", {"a"}},
+        TypedCase{"GreekSemicolonKeyIsQ", onLayout(nonLatin, 0, 'q', false), ";", {"q"}},
+        // Russian х sits where a US keyboard has [: no letter place, the layout's character.
+        TypedCase{"RussianKhaOffTheLetterPlaces", onLayout(nonLatin, 0, 0, false), "\xD1\x85", {scan(0)}},
+        TypedCase{"AzertyCommaKeyTypesAComma", onLayout(latin, 0, 'm', false), ",", {","}},
+        TypedCase{"AzertyLetterTypesItself", onLayout(latin, 'a', 'q', false), "a", {"a"}},
+        TypedCase{"LatinKeyTypingALetterOutsideTheCodePage", onLayout(latin, 0, 'i', false), "\xC4\xB1", {scan(0)}}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+TEST(TypedTextTest, ThePlaceLetterIsTheTextOfItsOwnKeystrokeOnly) {
+    KeyTranslator translator;
+    translator.keyDown(onLayout(nonLatin, 0, 'y', false));
+    EXPECT_EQ(translator.text("\xD0\xBD"), (std::vector<std::string>{"y"}));
+    EXPECT_EQ(translator.text("\xD0\xBD"), (std::vector<std::string>{scan(0)})); // text with no key press
+    translator.keyDown(onLayout(nonLatin, 0, 'y', false));
+    translator.keyDown(stroke(DesktopKey::escape)); // its own key press typed nothing
+    EXPECT_EQ(translator.text("\xCE\xB1"), (std::vector<std::string>{"\xE0"}));
+}
+
 TEST(TypedTextTest, AltOnANonLatinLayoutDropsTheTextOfItsKeystroke) {
     KeyTranslator translator;
     EXPECT_EQ(translator.keyDown(onLayout(nonLatin, 0, 'a', true)), key(scan(30))); // Greek alpha key

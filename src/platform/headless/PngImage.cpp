@@ -1,5 +1,6 @@
 #include "PngImage.h"
 
+#include "platform/PictureScaling.h"
 #include "platform/TextCell.h"
 
 #include <png.h>
@@ -22,8 +23,7 @@ RgbImage renderFrame(const FrameView& frame) {
     std::array<std::array<std::uint8_t, 3>, 16> colours{};
     for (std::size_t i = 0; i < 16; ++i) {
         const PaletteEntry& entry = frame.palette[i];
-        auto eight = [](std::uint8_t v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); };
-        colours[i] = {eight(entry.red), eight(entry.green), eight(entry.blue)};
+        colours[i] = {eightBits(entry.red), eightBits(entry.green), eightBits(entry.blue)};
     }
     RgbImage image{screenWidth, screenHeight, {}};
     image.rgb.reserve(frame.pixels.size() * 3);

@@ -3,6 +3,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/TextCell.h"
 #include "platform/PictureScaling.h"
+#include "platform/StdoutTerminal.h"
 #include "platform/sdl/X11Errors.h"
 
 #include <SDL.h>
@@ -12,9 +13,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace ohm {
 
@@ -59,6 +60,15 @@ std::string desktopVideoDrivers() {
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
         drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
+}
+
+// The variables that chose the display, as the user set them, for a message: " (DISPLAY=:1)".
+std::string displayChoice() {
+    std::string choice;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            choice += std::string(choice.empty() ? " (" : ", ") + name + "=" + value;
+    return choice.empty() ? choice : choice + ")";
 }
 
 // The largest whole multiple of 640 x 480 that fits the desktop's usable area, at least 1.
@@ -139,10 +149,24 @@ KeyStroke keyStroke(const SDL_KeyboardEvent& event) {
 
 SdlBackend::SdlBackend() : start_(std::chrono::steady_clock::now()) { installSignalHandlers(); }
 
+// A start-up failure has already printed the program's own one-line message; the cause goes
+// after it, on standard error, once the program has ended.
 SdlBackend::~SdlBackend() {
     destroyScreen();
     SDL_Quit();
     restoreSignalHandlers();
+    if (!failure_.empty())
+        writeToDescriptor(STDERR_FILENO, "ohmchromatix: " + failure_ + "\n");
+}
+
+void SdlBackend::noteFailure(std::string what) {
+    if (failure_.empty())
+        failure_ = std::move(what);
+}
+
+void SdlBackend::noteSdlFailure(const char* what) {
+    const char* reason = SDL_GetError();
+    noteFailure(std::string(what) + ": " + (reason && *reason ? reason : "no reason given"));
 }
 
 bool SdlBackend::startVideo() {
@@ -157,15 +181,25 @@ bool SdlBackend::startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
         const std::string drivers = desktopVideoDrivers();
-        if (drivers.empty())
+        if (drivers.empty()) {
+            noteFailure("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
             return false;
+        }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     tolerateStaleWakeUps();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        noteSdlFailure(("SDL could not start its video" + displayChoice()).c_str());
         return false;
+    }
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w < screenWidth || mode.h < screenHeight) {
+    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    if (!known)
+        noteSdlFailure("SDL could not tell the desktop's size");
+    else if (mode.w < screenWidth || mode.h < screenHeight)
+        noteFailure("the desktop is " + std::to_string(mode.w) + " x " + std::to_string(mode.h) +
+                    ", smaller than 640 x 480");
+    if (!known || mode.w < screenWidth || mode.h < screenHeight) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -181,12 +215,17 @@ bool SdlBackend::startVideo() {
 bool SdlBackend::openScreen() {
     if (window_)
         return true;
-    const Opening opening = openWindow();
-    if (opening != Opening::noSurface || accelerated_)
-        return opening == Opening::shown;
-    closeScreen();
-    accelerated_ = true;
-    return openWindow() == Opening::shown;
+    Opening opening = openWindow();
+    if (opening == Opening::noSurface && !accelerated_) {
+        closeScreen();
+        accelerated_ = true;
+        opening = openWindow();
+    }
+    if (opening == Opening::noSurface)
+        noteSdlFailure("SDL could not give the window a surface to draw on");
+    if (opening == Opening::shown)
+        failure_.clear();
+    return opening == Opening::shown;
 }
 
 SdlBackend::Opening SdlBackend::openWindow() {
@@ -195,8 +234,10 @@ SdlBackend::Opening SdlBackend::openWindow() {
     const int scale = windowScale();
     window_ = SDL_CreateWindow("OhmChromatix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screenWidth * scale, screenHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (!window_)
+    if (!window_) {
+        noteSdlFailure("SDL could not open the window");
         return Opening::failed;
+    }
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     palette_ = Palette{};
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -226,7 +267,8 @@ void SdlBackend::destroyScreen() {
     window_ = nullptr;
     arrow_ = nullptr;
     frame_ = {};
-    columns_ = {};
+    scaler_ = {};
+    converted_ = {};
     pointerShown_.reset();
     pointerX_ = pointerY_ = -1;
     pictureDamaged_ = false;
@@ -268,37 +310,20 @@ void SdlBackend::drawPicture(SDL_Surface& surface) {
             SDL_FillRect(&surface, &bar, SDL_MapRGB(surface.format, 0, 0, 0));
 
     std::array<std::uint32_t, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const PaletteEntry& entry = palette_[i];
-        colours[i] = SDL_MapRGB(surface.format, eightBits(entry.red), eightBits(entry.green), eightBits(entry.blue));
-    }
-    if (columns_.size() != std::size_t(area.width)) {
-        columns_.resize(area.width);
-        for (int x = 0; x < area.width; ++x)
-            columns_[x] = pictureCoordinate(x, area.width, screenWidth);
-    }
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = rgbPixel(palette_[i]);
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0)
         return;
-    const int bytesPerPixel = surface.format->BytesPerPixel;
-    auto* const target = static_cast<std::uint8_t*>(surface.pixels);
-    int previousSourceRow = -1;
-    for (int y = 0; y < area.height; ++y) {
-        std::uint8_t* row = target + std::size_t(area.y + y) * surface.pitch + std::size_t(area.x) * bytesPerPixel;
-        const int sourceRow = pictureCoordinate(y, area.height, screenHeight);
-        if (sourceRow == previousSourceRow) {
-            std::memcpy(row, row - surface.pitch, std::size_t(area.width) * bytesPerPixel);
-            continue;
-        }
-        previousSourceRow = sourceRow;
-        const std::uint8_t* source = frame_.data() + std::size_t(sourceRow) * screenWidth;
-        if (bytesPerPixel == 4) {
-            auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-            for (int x = 0; x < area.width; ++x)
-                pixels[x] = colours[source[columns_[x]] & 15];
-        } else {
-            for (int x = 0; x < area.width; ++x) // the value's low bytes, on a little-endian machine
-                std::memcpy(row + std::size_t(x) * bytesPerPixel, &colours[source[columns_[x]] & 15], bytesPerPixel);
-        }
+    auto* const corner = static_cast<std::uint8_t*>(surface.pixels) + std::size_t(area.y) * surface.pitch +
+                         std::size_t(area.x) * surface.format->BytesPerPixel;
+    // X11's window surfaces are 0x00RRGGBB, the scaler's own form; any other is converted.
+    if (surface.format->format == SDL_PIXELFORMAT_RGB888 && surface.pitch % 4 == 0) {
+        scaler_.draw(frame_, colours, area.width, area.height, reinterpret_cast<std::uint32_t*>(corner), surface.pitch / 4);
+    } else {
+        converted_.resize(std::size_t(area.width) * area.height);
+        scaler_.draw(frame_, colours, area.width, area.height, converted_.data(), area.width);
+        SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, converted_.data(), area.width * 4,
+                          surface.format->format, corner, surface.pitch);
     }
     if (SDL_MUSTLOCK(&surface))
         SDL_UnlockSurface(&surface);

@@ -3,10 +3,12 @@
 #include "platform/Backend.h"
 #include "platform/StdoutTerminal.h"
 #include "platform/KeyMapping.h"
+#include "platform/PictureScaling.h"
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -16,10 +18,10 @@ union SDL_Event;
 
 namespace ohm {
 
-// The desktop backend on SDL: a resizable window, scaled by nearest neighbour and letterboxed,
-// the system arrow as the pointer, and SIGINT and SIGTERM as quit requests. Frames are scaled
-// straight into the window's software surface: no GPU, and no intermediate texture, which
-// keeps the process small. Only where the video driver has no software surface (SDL 2's
+// The desktop backend on SDL: a resizable window, the picture scaled sharply (PictureScaler)
+// and letterboxed, the system arrow as the pointer, and SIGINT and SIGTERM as quit requests.
+// Frames are scaled straight into the window's software surface: no GPU, and no intermediate
+// texture, which keeps the process small. Only where the video driver has no software surface (SDL 2's
 // Wayland driver) is the surface one that SDL keeps in a GPU texture. It translates events and
 // shows frames; it keeps no state of the display or the mouse driver, only the last frame, to
 // show it again after a resize.
@@ -52,6 +54,9 @@ private:
     void drawPicture(SDL_Surface& surface);
     void showPointer(bool visible);
     void destroyScreen();
+    // Keeps the first cause of a start-up failure, to tell when the program ends.
+    void noteFailure(std::string what);
+    void noteSdlFailure(const char* what);
 
     std::chrono::steady_clock::time_point start_;
     StdoutTerminal terminal_;
@@ -62,12 +67,14 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     std::vector<std::uint8_t> frame_; // the last frame presented
     Palette palette_{};
-    std::vector<int> columns_; // picture column of each column of the scaled picture
+    PictureScaler scaler_;
+    std::vector<std::uint32_t> converted_; // the scaled picture, for a surface of another pixel format
     std::optional<bool> pointerShown_;
     int pointerX_ = -1; // last position passed on, -1 before the first
     int pointerY_ = -1;
     bool pictureDamaged_ = false;
     bool closeRequested_ = false;
+    std::string failure_;
 };
 
 } // namespace ohm

@@ -7,6 +7,8 @@
 #include "platform/Backend.h"
 #include "platform/KeyMapping.h"
 #include "platform/PictureScaling.h"
+#include "text/Ascii.h"
+#include "text/Utf8.h"
 
 #include <array>
 #include <optional>
@@ -37,10 +39,21 @@ constexpr std::optional<MouseButton> mouseButton(int number) {
     }
 }
 
-// True when `key` is one typed character rather than a key name such as "Enter" or "Dead".
-inline bool typesCharacter(std::string_view key) {
-    const auto points = keymapping::decodeUtf8(key);
-    return points.size() == 1 && points.front() >= 0x20 && points.front() != 0x7F;
+// The character `key` types, or nothing for a key name such as "Enter" or "Dead".
+inline std::optional<char32_t> typedCharacter(std::string_view key) {
+    const auto points = text::decodeUtf8(key);
+    if (points.size() != 1 || points.front() < 0x20 || points.front() == 0x7F)
+        return std::nullopt;
+    return points.front();
+}
+
+inline bool typesCharacter(std::string_view key) { return typedCharacter(key).has_value(); }
+
+// Whether a character lies in the blocks of the alphabets other than Latin that keyboards type
+// (Greek, Cyrillic, Armenian, Hebrew, Arabic, the scripts of India, Thai, Georgian, ...):
+// U+0370 to U+1FFF without Latin Extended Additional.
+constexpr bool inNonLatinAlphabet(char32_t point) {
+    return point >= 0x370 && point < 0x2000 && !(point >= 0x1E00 && point < 0x1F00);
 }
 
 namespace detail {
@@ -70,14 +83,15 @@ inline std::optional<DesktopKey> keypadKey(std::string_view code) {
     return std::nullopt;
 }
 
-inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 } // namespace detail
 
 // A keydown as the shared key table sees it. `key` is what the key means in the user's layout
-// (a character or a name), `code` where it sits. The letter of Alt+letter is the letter on the
-// key: the layout's letter when the key types one, else (Alt+letter typing another character,
-// as on a Mac) the letter of its place.
+// (a character or a name), `code` where it sits. The page is not told the layout, so it judges
+// by the character: a letter key that types a letter of another alphabet (Cyrillic, Greek, ...)
+// is on a layout without Latin letters and stands for the letter of its place. With Alt, a
+// character outside ASCII, or none (what a Mac's Option key makes of a letter: ø, ∂, a dead
+// key), hides the key's own letter too, and the place decides; a key that types ASCII with Alt
+// is a Latin layout's key, and when that is no letter (AZERTY's comma key) it stands for none.
 inline KeyStroke keyStroke(std::string_view key, std::string_view code, bool alt, bool repeat) {
     KeyStroke stroke;
     stroke.alt = alt;
@@ -87,14 +101,15 @@ inline KeyStroke keyStroke(std::string_view key, std::string_view code, bool alt
         stroke.numLock = typesCharacter(key); // a digit or the decimal point, not a cursor key
         return stroke;
     }
-    if (key.size() == 1 && detail::asciiLower(key[0]) >= 'a' && detail::asciiLower(key[0]) <= 'z') {
+    if (key.size() == 1 && text::isAsciiLetter(key[0])) {
         stroke.key = DesktopKey::letter;
-        stroke.letter = detail::asciiLower(key[0]);
+        stroke.letter = text::asciiLower(key[0]);
         return stroke;
     }
-    if (alt && code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z') {
-        stroke.key = DesktopKey::letter;
-        stroke.letter = detail::asciiLower(code[3]);
+    if (code.size() == 4 && code.substr(0, 3) == "Key" && text::isAsciiUpper(code[3])) {
+        stroke.physicalLetter = text::asciiLower(code[3]);
+        const std::optional<char32_t> typed = typedCharacter(key);
+        stroke.latinLayout = alt ? typed && *typed < 0x80 : !typed || !inNonLatinAlphabet(*typed);
         return stroke;
     }
     if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9') {
