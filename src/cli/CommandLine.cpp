@@ -2,11 +2,15 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Facts.h"
 #include "cli/Version.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace ohm::cli {
@@ -38,34 +42,86 @@ Colours: black brown red orange yellow green blue violet (purple) grey (gray) wh
 Exit status: 0 done, 1 output could not be written, 2 a word was not accepted.
 )";
 
+// Under --json every message on standard error is a JSON object: whether any word is --json.
+bool wantsJson(std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (word == "--json") return true;
+    }
+    return false;
+}
+
+// The command a refusal is about: the first word that names one, if any.
+std::optional<std::string_view> commandOf(std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (const CommandEntry* entry = commandNamed(word)) return entry->name;
+    }
+    return std::nullopt;
+}
+
+std::string messageText(std::span<const std::string_view> words, int status, const std::string& message) {
+    if (wantsJson(words)) return jsonRefusal(commandOf(words), status, message);
+    return "ohmchromatix: " + message + "\n";
+}
+
+CommandOutcome refused(std::span<const std::string_view> words, const std::string& message) {
+    return {2, "", messageText(words, 2, message)};
+}
+
+bool writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 } // namespace
 
 CommandOutcome runCommand(std::span<const std::string_view> words) {
     auto parsed = parseArguments(words);
-    if (auto* error = std::get_if<UsageError>(&parsed)) return {2, "", "ohmchromatix: " + error->message + "\n"};
+    if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message);
     const Request& request = std::get<Request>(parsed);
+    const auto render = [&](const auto& facts) { return request.json ? jsonAnswer(facts) : textAnswer(facts); };
     switch (request.command) {
-    case Command::help: return {0, std::string(helpText), ""};
-    case Command::version: return {0, "ohmchromatix " + std::string(programVersion) + "\n", ""};
+    case Command::help: return {0, render(HelpFacts{helpText}), ""};
+    case Command::version: return {0, render(VersionFacts{programVersion}), ""};
     default: break;
     }
-    CommandReport report = runRequest(request);
-    if (!report.error.empty()) return {2, "", "ohmchromatix: " + report.error + "\n"};
-    return {0, std::move(report.output), ""};
+    const auto answer = runRequest(request);
+    if (!answer.ok()) return refused(words, answer.refusal().reason);
+    return {0, answer.value(), ""};
 }
 
-int runCommandLine(int argc, char** argv) {
+bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
+
+int runCommandLine(int argc, char** argv) { return runCommandLine(argc, argv, true); }
+
+int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
     const CommandOutcome outcome = runCommand(words);
-    std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
-    std::fwrite(outcome.error.data(), 1, outcome.error.size(), stderr);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int cause = errno;
-        std::fprintf(stderr, "ohmchromatix: cannot write the output: %s\n", std::strerror(cause));
-        return 1;
+    // A reader that has gone makes a write fail with EPIPE instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    int status = outcome.status;
+    std::string problem;
+    if (!outcome.output.empty()) {
+        if (!outputWasOpen) {
+            problem = "cannot write the output: standard output is closed";
+        } else if (!writeAll(STDOUT_FILENO, outcome.output)) {
+            problem = "cannot write the output: " + std::string(std::strerror(errno));
+        }
     }
-    return outcome.status;
+    std::string error = outcome.error;
+    if (!problem.empty()) {
+        status = 1;
+        error += messageText(words, 1, problem);
+    }
+    writeAll(STDERR_FILENO, error);
+    return status;
 }
 
 } // namespace ohm::cli
