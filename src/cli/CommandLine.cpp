@@ -20,26 +20,32 @@ constexpr std::string_view helpText = R"(Usage: ohmchromatix [COMMAND [ARGUMENT.
 The resistor colour code: with no command, the point-and-click guide to four bands opens.
 
 Commands:
-  decode COLOUR...   the value, tolerance and range of a code of 3 to 6 bands
+  decode COLOUR...   the value, tolerance and range of a code of 3 to 6 bands, and its
+                     reading from the other end where that makes a code too; one black
+                     band is a zero-ohm link
                        ohmchromatix decode yellow violet red gold
                        ohmchromatix decode BN BK BK BN BN RD
   encode VALUE       the bands of a value, and whether it is in the series its tolerance fits
-        [--bands 3|4|5|6] [--tolerance 1%|brown|...] [--tempco 50|red|...]
+        [--bands 3|4|5|6] [--tolerance 1%|F|brown|none|...] [--tempco 50|red|...]
                        ohmchromatix encode 4k7
                        ohmchromatix encode 4k75 --bands 6 --tolerance 0.1% --tempco 25
-  series VALUE       the preferred series (E3 to E192) holding a value, and its neighbours
+  series VALUE       the preferred series (E3 to E192) holding a value; in each, the
+                     neighbours, how far the value lies from them and the nearer one
         [--series E3|E6|E12|E24|E48|E96|E192]
                        ohmchromatix series 4k8 --series E24
-  --help             this text
-  --version          the version
+  --help             this text (also after a command's words)
+  --version          the version (alone, or with --json)
 
 Options:
-  --json             the same facts as one JSON object
+  --json             the same facts as one JSON object; a refusal is one too, on
+                     standard error
 
-Values:  4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k
-Colours: black brown red orange yellow green blue violet (purple) grey (gray) white gold
-         silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
-Exit status: 0 done, 1 output could not be written, 2 a word was not accepted.
+Values:     4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k
+Tolerances: 10% ±5% +-2% 1 0.5% (percent), M K J G F D C B (IEC letters), colours, none
+Colours:    black brown red orange yellow green blue violet (purple) grey (gray) white gold
+            silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
+Exit status: 0 done, 1 the output could not be written (a reader gone, a full disk, standard
+output closed), 2 a word was not accepted.
 )";
 
 // Under --json every message on standard error is a JSON object: whether any word is --json.
