@@ -49,6 +49,7 @@ Result<DecodeFacts> decodeFacts(const Request& request) {
     if (decoding.otherReading) {
         facts.otherReading = readingFacts({decoding.bands.rbegin(), decoding.bands.rend()}, *decoding.otherReading);
         facts.likelier = decoding.likelier;
+        facts.likelierBy = decoding.likelierBy;
     }
     return facts;
 }

@@ -31,6 +31,7 @@ struct DecodeFacts final {
     ReadingFacts reading;
     std::optional<ReadingFacts> otherReading; // the same bands read from the other end
     colourcode::Likelier likelier = colourcode::Likelier::undecided;
+    colourcode::LikelierBy likelierBy = colourcode::LikelierBy::series;
 };
 
 struct BandFacts final {

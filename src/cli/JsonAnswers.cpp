@@ -75,6 +75,7 @@ std::string jsonAnswer(const DecodeFacts& facts) {
         writeValue(json, "value", facts.reading.reading.value);
         json.key("tolerance").null().key("range").null().key("temperature_coefficient").null();
         json.key("zero_ohm_link").boolean(true).key("series").null().key("other_reading").null().key("likelier").null();
+        json.key("likelier_by").null();
         return finished(json.endObject());
     }
     writeColours(json, facts.reading.colours);
@@ -97,6 +98,12 @@ std::string jsonAnswer(const DecodeFacts& facts) {
     case Likelier::reading: json.string("reading"); break;
     case Likelier::otherReading: json.string("other_reading"); break;
     case Likelier::undecided: json.null(); break;
+    }
+    json.key("likelier_by");
+    if (facts.likelier == Likelier::undecided) {
+        json.null();
+    } else {
+        json.string(facts.likelierBy == LikelierBy::blackFirstFigure ? "black_first_figure" : "series");
     }
     return finished(json.endObject());
 }

@@ -68,7 +68,11 @@ std::string textAnswer(const DecodeFacts& facts) {
                 toleranceText(other.reading.tolerance) + ", range " + rangeText(other.range);
         if (other.reading.temperatureCoefficient) text += ", " + coefficientText(*other.reading.temperatureCoefficient);
         text += "\n";
-        text += "likelier: " + verdict(facts.likelier) + ": " + membership(reading) + ", " + membership(other) + "\n";
+        text += "likelier: " + verdict(facts.likelier) + ": ";
+        text += facts.likelierBy == LikelierBy::blackFirstFigure
+                    ? "the bands as given start with a black figure, which no part does"
+                    : membership(reading) + ", " + membership(other);
+        text += "\n";
     }
     return text;
 }

@@ -119,7 +119,12 @@ Result<Decoding> decodeBands(std::span<const Colour> bands, int* position) {
         };
         const bool given = member(decoding.reading);
         const bool other = member(*fromOtherEnd);
-        if (given != other) decoding.likelier = given ? Likelier::reading : Likelier::otherReading;
+        if (decoding.bands[0] == Colour::black) {
+            decoding.likelier = Likelier::otherReading; // that end never starts black: see above
+            decoding.likelierBy = LikelierBy::blackFirstFigure;
+        } else if (given != other) {
+            decoding.likelier = given ? Likelier::reading : Likelier::otherReading;
+        }
     }
     return decoding;
 }

@@ -21,9 +21,11 @@ struct BandReading final {
     std::optional<int> temperatureCoefficient; // ppm/K, 6 bands only
 };
 
-// Which of two readings of one code is the likelier: the one whose value is a member of the
-// series its tolerance implies (E24 for ±5 %, ...), where only one of them is.
+// Which of two readings of one code is the likelier: the one that does not start with a black
+// figure (no part does), else the one whose value is a member of the series its tolerance
+// implies (E24 for ±5 %, ...), where only one of them is; and by which of those two rules.
 enum class Likelier : std::uint8_t { undecided, reading, otherReading };
+enum class LikelierBy : std::uint8_t { series, blackFirstFigure };
 
 // A decoded part: the reading, and whether it came from the other end (the bands as given only
 // make sense reversed, tolerance band first). A code that also reads from its other end has
@@ -35,6 +37,7 @@ struct Decoding final {
     bool zeroOhmLink = false; // a single black band: value zero, no tolerance
     std::optional<BandReading> otherReading;
     Likelier likelier = Likelier::undecided;
+    LikelierBy likelierBy = LikelierBy::series;
 };
 
 // The role of band `position` (0-based) in a code of `bandCount` bands: "first figure",

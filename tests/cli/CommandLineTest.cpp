@@ -53,6 +53,12 @@ TEST(CommandLine, Answers) {
          "temperature coefficient: 50 ppm/K\n"
          "from the other end: red brown brown brown red brown: 2.11 kΩ ±2 %, range 2.0678 kΩ to 2.1522 kΩ, 100 ppm/K\n"
          "likelier: as given: 1.21 kΩ is in E96, 2.11 kΩ is not in E48\n"},
+        // As given it starts with a black figure, which no part does: the other end is likelier.
+        {{"decode", "black", "brown", "brown", "red", "brown", "red"},
+         "colours: black brown brown red brown red\nvalue: 1.1 kΩ\ntolerance: ±1 %\nrange: 1.089 kΩ to 1.111 kΩ\n"
+         "temperature coefficient: 50 ppm/K\n"
+         "from the other end: red brown red brown brown black: 2.12 kΩ ±1 %, range 2.0988 kΩ to 2.1412 kΩ, 250 ppm/K\n"
+         "likelier: from the other end: the bands as given start with a black figure, which no part does\n"},
         // The same bands either way round: one reading.
         {{"decode", "red", "violet", "violet", "red"},
          "colours: red violet violet red\nvalue: 270 MΩ\ntolerance: ±2 %\nrange: 264.6 MΩ to 275.4 MΩ\n"},
@@ -300,14 +306,14 @@ TEST(CommandLine, JsonAnswers) {
          R"("value":{"ohms":4700,"text":"4.7 kΩ"},"tolerance":{"percent":5,"text":"±5 %"},)"
          R"("range":{"low":{"ohms":4465,"text":"4.465 kΩ"},"high":{"ohms":4935,"text":"4.935 kΩ"}},)"
          R"("temperature_coefficient":null,"zero_ohm_link":false,"series":{"name":"E24","member":true},)"
-         R"("other_reading":null,"likelier":null})"
+         R"("other_reading":null,"likelier":null,"likelier_by":null})"
          "\n"},
         {{"--json", "decode", "RD", "BN", "BN", "BK", "BK", "BN"},
          R"({"command":"decode","colours":["brown","black","black","brown","brown","red"],"read_backwards":true,)"
          R"("value":{"ohms":1000,"text":"1 kΩ"},"tolerance":{"percent":1,"text":"±1 %"},)"
          R"("range":{"low":{"ohms":990,"text":"990 Ω"},"high":{"ohms":1010,"text":"1.01 kΩ"}},)"
          R"("temperature_coefficient":{"ppm_per_kelvin":50,"text":"50 ppm/K"},"zero_ohm_link":false,)"
-         R"("series":{"name":"E96","member":true},"other_reading":null,"likelier":null})"
+         R"("series":{"name":"E96","member":true},"other_reading":null,"likelier":null,"likelier_by":null})"
          "\n"},
         {{"decode", "brown", "red", "black", "black", "brown", "--json"},
          R"({"command":"decode","colours":["brown","red","black","black","brown"],"read_backwards":false,)"
@@ -317,12 +323,12 @@ TEST(CommandLine, JsonAnswers) {
          R"("other_reading":{"colours":["brown","black","black","red","brown"],"value":{"ohms":10000,"text":"10 kΩ"},)"
          R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":9900,"text":"9.9 kΩ"},)"
          R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"temperature_coefficient":null,"series":{"name":"E96","member":true}},)"
-         R"("likelier":"other_reading"})"
+         R"("likelier":"other_reading","likelier_by":"series"})"
          "\n"},
         {{"decode", "black", "--json"},
          R"({"command":"decode","colours":["black"],"read_backwards":false,"value":{"ohms":0,"text":"0 Ω"},)"
          R"("tolerance":null,"range":null,"temperature_coefficient":null,"zero_ohm_link":true,"series":null,)"
-         R"("other_reading":null,"likelier":null})"
+         R"("other_reading":null,"likelier":null,"likelier_by":null})"
          "\n"},
         {{"encode", "4k8", "--json"},
          R"({"command":"encode","value":{"ohms":4800,"text":"4.8 kΩ"},"bands":[)"
@@ -392,29 +398,29 @@ TEST(CommandLine, JsonRefusals) {
 // A word in a message is cut after 40 characters, never inside one, so a huge word makes a
 // short line.
 TEST(CommandLine, QuotedWordsAreCutOnACharacterBoundary) {
-    const std::string forty(40, 'a');
+    const auto times = [](int count, std::string_view part) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += part;
+        return text;
+    };
     const struct {
         std::string word;
-        std::string quoted;
+        std::string shown; // between the quotes
     } cases[] = {
-        {forty, "'" + forty + "'"},
-        {forty + "b", "'" + forty + "…'"},
-        {std::string(39, 'a') + "ΩΩ", "'" + std::string(39, 'a') + "Ω…'"},
-        {std::string(39, 'a') + "\x01\x02", "'" + std::string(39, 'a') + "\\x01…'"},
-        {std::string(20, '\xff') + std::string(30, 'x'), "'" + [] {
-             std::string escaped;
-             for (int i = 0; i < 20; ++i) escaped += "\\xff";
-             return escaped;
-         }() + std::string(20, 'x') + "…'"},
+        {times(40, "a"), times(40, "a")},
+        {times(41, "a"), times(40, "a") + "…"},
+        {times(39, "a") + "ΩΩ", times(39, "a") + "Ω…"},
+        {times(39, "a") + "\x01\x02", times(39, "a") + "\\x01…"},
+        {times(20, "\xff") + times(30, "x"), times(20, "\\xff") + times(20, "x") + "…"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cli::quoted(c.word), c.quoted) << c.word;
+    for (const auto& c : cases) EXPECT_EQ(cli::quoted(c.word), "'" + c.shown + "'") << c.word;
 
-    const std::string huge(131'000, '4');
+    const std::string huge = times(131'000, "4");
     const std::vector<std::string_view> words{"encode", huge};
     const CommandOutcome outcome = run(words);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_LT(outcome.error.size(), 300u) << outcome.error.substr(0, 300);
-    EXPECT_NE(outcome.error.find("'" + std::string(40, '4') + "…'"), std::string::npos) << outcome.error.substr(0, 300);
+    EXPECT_NE(outcome.error.find(times(40, "4") + "…'"), std::string::npos) << outcome.error.substr(0, 300);
 }
 
 TEST(JsonCheck, TellsWellFormedFromBroken) {

@@ -194,6 +194,8 @@ TEST(BandCode, BothEnds) {
         {{C::yellow, C::violet, C::red, C::gold}, std::nullopt, Likelier::undecided},
         // Three bands read both ways: 10 kΩ is in E6, 300 Ω is not.
         {{C::brown, C::black, C::orange}, Resistance::of(3, 2), Likelier::reading},
+        // As given it starts black, which no part does, though 1.1 kΩ is in E96 and 2.12 kΩ not.
+        {{C::black, C::brown, C::brown, C::red, C::brown, C::red}, Resistance::of(212, 1), Likelier::otherReading},
         // The same bands either way: one reading.
         {{C::red, C::violet, C::violet, C::red}, std::nullopt, Likelier::undecided},
         // The other end would start with a black figure: no part does.
@@ -204,7 +206,9 @@ TEST(BandCode, BothEnds) {
         ASSERT_TRUE(decoded.ok()) << decoded.refusal().reason;
         EXPECT_FALSE(decoded.value().readBackwards);
         ASSERT_EQ(decoded.value().otherReading.has_value(), c.other.has_value()) << decoded.value().reading.value.siText();
-        if (c.other) EXPECT_EQ(decoded.value().otherReading->value, *c.other);
+        if (c.other) {
+            EXPECT_EQ(decoded.value().otherReading->value, *c.other);
+        }
         EXPECT_EQ(decoded.value().likelier, c.likelier) << decoded.value().reading.value.siText();
     }
 }
