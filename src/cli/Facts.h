@@ -5,6 +5,7 @@
 #include "colourcode/PreferredSeries.h"
 #include "colourcode/Result.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
