@@ -1,7 +1,7 @@
 // libFuzzer target: the command line's argument handling. The input is split at NUL bytes
 // into the words after the program name. Whatever the words, the outcome is status 0 with
-// output and no error text (JSON well-formed when asked for), or status 2 with one line on
-// the error stream and no output.
+// output and no error text, or status 2 with one line on the error stream and no output;
+// under --json both are one well-formed JSON object on one line.
 #include "cli/CommandLine.h"
 #include "cli/JsonCheck.h"
 
@@ -21,21 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto outcome = ohm::cli::runCommand(words);
     bool json = false;
-    bool helpOrVersion = false;
-    for (std::string_view word : words) {
-        json = json || word == "--json";
-        helpOrVersion = helpOrVersion || word == "--help" || word == "-h" || word == "--version";
-    }
+    for (std::string_view word : words) json = json || word == "--json";
+    const auto oneJsonLine = [](const std::string& text) {
+        return !text.empty() && text.front() == '{' && text.find('\n') == text.size() - 1 &&
+               ohm::testing::JsonCheck::wellFormed(text);
+    };
     if (outcome.status == 0) {
         if (!outcome.error.empty() || outcome.output.empty() || outcome.output.back() != '\n') __builtin_trap();
-        if (json && !helpOrVersion) {
-            if (outcome.output.front() != '{' || outcome.output.find('\n') != outcome.output.size() - 1) __builtin_trap();
-            if (!ohm::testing::JsonCheck::wellFormed(outcome.output)) __builtin_trap();
-        }
+        if (json && !oneJsonLine(outcome.output)) __builtin_trap();
     } else if (outcome.status == 2) {
         const std::string& error = outcome.error;
-        if (!outcome.output.empty() || error.rfind("ohmchromatix: ", 0) != 0) __builtin_trap();
-        if (error.find('\n') != error.size() - 1) __builtin_trap();
+        if (!outcome.output.empty() || error.find('\n') != error.size() - 1) __builtin_trap();
+        if (json ? !oneJsonLine(error) : error.rfind("ohmchromatix: ", 0) != 0) __builtin_trap();
+        if (error.size() > 2000) __builtin_trap(); // a word is echoed cut short
         for (char c : error.substr(0, error.size() - 1)) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte < 0x20 || byte == 0x7f) __builtin_trap();

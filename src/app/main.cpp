@@ -6,8 +6,9 @@
 #include "platform/StandardStreams.h"
 
 int main(int argc, char** argv) {
+    const bool outputWasOpen = ohm::cli::standardOutputIsOpen();
     ohm::openClosedStandardStreams(); // before anything opens a file or a socket
-    if (argc > 1) return ohm::cli::runCommandLine(argc, argv);
+    if (argc > 1) return ohm::cli::runCommandLine(argc, argv, outputWasOpen);
     const auto backend = ohm::makeDesktopBackend();
     ohm::Machine machine(*backend);
     ohm::Program program(machine);

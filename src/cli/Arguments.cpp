@@ -1,9 +1,11 @@
 #include "cli/Arguments.h"
 
+#include "cli/Commands.h"
+#include "text/Utf8.h"
+
 namespace ohm::cli {
 namespace {
 
-constexpr std::string_view commandList = "decode, encode, series, --help or --version";
 constexpr std::string_view optionList = "--json, --bands, --tolerance, --tempco, --series, --help and --version";
 
 struct OptionRule {
@@ -20,70 +22,40 @@ constexpr OptionRule optionRules[] = {
     {"--series", &Request::series, "E3, E6, E12, E24, E48, E96 or E192"},
 };
 
-// The length of a valid UTF-8 sequence at `at` for a printable character (U+00A0 and up), or 0.
+// The length of a well-formed UTF-8 sequence at `at` for a printable character beyond ASCII
+// (U+00A0 and up, but not the line and paragraph separators), or 0.
 std::size_t printableSequence(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    char32_t point = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-    if (point < 0xA0 || point == 0x2028 || point == 0x2029) return 0;
-    return length;
+    const auto sequence = text::decodeUtf8At(text, at);
+    if (!sequence || sequence->point < 0xA0 || sequence->point == 0x2028 || sequence->point == 0x2029) return 0;
+    return sequence->length;
 }
 
 bool looksLikeNumber(std::string_view word) {
     return word.size() >= 2 && word[0] == '-' && ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == ',');
 }
 
-std::optional<Command> commandFromWord(std::string_view word) {
-    if (word == "decode") return Command::decode;
-    if (word == "encode") return Command::encode;
-    if (word == "series") return Command::series;
-    return std::nullopt;
+bool isHelp(std::string_view word) { return word == "--help" || word == "-h"; }
+
+// "decode, encode, series, --help or --version".
+std::string commandList() {
+    std::string list;
+    for (const CommandEntry& entry : commandTable()) list += std::string(entry.name) + ", ";
+    return list + "--help or --version";
 }
 
-std::string_view commandName(Command command) {
-    switch (command) {
-    case Command::decode: return "decode";
-    case Command::encode: return "encode";
-    case Command::series: return "series";
-    default: return "";
+bool takes(const CommandEntry& entry, std::string_view option) {
+    for (std::string_view taken : entry.options) {
+        if (taken == option) return true;
     }
+    return false;
 }
 
-// The options each command takes besides --json.
-bool takes(Command command, std::string_view option) {
-    switch (command) {
-    case Command::encode: return option == "--bands" || option == "--tolerance" || option == "--tempco";
-    case Command::series: return option == "--series";
-    default: return false;
-    }
-}
-
-std::string_view optionsOf(Command command) {
-    switch (command) {
-    case Command::encode: return "--bands, --tolerance, --tempco and --json";
-    case Command::series: return "--series and --json";
-    default: return "--json";
-    }
+// "--bands, --tolerance, --tempco and --json".
+std::string optionsOf(const CommandEntry& entry) {
+    std::string list;
+    for (std::string_view option : entry.options) list += std::string(option) + ", ";
+    if (!list.empty()) list.replace(list.size() - 2, 2, " and ");
+    return list + "--json";
 }
 
 } // namespace
@@ -91,7 +63,9 @@ std::string_view optionsOf(Command command) {
 std::string quoted(std::string_view word) {
     static constexpr char hex[] = "0123456789abcdef";
     std::string text = "'";
-    for (std::size_t i = 0; i < word.size();) {
+    std::size_t shown = 0; // characters, an escaped byte counting as one
+    for (std::size_t i = 0; i < word.size(); ++shown) {
+        if (shown == quotedCharacters) return text + "…'";
         const auto byte = static_cast<unsigned char>(word[i]);
         if (byte >= 0x20 && byte < 0x7f) {
             text += word[i];
@@ -111,30 +85,31 @@ std::string quoted(std::string_view word) {
 
 std::variant<Request, UsageError> parseArguments(std::span<const std::string_view> words) {
     Request request;
-    for (std::string_view word : words) {
-        if (word == "--help" || word == "-h") return request;
-    }
-    for (std::string_view word : words) {
-        if (word == "--version") {
-            request.command = Command::version;
-            return request;
-        }
-    }
-    std::optional<Command> command;
+    bool help = false;
+    for (std::string_view word : words) help = help || isHelp(word);
+    bool version = false;
+    const CommandEntry* command = nullptr;
     struct Given {
         std::string_view option;
         std::string_view word;
     };
     std::vector<Given> given;
+    std::optional<std::string_view> besidesVersion; // the first word beside --version but --json
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
+        if (isHelp(word)) continue;
+        if (word == "--version") {
+            version = true;
+            continue;
+        }
         if (word.empty() || word[0] != '-' || looksLikeNumber(word)) {
             if (!command) {
-                command = commandFromWord(word);
-                if (!command) return UsageError{"unknown command " + quoted(word) + ": the commands are " + std::string(commandList)};
+                command = commandNamed(word);
+                if (!command) return UsageError{"unknown command " + quoted(word) + ": the commands are " + commandList()};
             } else {
                 request.operands.push_back(word);
             }
+            if (!besidesVersion) besidesVersion = word;
             continue;
         }
         const std::size_t equals = word.find('=');
@@ -153,23 +128,37 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
             request.json = true;
             continue;
         }
+        if (!besidesVersion) besidesVersion = word;
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = word.substr(equals + 1);
-        } else if (i + 1 < words.size()) {
+        } else if (i + 1 < words.size() && !isHelp(words[i + 1])) {
             value = words[++i];
+        } else if (help) {
+            continue; // the help is asked for: an option short of its value is no matter
         } else {
             return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};
         }
         request.*(rule->field) = value;
     }
-    if (!command) return UsageError{"no command: give " + std::string(commandList)};
-    request.command = *command;
+    if (version && !help && besidesVersion) {
+        return UsageError{quoted(*besidesVersion) + ": --version takes no other words but --json"};
+    }
     for (const Given& option : given) {
-        if (option.option != "--json" && !takes(*command, option.option)) {
-            return UsageError{quoted(option.word) + ": " + std::string(commandName(*command)) + " takes " +
-                              std::string(optionsOf(*command))};
+        if (option.option == "--json") continue;
+        if (!command) return UsageError{quoted(option.word) + ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
+        if (!takes(*command, option.option)) {
+            return UsageError{quoted(option.word) + ": " + std::string(command->name) + " takes " + optionsOf(*command)};
         }
+    }
+    if (help) {
+        request.command = Command::help;
+    } else if (version) {
+        request.command = Command::version;
+    } else if (!command) {
+        return UsageError{"no command: give " + commandList()};
+    } else {
+        request.command = command->command;
     }
     return request;
 }

@@ -2,11 +2,15 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Facts.h"
 #include "cli/Version.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace ohm::cli {
@@ -16,56 +20,114 @@ constexpr std::string_view helpText = R"(Usage: ohmchromatix [COMMAND [ARGUMENT.
 The resistor colour code: with no command, the point-and-click guide to four bands opens.
 
 Commands:
-  decode COLOUR...   the value, tolerance and range of a code of 3 to 6 bands
+  decode COLOUR...   the value, tolerance and range of a code of 3 to 6 bands, and its
+                     reading from the other end where that makes a code too; one black
+                     band is a zero-ohm link
                        ohmchromatix decode yellow violet red gold
                        ohmchromatix decode BN BK BK BN BN RD
   encode VALUE       the bands of a value, and whether it is in the series its tolerance fits
-        [--bands 3|4|5|6] [--tolerance 1%|brown|...] [--tempco 50|red|...]
+        [--bands 3|4|5|6] [--tolerance 1%|F|brown|none|...] [--tempco 50|red|...]
                        ohmchromatix encode 4k7
                        ohmchromatix encode 4k75 --bands 6 --tolerance 0.1% --tempco 25
-  series VALUE       the preferred series (E3 to E192) holding a value, and its neighbours
+  series VALUE       the preferred series (E3 to E192) holding a value; in each, the
+                     neighbours, how far the value lies from them and the nearer one
         [--series E3|E6|E12|E24|E48|E96|E192]
                        ohmchromatix series 4k8 --series E24
-  --help             this text
-  --version          the version
+  --help             this text (also after a command's words)
+  --version          the version (alone, or with --json)
 
 Options:
-  --json             the same facts as one JSON object
+  --json             the same facts as one JSON object; a refusal is one too, on
+                     standard error
 
-Values:  4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k
-Colours: black brown red orange yellow green blue violet (purple) grey (gray) white gold
-         silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
-Exit status: 0 done, 1 output could not be written, 2 a word was not accepted.
+Values:     4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k
+Tolerances: 10% ±5% +-2% 1 0.5% (percent), M K J G F D C B (IEC letters), colours, none
+Colours:    black brown red orange yellow green blue violet (purple) grey (gray) white gold
+            silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
+Exit status: 0 done, 1 the output could not be written (a reader gone, a full disk, standard
+output closed), 2 a word was not accepted.
 )";
+
+// Under --json every message on standard error is a JSON object: whether any word is --json.
+bool wantsJson(std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (word == "--json") return true;
+    }
+    return false;
+}
+
+// The command a refusal is about: the first word that names one, if any.
+std::optional<std::string_view> commandOf(std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (const CommandEntry* entry = commandNamed(word)) return entry->name;
+    }
+    return std::nullopt;
+}
+
+std::string messageText(std::span<const std::string_view> words, int status, const std::string& message) {
+    if (wantsJson(words)) return jsonRefusal(commandOf(words), status, message);
+    return "ohmchromatix: " + message + "\n";
+}
+
+CommandOutcome refused(std::span<const std::string_view> words, const std::string& message) {
+    return {2, "", messageText(words, 2, message)};
+}
+
+bool writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 } // namespace
 
 CommandOutcome runCommand(std::span<const std::string_view> words) {
     auto parsed = parseArguments(words);
-    if (auto* error = std::get_if<UsageError>(&parsed)) return {2, "", "ohmchromatix: " + error->message + "\n"};
+    if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message);
     const Request& request = std::get<Request>(parsed);
+    const auto render = [&](const auto& facts) { return request.json ? jsonAnswer(facts) : textAnswer(facts); };
     switch (request.command) {
-    case Command::help: return {0, std::string(helpText), ""};
-    case Command::version: return {0, "ohmchromatix " + std::string(programVersion) + "\n", ""};
+    case Command::help: return {0, render(HelpFacts{helpText}), ""};
+    case Command::version: return {0, render(VersionFacts{programVersion}), ""};
     default: break;
     }
-    CommandReport report = runRequest(request);
-    if (!report.error.empty()) return {2, "", "ohmchromatix: " + report.error + "\n"};
-    return {0, std::move(report.output), ""};
+    const auto answer = runRequest(request);
+    if (!answer.ok()) return refused(words, answer.refusal().reason);
+    return {0, answer.value(), ""};
 }
 
-int runCommandLine(int argc, char** argv) {
+bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
+
+int runCommandLine(int argc, char** argv) { return runCommandLine(argc, argv, true); }
+
+int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
     const CommandOutcome outcome = runCommand(words);
-    std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
-    std::fwrite(outcome.error.data(), 1, outcome.error.size(), stderr);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int cause = errno;
-        std::fprintf(stderr, "ohmchromatix: cannot write the output: %s\n", std::strerror(cause));
-        return 1;
+    // A reader that has gone makes a write fail with EPIPE instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    int status = outcome.status;
+    std::string problem;
+    if (!outcome.output.empty()) {
+        if (!outputWasOpen) {
+            problem = "cannot write the output: standard output is closed";
+        } else if (!writeAll(STDOUT_FILENO, outcome.output)) {
+            problem = "cannot write the output: " + std::string(std::strerror(errno));
+        }
     }
-    return outcome.status;
+    std::string error = outcome.error;
+    if (!problem.empty()) {
+        status = 1;
+        error += messageText(words, 1, problem);
+    }
+    writeAll(STDERR_FILENO, error);
+    return status;
 }
 
 } // namespace ohm::cli

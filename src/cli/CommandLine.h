@@ -8,7 +8,7 @@ namespace ohm::cli {
 
 // What a command line produced: the exit status (0 done, 2 a word not accepted) and the texts
 // for standard output and standard error. On status 2 the error text is one line and the
-// output is empty.
+// output is empty; under --json that line is a JSON object (see src/cli/README.md).
 struct CommandOutcome final {
     int status = 0;
     std::string output;
@@ -17,11 +17,20 @@ struct CommandOutcome final {
 
 // The commands decode, encode, series, --help and --version. `words` are the arguments after
 // the program name (at least one: without arguments the program opens its window instead).
-// It never touches the display: nothing of the platform is linked into it.
+// It never touches the display, file descriptors, signals or the environment: nothing of the
+// platform is linked into it, and the page's module calls it as it is.
 CommandOutcome runCommand(std::span<const std::string_view> words);
 
+// Whether descriptor 1 is open. main() asks before it opens /dev/null on closed standard
+// descriptors, so that an answer for a closed standard output is not lost without a word.
+bool standardOutputIsOpen();
+
 // runCommand on main()'s arguments, written to standard output and standard error. Returns the
-// exit status: that of the command, or 1 when its output could not be written.
-int runCommandLine(int argc, char** argv);
+// exit status: that of the command, or 1 when its output could not be written (the reader has
+// gone, the disk is full, or standard output was closed when the program started: then
+// `outputWasOpen` is false). SIGPIPE is ignored from here on, so that a reader that has gone
+// is a failed write, not the end of the program.
+int runCommandLine(int argc, char** argv, bool outputWasOpen);
+int runCommandLine(int argc, char** argv); // standard output taken as open
 
 } // namespace ohm::cli

@@ -1,18 +1,29 @@
 #pragma once
 
 #include "cli/Arguments.h"
+#include "colourcode/Result.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace ohm::cli {
 
-// The result of decode, encode or series: the facts as text for people (one a line) or as a
-// JSON object, or the one-line message about the word that was not accepted.
-struct CommandReport final {
-    std::string output;
-    std::string error; // without the program name; empty when the command succeeded
+// One command of the command line: its word, the options it takes besides --json, and its
+// answer (the facts rendered as text, or as JSON under --json) or the refusal of the word at
+// fault, a one-line message without the program name.
+struct CommandEntry final {
+    Command command;
+    std::string_view name;
+    std::span<const std::string_view> options;
+    colourcode::Result<std::string> (*answer)(const Request& request);
 };
 
-CommandReport runRequest(const Request& request);
+// decode, encode and series, in the order the help lists them.
+std::span<const CommandEntry> commandTable();
+const CommandEntry* commandNamed(std::string_view name);
+const CommandEntry& commandEntry(Command command);
+
+colourcode::Result<std::string> runRequest(const Request& request);
 
 } // namespace ohm::cli

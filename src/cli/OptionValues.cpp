@@ -1,6 +1,8 @@
 #include "cli/OptionValues.h"
 
 #include "cli/Arguments.h"
+#include "colourcode/ToleranceLetter.h"
+#include "text/Ascii.h"
 
 #include <vector>
 
@@ -10,15 +12,30 @@ namespace {
 using namespace ohm::colourcode;
 
 constexpr std::string_view toleranceWords =
-    "20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 or 0.02%, or brown, red, orange, yellow, green, "
-    "blue, violet, grey, gold, silver or none";
+    "20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 or 0.02%, the letters M K J G F D C B, or brown, "
+    "red, orange, yellow, green, blue, violet, grey, gold, silver or none";
 constexpr std::string_view coefficientWords =
     "250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or black, brown, red, yellow, green, orange, blue, violet or grey";
 
-// "5%", "±0.5 %", "+/-1%", "0,25%", "10": hundredths of a percent, or nothing.
+// "±", "+-" or "+/-" before a figure, taken off.
+std::string_view withoutPlusMinus(std::string_view word) {
+    for (std::string_view sign : {"±", "+/-", "+-"}) {
+        if (word.starts_with(sign)) return word.substr(sign.size());
+    }
+    return word;
+}
+
+// `word` ends in `unit` (ASCII letters in any case), then taken off with a blank before it.
+bool takeUnit(std::string_view& word, std::string_view unit) {
+    if (word.size() < unit.size() || !text::equalsIgnoringAsciiCase(word.substr(word.size() - unit.size()), unit)) return false;
+    word.remove_suffix(unit.size());
+    if (word.ends_with(" ")) word.remove_suffix(1);
+    return true;
+}
+
+// "5%", "±0.5 %", "+/-1%", "+-1%", "0,25%", "10": hundredths of a percent, or nothing.
 std::optional<std::uint32_t> percentFrom(std::string_view word) {
-    if (word.substr(0, 2) == "±") word.remove_prefix(2);
-    else if (word.substr(0, 3) == "+/-") word.remove_prefix(3);
+    word = withoutPlusMinus(word);
     if (word.ends_with("%")) word.remove_suffix(1);
     if (word.ends_with(" ")) word.remove_suffix(1);
     std::uint32_t hundredths = 0;
@@ -59,14 +76,18 @@ std::optional<int> bandCountFrom(std::string_view word) {
 // The tolerance band: a colour, or none for the 3-band code.
 std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_view word) {
     const auto refuse = [&](std::string why) { return OptionFailure{"--tolerance " + quoted(word) + ": " + why}; };
-    if (word == "none") return std::optional<Colour>{};
-    if (const auto colour = colourFromWord(word)) {
+    if (text::equalsIgnoringAsciiCase(word, "none")) return std::optional<Colour>{};
+    std::optional<std::uint32_t> hundredths;
+    if (word.size() == 1) {
+        const auto lettered = toleranceFromLetter(text::asciiUpper(word[0]));
+        if (lettered) hundredths = lettered->hundredthsOfPercent;
+    } else if (const auto colour = colourFromWord(word)) {
         if (!toleranceOf(*colour)) {
             return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " + std::string(toleranceWords));
         }
         return colour;
     }
-    const auto hundredths = percentFrom(word);
+    if (!hundredths) hundredths = percentFrom(word);
     if (!hundredths) return refuse("not a tolerance: give " + std::string(toleranceWords));
     if (*hundredths == noBandTolerance.hundredthsOfPercent) return std::optional<Colour>{};
     std::vector<Colour> matches;
@@ -93,13 +114,9 @@ std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
         }
         return *colour;
     }
-    std::string_view number = word;
-    for (std::string_view unit : {"ppm/K", "ppm"}) {
-        if (number.ends_with(unit)) {
-            number.remove_suffix(unit.size());
-            if (number.ends_with(" ")) number.remove_suffix(1);
-            break;
-        }
+    std::string_view number = withoutPlusMinus(word);
+    for (std::string_view unit : {"ppm/K", "ppm/°C", "ppm"}) {
+        if (takeUnit(number, unit)) break;
     }
     if (!number.empty() && number.size() <= 3 && number.find_first_not_of("0123456789") == std::string_view::npos) {
         int ppm = 0;

@@ -16,11 +16,11 @@ struct OptionFailure final {
 
 // --bands: "3" ... "6".
 std::optional<int> bandCountFrom(std::string_view word);
-// --tolerance: a percentage ("5%", "±0.5 %", "+/-1%", "0,25") or a colour word, or "none";
-// empty for the 3-band code without a tolerance band. ±0.05 % is marked by orange and grey
-// alike, so it is refused as a percentage.
+// --tolerance: a percentage ("5%", "±0.5 %", "+/-1%", "+-1%", "0,25"), an IEC letter ("J",
+// "f"), a colour word, or "none" in any case; empty for the 3-band code without a tolerance
+// band. ±0.05 % is marked by orange and grey alike, so it is refused as a percentage.
 std::variant<std::optional<colourcode::Colour>, OptionFailure> toleranceFrom(std::string_view word);
-// --tempco: ppm/K ("50", "50ppm", "50 ppm/K") or a colour word.
+// --tempco: ppm/K ("50", "50ppm", "50 ppm/K", "±50 ppm/°C", "+-50ppm/K") or a colour word.
 std::variant<colourcode::Colour, OptionFailure> coefficientFrom(std::string_view word);
 
 // "50 ppm/K".

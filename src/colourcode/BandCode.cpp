@@ -1,5 +1,7 @@
 #include "colourcode/BandCode.h"
 
+#include "colourcode/PreferredSeries.h"
+
 #include <string>
 
 namespace ohm::colourcode {
@@ -90,17 +92,44 @@ Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
 }
 
 Result<Decoding> decodeBands(std::span<const Colour> bands, int* position) {
-    auto forward = readBands(bands, position);
-    if (forward.ok()) return Decoding{forward.value(), {bands.begin(), bands.end()}, false};
-    if (bands.size() >= 3 && bands.size() <= 6) {
-        const std::vector<Colour> reversed(bands.rbegin(), bands.rend());
-        auto backward = readBands(reversed);
-        if (backward.ok()) return Decoding{backward.value(), reversed, true};
+    if (bands.size() == 1 && bands[0] == Colour::black) {
+        return Decoding{BandReading{Resistance{}, noBandTolerance, std::nullopt}, {Colour::black}, false, true, {}, {}};
     }
-    return forward.refusal();
+    const std::vector<Colour> reversed(bands.rbegin(), bands.rend());
+    const bool countFits = bands.size() >= 3 && bands.size() <= 6;
+    const bool reversedStartsBlack = !reversed.empty() && reversed[0] == Colour::black;
+    std::optional<BandReading> fromOtherEnd;
+    if (countFits && !reversedStartsBlack) {
+        auto backward = readBands(reversed);
+        if (backward.ok()) fromOtherEnd = backward.value();
+    }
+    auto forward = readBands(bands, position);
+    if (!forward.ok()) {
+        if (fromOtherEnd) return Decoding{*fromOtherEnd, reversed, true, false, {}, {}};
+        if (countFits && reversedStartsBlack && readBands(reversed).ok()) {
+            return Refusal{forward.refusal().reason + "; from the other end it would start with a black figure, which no part does"};
+        }
+        return forward.refusal();
+    }
+    Decoding decoding{forward.value(), {bands.begin(), bands.end()}, false, false, {}, {}};
+    if (fromOtherEnd && reversed != decoding.bands) {
+        decoding.otherReading = fromOtherEnd;
+        const auto member = [](const BandReading& reading) {
+            return inSeries(seriesForTolerance(reading.tolerance), reading.value);
+        };
+        const bool given = member(decoding.reading);
+        const bool other = member(*fromOtherEnd);
+        if (decoding.bands[0] == Colour::black) {
+            decoding.likelier = Likelier::otherReading; // that end never starts black: see above
+            decoding.likelierBy = LikelierBy::blackFirstFigure;
+        } else if (given != other) {
+            decoding.likelier = given ? Likelier::reading : Likelier::otherReading;
+        }
+    }
+    return decoding;
 }
 
-Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& marking) {
+std::optional<Refusal> markingFault(const Marking& marking) {
     const int count = marking.bandCount;
     if (count < 3 || count > 6) return Refusal{std::to_string(count) + " bands: a colour code has 3, 4, 5 or 6 bands"};
     if (count == 3 && marking.tolerance) {
@@ -121,6 +150,12 @@ Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& 
         return Refusal{std::string(colourName(*marking.temperatureCoefficient)) +
                        " is no temperature-coefficient colour: that band is " + std::string(coefficientColours)};
     }
+    return std::nullopt;
+}
+
+Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& marking) {
+    if (auto fault = markingFault(marking)) return *fault;
+    const int count = marking.bandCount;
     if (value.isZero()) {
         return Refusal{"zero has no figures to mark (a zero-ohm link carries one black band)"};
     }
@@ -133,16 +168,14 @@ Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& 
         reason += needed == 3 ? " (5 and 6 bands carry 3)" : " (no colour code carries more than 3)";
         return Refusal{reason};
     }
-    // figures = the significand shifted left by `shift` places, multiplier 10^(exponent - shift).
-    // The largest shift puts a non-zero figure first; smaller shifts give leading black bands
-    // when the multiplier would otherwise fall below pink.
+    // The figures are the significand shifted left by `shift` places, the multiplier
+    // 10^(exponent - shift); the first figure is non-zero, so the shift is the room left.
     const int exponent = value.exponent();
-    const int widest = figures - needed;
-    int shift = widest;
-    if (exponent - shift < -3) shift = exponent + 3;
-    if (shift < 0) {
-        return Refusal{value.siText() + " needs a multiplier below x0.001 (pink); the smallest step of a " +
-                       std::to_string(count) + "-band code is 0.001 Ω"};
+    const int shift = figures - needed;
+    if (exponent - shift < -3) {
+        const Resistance smallest = Resistance::of(powerOfTen(figures - 1), -3);
+        return Refusal{value.siText() + " is below the smallest " + std::to_string(count) + "-band value, " +
+                       smallest.siText() + ": the multiplier ends at x0.001 (pink) and no code starts with a black figure"};
     }
     if (exponent - shift > 9) {
         return Refusal{value.siText() + " needs a multiplier above x10^9 (white); the largest " +

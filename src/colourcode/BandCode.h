@@ -21,12 +21,23 @@ struct BandReading final {
     std::optional<int> temperatureCoefficient; // ppm/K, 6 bands only
 };
 
+// Which of two readings of one code is the likelier: the one that does not start with a black
+// figure (no part does), else the one whose value is a member of the series its tolerance
+// implies (E24 for ±5 %, ...), where only one of them is; and by which of those two rules.
+enum class Likelier : std::uint8_t { undecided, reading, otherReading };
+enum class LikelierBy : std::uint8_t { series, blackFirstFigure };
+
 // A decoded part: the reading, and whether it came from the other end (the bands as given only
-// make sense reversed, tolerance band first).
+// make sense reversed, tolerance band first). A code that also reads from its other end has
+// that reading too (the bands reversed), and which of the two the series makes likelier.
 struct Decoding final {
     BandReading reading;
     std::vector<Colour> bands; // in reading order
     bool readBackwards = false;
+    bool zeroOhmLink = false; // a single black band: value zero, no tolerance
+    std::optional<BandReading> otherReading;
+    Likelier likelier = Likelier::undecided;
+    LikelierBy likelierBy = LikelierBy::series;
 };
 
 // The role of band `position` (0-based) in a code of `bandCount` bands: "first figure",
@@ -38,7 +49,9 @@ std::string_view bandRole(int bandCount, int position);
 Result<BandReading> readBands(std::span<const Colour> bands, int* position = nullptr);
 
 // The bands as given, or else from the other end; when neither reads, the refusal of the
-// reading as given.
+// reading as given. No part starts with a black figure, so the other end counts only where it
+// does not start with black (a refusal says so where that was the only reading left). A single
+// black band is a zero-ohm link.
 Result<Decoding> decodeBands(std::span<const Colour> bands, int* position = nullptr);
 
 // How to mark a value.
@@ -48,8 +61,14 @@ struct Marking final {
     std::optional<Colour> temperatureCoefficient; // 6 bands only, and required there
 };
 
-// The bands of a value, the first figure non-zero where the multipliers allow it. A value that
-// needs more figures than the code carries, or a multiplier beyond pink or white, is refused
+// Whether a marking makes a code at all (band count, a tolerance band where there is one, a
+// temperature coefficient on six bands only, colours that can be those bands): the refusal, or
+// nothing when it does.
+std::optional<Refusal> markingFault(const Marking& marking);
+
+// The bands of a value, the first figure never black. A faulty marking, a value that needs
+// more figures than the code carries, and one below the smallest code (10 mΩ on 3 and 4 bands,
+// 0.1 Ω on 5 and 6: the multiplier ends at pink) or above the largest (white) are refused
 // with the reason; nothing is rounded.
 Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& marking);
 

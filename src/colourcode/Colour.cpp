@@ -1,6 +1,7 @@
 #include "colourcode/Colour.h"
 
 #include "colourcode/Resistance.h"
+#include "text/Ascii.h"
 
 #include <string>
 
@@ -26,28 +27,16 @@ constexpr ColourFacts facts[] = {
 
 const ColourFacts& factsOf(Colour colour) { return facts[static_cast<std::size_t>(colour)]; }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        char d = b[i];
-        if (d >= 'A' && d <= 'Z') d = static_cast<char>(d - 'A' + 'a');
-        if (c != d) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string_view colourName(Colour colour) { return factsOf(colour).name; }
 std::string_view colourAbbreviation(Colour colour) { return factsOf(colour).abbreviation; }
 
 std::optional<Colour> colourFromWord(std::string_view word) {
-    if (sameLetters(word, "gray")) return Colour::grey;
-    if (sameLetters(word, "purple")) return Colour::violet;
+    if (text::equalsIgnoringAsciiCase(word, "gray")) return Colour::grey;
+    if (text::equalsIgnoringAsciiCase(word, "purple")) return Colour::violet;
     for (Colour colour : allColours) {
-        if (sameLetters(word, colourName(colour)) || sameLetters(word, colourAbbreviation(colour))) return colour;
+        if (text::equalsIgnoringAsciiCase(word, colourName(colour)) || text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour))) return colour;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "colourcode/Notation.h"
 
+#include "text/Ascii.h"
+
 #include <optional>
 #include <string>
 
@@ -17,15 +19,7 @@ bool allDigits(std::string_view text) {
     return true;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != b[i]) return false;
-    }
-    return true;
-}
+bool equalsIgnoringCase(std::string_view a, std::string_view b) { return text::equalsIgnoringAsciiCase(a, b); }
 
 std::string replaced(std::string_view text, char from, std::string_view to) {
     std::string result;

@@ -1,5 +1,9 @@
 #include "colourcode/PreferredSeries.h"
 
+#include "text/Ascii.h"
+
+#include <algorithm>
+
 namespace ohm::colourcode {
 namespace {
 
@@ -39,6 +43,37 @@ constexpr auto e12 = everyStep<12>(e24);
 constexpr auto e6 = everyStep<6>(e24);
 constexpr auto e3 = everyStep<3>(e24);
 
+// Wide enough for the product of two aligned values below 10^18 (and for any significand
+// times 10^23, the widest alignment tried).
+__extension__ typedef unsigned __int128 Wide;
+constexpr int widestGap = 23;
+constexpr std::uint64_t largestUnits = 1'000'000'000'000'000'000u;
+
+Wide powerOfTen(int exponent) {
+    Wide power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+// The values as integers in units of the smallest exponent among them, or nothing when their
+// scales lie too far apart for the products to stay exact.
+template <std::size_t count>
+std::optional<std::array<Wide, count>> aligned(const std::array<const Resistance*, count>& values) {
+    int lowest = values[0]->exponent();
+    int highest = lowest;
+    for (const Resistance* value : values) {
+        lowest = std::min(lowest, value->exponent());
+        highest = std::max(highest, value->exponent());
+    }
+    if (highest - lowest > widestGap) return std::nullopt;
+    std::array<Wide, count> units{};
+    for (std::size_t i = 0; i < count; ++i) {
+        units[i] = values[i]->significand() * powerOfTen(values[i]->exponent() - lowest);
+        if (units[i] >= largestUnits) return std::nullopt;
+    }
+    return units;
+}
+
 // A member in the decade whose leading figure has power `magnitude`.
 Resistance memberValue(std::uint16_t member, int magnitude) { return Resistance::of(member, magnitude - 2); }
 
@@ -50,7 +85,7 @@ std::string_view seriesName(Series series) {
 }
 
 std::optional<Series> seriesFromName(std::string_view name) {
-    if (name.size() < 2 || (name[0] != 'E' && name[0] != 'e')) return std::nullopt;
+    if (name.size() < 2 || text::asciiUpper(name[0]) != 'E') return std::nullopt;
     for (Series series : allSeries) {
         if (name.substr(1) == seriesName(series).substr(1)) return series;
     }
@@ -103,6 +138,30 @@ std::optional<Neighbours> seriesNeighbours(Series series, const Resistance& valu
         if (candidate > value) neighbours.above = candidate;
     }
     return neighbours;
+}
+
+std::int64_t offsetFrom(const Resistance& value, const Resistance& member) {
+    if (member.isZero()) return 0;
+    const auto units = aligned<2>({&value, &member});
+    if (!units) return 0;
+    const auto [v, m] = *units;
+    const Wide difference = v > m ? v - m : m - v;
+    const Wide hundredths = (difference * 10000 * 2 + m) / (2 * m); // rounded half up
+    const auto magnitude = static_cast<std::int64_t>(std::min<Wide>(hundredths, Wide{1} << 62));
+    return v >= m ? magnitude : -magnitude;
+}
+
+Nearer nearerNeighbour(const Resistance& value, const Neighbours& neighbours) {
+    const auto units = aligned<3>({&value, &neighbours.below, &neighbours.above});
+    if (!units) return Nearer::both;
+    const auto [v, a, b] = *units;
+    if (v < a || b < v) return Nearer::both;
+    // (v - a) / a against (b - v) / b, multiplied out.
+    const Wide fromBelow = (v - a) * b;
+    const Wide toAbove = (b - v) * a;
+    if (fromBelow < toAbove) return Nearer::below;
+    if (toAbove < fromBelow) return Nearer::above;
+    return Nearer::both;
 }
 
 } // namespace ohm::colourcode

@@ -38,4 +38,16 @@ struct Neighbours final {
 };
 std::optional<Neighbours> seriesNeighbours(Series series, const Resistance& value);
 
+// How far a value lies from a member, relative to the member, in hundredths of a percent,
+// rounded half away from zero: +213 for 4.8 kΩ against 4.7 kΩ (2.13 % above it), -588 against
+// 5.1 kΩ. Meant for neighbours: values too far apart in scale to compare exactly
+// (whose figures, aligned, need 18 digits or more) give zero, and so does a zero member.
+std::int64_t offsetFrom(const Resistance& value, const Resistance& member);
+
+// Which neighbour lies nearer the value by those offsets, compared exactly (not as rounded):
+// 4.9 kΩ is 4.26 % above 4.7 kΩ and 3.92 % below 5.1 kΩ, so the one above is nearer.
+enum class Nearer : std::uint8_t { below, above, both };
+// Also `both` where the values are too far apart in scale to compare exactly.
+Nearer nearerNeighbour(const Resistance& value, const Neighbours& neighbours);
+
 } // namespace ohm::colourcode

@@ -175,6 +175,79 @@ TEST(BandCode, NeitherWayReadsGivesTheFaultOfTheWayGiven) {
     EXPECT_NE(pink.refusal().reason.find("pink cannot be the 4th band (tolerance)"), std::string::npos);
 }
 
+// A code that reads from both ends has its other reading, and the series of each reading's
+// tolerance says which is likelier where only one of them is a member.
+TEST(BandCode, BothEnds) {
+    struct Case {
+        std::vector<Colour> bands;
+        std::optional<Resistance> other; // none: no other reading
+        Likelier likelier;
+    };
+    const std::vector<Case> cases{
+        // 1 kΩ ±1 % and 110 Ω ±1 %: both in E96.
+        {{C::brown, C::black, C::black, C::brown, C::brown}, Resistance::of(11, 1), Likelier::undecided},
+        // 120 Ω ±1 % is not in E96, 10 kΩ ±1 % is.
+        {{C::brown, C::red, C::black, C::black, C::brown}, Resistance::of(1, 4), Likelier::otherReading},
+        // 1.21 kΩ ±1 % is in E96; 2.11 kΩ ±2 % is not in E48.
+        {{C::brown, C::red, C::brown, C::brown, C::brown, C::red}, Resistance::of(211, 1), Likelier::reading},
+        // Gold is no figure: one reading only.
+        {{C::yellow, C::violet, C::red, C::gold}, std::nullopt, Likelier::undecided},
+        // Three bands read both ways: 10 kΩ is in E6, 300 Ω is not.
+        {{C::brown, C::black, C::orange}, Resistance::of(3, 2), Likelier::reading},
+        // As given it starts black, which no part does, though 1.1 kΩ is in E96 and 2.12 kΩ not.
+        {{C::black, C::brown, C::brown, C::red, C::brown, C::red}, Resistance::of(212, 1), Likelier::otherReading},
+        // The same bands either way: one reading.
+        {{C::red, C::violet, C::violet, C::red}, std::nullopt, Likelier::undecided},
+        // The other end would start with a black figure: no part does.
+        {{C::brown, C::black, C::black, C::red, C::brown, C::black}, std::nullopt, Likelier::undecided},
+    };
+    for (const Case& c : cases) {
+        const auto decoded = decodeBands(c.bands);
+        ASSERT_TRUE(decoded.ok()) << decoded.refusal().reason;
+        EXPECT_FALSE(decoded.value().readBackwards);
+        ASSERT_EQ(decoded.value().otherReading.has_value(), c.other.has_value()) << decoded.value().reading.value.siText();
+        if (c.other) {
+            EXPECT_EQ(decoded.value().otherReading->value, *c.other);
+        }
+        EXPECT_EQ(decoded.value().likelier, c.likelier) << decoded.value().reading.value.siText();
+    }
+}
+
+TEST(BandCode, NoReadingFromTheOtherEndStartsBlack) {
+    struct Case {
+        std::vector<Colour> bands;
+        int fault;
+        std::string start; // of the reason, which then says why the other end does not count
+    };
+    const std::vector<Case> cases{
+        {{C::red, C::red, C::red, C::black}, 3, "black cannot be the 4th band (tolerance)"},
+        {{C::gold, C::black, C::black}, 0, "gold cannot be the 1st band (first figure)"},
+        {{C::brown, C::brown, C::black, C::red, C::white, C::black}, 4, "white cannot be the 5th band (tolerance)"},
+    };
+    for (const Case& c : cases) {
+        int fault = -1;
+        const auto decoded = decodeBands(c.bands, &fault);
+        ASSERT_FALSE(decoded.ok()) << decoded.value().reading.value.siText();
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_EQ(decoded.refusal().reason.rfind(c.start, 0), 0u) << decoded.refusal().reason;
+        EXPECT_TRUE(decoded.refusal().reason.ends_with("; from the other end it would start with a black figure, which no part does"))
+            << decoded.refusal().reason;
+    }
+}
+
+TEST(BandCode, ASingleBlackBandIsAZeroOhmLink) {
+    const auto link = decodeBands(std::vector{C::black});
+    ASSERT_TRUE(link.ok());
+    EXPECT_TRUE(link.value().zeroOhmLink);
+    EXPECT_TRUE(link.value().reading.value.isZero());
+    EXPECT_EQ(link.value().bands, std::vector{C::black});
+    for (Colour other : {C::brown, C::gold, C::white}) EXPECT_FALSE(decodeBands(std::vector{other}).ok());
+    EXPECT_FALSE(decodeBands(std::vector{C::black, C::black}).ok());
+    const auto three = decodeBands(std::vector{C::black, C::black, C::black});
+    ASSERT_TRUE(three.ok());
+    EXPECT_FALSE(three.value().zeroOhmLink);
+}
+
 Marking marking(int bands, std::optional<Colour> tolerance, std::optional<Colour> coefficient = std::nullopt) {
     return Marking{bands, tolerance, coefficient};
 }
@@ -196,10 +269,11 @@ TEST(BandCode, Encodes) {
         {Resistance::of(1, 0), marking(4, C::gold), {C::brown, C::black, C::gold, C::gold}},
         {Resistance::of(22, 8), marking(4, C::red), {C::red, C::red, C::grey, C::red}},
         {Resistance::of(22, 9), marking(4, C::red), {C::red, C::red, C::white, C::red}},
-        // Below the pink multiplier's reach with a non-zero first figure: leading black bands.
-        {Resistance::of(1, -3), marking(4, C::gold), {C::black, C::brown, C::pink, C::gold}},
-        {Resistance::of(1, -3), marking(5, C::brown), {C::black, C::black, C::brown, C::pink, C::brown}},
-        {Resistance::of(47, -3), marking(5, C::brown), {C::black, C::yellow, C::violet, C::pink, C::brown}},
+        // The smallest codes: pink with a non-zero first figure.
+        {Resistance::of(1, -2), marking(4, C::gold), {C::brown, C::black, C::pink, C::gold}},
+        {Resistance::of(1, -2), marking(3, std::nullopt), {C::brown, C::black, C::pink}},
+        {Resistance::of(1, -1), marking(5, C::brown), {C::brown, C::black, C::black, C::pink, C::brown}},
+        {Resistance::of(47, -3), marking(4, C::gold), {C::yellow, C::violet, C::pink, C::gold}},
         // Three figures; the largest values.
         {Resistance::of(475, 1), marking(5, C::brown), {C::yellow, C::violet, C::green, C::brown, C::brown}},
         {Resistance::of(999, 9), marking(5, C::grey), {C::white, C::white, C::white, C::white, C::grey}},
@@ -226,9 +300,24 @@ TEST(BandCode, RefusesWhatTheCodeCannotCarry) {
         {Resistance::of(4751, 0), marking(6, C::brown, C::red),
          "4.751 kΩ has 4 significant figures; a 6-band code carries 3 (no colour code carries more than 3)"},
         {Resistance::of(1, -4), marking(4, C::gold),
-         "0.1 mΩ needs a multiplier below x0.001 (pink); the smallest step of a 4-band code is 0.001 Ω"},
+         "0.1 mΩ is below the smallest 4-band value, 10 mΩ: the multiplier ends at x0.001 (pink) and no code starts "
+         "with a black figure"},
         {Resistance::of(47, -4), marking(5, C::brown),
-         "4.7 mΩ needs a multiplier below x0.001 (pink); the smallest step of a 5-band code is 0.001 Ω"},
+         "4.7 mΩ is below the smallest 5-band value, 0.1 Ω: the multiplier ends at x0.001 (pink) and no code starts "
+         "with a black figure"},
+        // Small enough to need a leading black figure: refused the same way.
+        {Resistance::of(1, -3), marking(4, C::gold),
+         "1 mΩ is below the smallest 4-band value, 10 mΩ: the multiplier ends at x0.001 (pink) and no code starts "
+         "with a black figure"},
+        {Resistance::of(2, -3), marking(5, C::brown),
+         "2 mΩ is below the smallest 5-band value, 0.1 Ω: the multiplier ends at x0.001 (pink) and no code starts "
+         "with a black figure"},
+        {Resistance::of(47, -3), marking(6, C::brown, C::red),
+         "47 mΩ is below the smallest 6-band value, 0.1 Ω: the multiplier ends at x0.001 (pink) and no code starts "
+         "with a black figure"},
+        {Resistance::of(99, -4), marking(3, std::nullopt),
+         "9.9 mΩ is below the smallest 3-band value, 10 mΩ: the multiplier ends at x0.001 (pink) and no code starts "
+         "with a black figure"},
         {Resistance::of(1, 11), marking(4, C::gold),
          "100 GΩ needs a multiplier above x10^9 (white); the largest 4-band value is 99 GΩ"},
         {Resistance::of(1, 12), marking(5, C::brown),

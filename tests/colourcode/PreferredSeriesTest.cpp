@@ -121,6 +121,42 @@ TEST(PreferredSeries, Neighbours) {
     EXPECT_FALSE(seriesNeighbours(Series::e24, Resistance{}));
 }
 
+// The offset relative to the neighbour, rounded half away from zero, and the nearer neighbour
+// by those offsets compared exactly.
+TEST(PreferredSeries, OffsetsFromTheNeighbours) {
+    struct Case {
+        Series series;
+        Resistance value;
+        std::int64_t fromBelow;
+        std::int64_t fromAbove;
+        Nearer nearer;
+    };
+    const std::vector<Case> cases{
+        {Series::e24, ohms(48, 2), 213, -588, Nearer::below},
+        // 200 Ω from each, but 4.26 % above 4.7 kΩ and 3.92 % below 5.1 kΩ.
+        {Series::e24, ohms(49, 2), 426, -392, Nearer::above},
+        // 1.2 Ω: 20 % above 1 Ω and 20 % below 1.5 Ω exactly.
+        {Series::e6, ohms(12, -1), 2000, -2000, Nearer::both},
+        // Across a decade: 9.5 Ω between 9.1 Ω and 10 Ω.
+        {Series::e24, ohms(95, -1), 440, -500, Nearer::below},
+        // A half hundredth rounds away from zero: 1.00005 kΩ against 1 kΩ is +0.005 %.
+        {Series::e24, ohms(100005, -2), 1, -909, Nearer::below},
+        // Fifteen figures and a tiny value.
+        {Series::e12, ohms(123456789012345, -23), 288, -1770, Nearer::below},
+        // A member: its own neighbours.
+        {Series::e3, ohms(47, -2), 11364, -5300, Nearer::above},
+    };
+    for (const Case& c : cases) {
+        const auto neighbours = seriesNeighbours(c.series, c.value);
+        ASSERT_TRUE(neighbours);
+        EXPECT_EQ(offsetFrom(c.value, neighbours->below), c.fromBelow) << c.value.decimalText();
+        EXPECT_EQ(offsetFrom(c.value, neighbours->above), c.fromAbove) << c.value.decimalText();
+        EXPECT_EQ(nearerNeighbour(c.value, *neighbours), c.nearer) << c.value.decimalText();
+    }
+    EXPECT_EQ(offsetFrom(ohms(1, 0), Resistance{}), 0);
+    EXPECT_EQ(offsetFrom(ohms(1, 0), ohms(1, 30)), 0); // too far apart to compare exactly
+}
+
 TEST(PreferredSeries, SeriesForTolerance) {
     const std::vector<std::pair<std::uint32_t, Series>> cases{
         {2000, Series::e6}, {1000, Series::e12}, {500, Series::e24}, {200, Series::e48}, {100, Series::e96},

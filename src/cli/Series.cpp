@@ -1,0 +1,35 @@
+#include "cli/Facts.h"
+
+#include <string>
+
+namespace ohm::cli {
+
+using namespace ohm::colourcode;
+
+std::string hundredthsText(std::int64_t hundredths) {
+    std::string text = hundredths < 0 ? "-" : "";
+    text += decimalText(static_cast<std::uint64_t>(hundredths < 0 ? -hundredths : hundredths), -2);
+    return text;
+}
+
+Result<SeriesFacts> seriesFacts(const Request& request) {
+    const auto value = valueOperand(request, "series");
+    if (!value.ok()) return value.refusal();
+    std::vector<Series> chosen(allSeries.begin(), allSeries.end());
+    if (request.series) {
+        const auto named = seriesFromName(*request.series);
+        if (!named) return Refusal{"series: --series " + quoted(*request.series) + ": give E3, E6, E12, E24, E48, E96 or E192"};
+        chosen = {*named};
+    }
+    SeriesFacts facts{value.value(), {}};
+    for (Series series : chosen) {
+        const Neighbours neighbours = *seriesNeighbours(series, facts.value);
+        facts.standings.push_back(SeriesStanding{series, inSeries(series, facts.value), neighbours,
+                                                 offsetFrom(facts.value, neighbours.below),
+                                                 offsetFrom(facts.value, neighbours.above),
+                                                 nearerNeighbour(facts.value, neighbours)});
+    }
+    return facts;
+}
+
+} // namespace ohm::cli

@@ -1,0 +1,29 @@
+#include "cli/Facts.h"
+
+#include "colourcode/Notation.h"
+
+#include <string>
+
+namespace ohm::cli {
+
+using namespace ohm::colourcode;
+
+Result<Resistance> valueOperand(const Request& request, std::string_view command) {
+    const std::string name(command);
+    if (request.operands.empty()) return Refusal{name + " needs a value, as in: ohmchromatix " + name + " 4k7"};
+    if (request.operands.size() > 1) {
+        return Refusal{name + ": " + quoted(request.operands[1]) +
+                       ": one value only (put a value with a blank in quotes: \"4.7 kΩ\")"};
+    }
+    const std::string_view word = request.operands[0];
+    const auto parsed = parseResistance(word);
+    if (!parsed.ok()) return Refusal{name + ": " + quoted(word) + ": " + parsed.refusal().reason};
+    if (parsed.value().isZero()) {
+        return Refusal{name + ": " + quoted(word) +
+                       (command == "series" ? ": zero is in no series"
+                                            : ": zero has no figures to mark (a zero-ohm link carries one black band)")};
+    }
+    return parsed.value();
+}
+
+} // namespace ohm::cli
