@@ -14,13 +14,6 @@ constexpr std::string_view toleranceLetters = "B ±0.1 %, C ±0.25 %, D ±0.5 %,
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool allDigits(std::string_view text) {
-    for (char c : text) {
-        if (!isDigit(c)) return false;
-    }
-    return true;
-}
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
