@@ -121,7 +121,9 @@ TEST(Notation, ReadsAToleranceLetterAfterALetterCode) {
         ASSERT_TRUE(parsed.ok()) << c.text << ": " << parsed.refusal().reason;
         EXPECT_EQ(parsed.value().value.decimalText(), c.ohms) << c.text;
         EXPECT_EQ(parsed.value().tolerance.has_value(), c.hundredthsOfPercent != 0) << c.text;
-        if (parsed.value().tolerance) EXPECT_EQ(parsed.value().tolerance->hundredthsOfPercent, c.hundredthsOfPercent) << c.text;
+        if (parsed.value().tolerance) {
+            EXPECT_EQ(parsed.value().tolerance->hundredthsOfPercent, c.hundredthsOfPercent) << c.text;
+        }
     }
     const std::vector<Refused> refused{
         {"4K7X", "after 4K7 comes a tolerance letter: B ±0.1 %"},
