@@ -160,11 +160,14 @@ Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
     std::vector<SmdReading> readings;
     const std::string_view body(upper);
     const bool eia96Shape = upper.size() == 3 && allDigits(body.substr(0, 2)) && !text::isAsciiDigit(upper[2]);
+    const std::size_t point = body.find('R');
+    const bool digitsAroundPoint =
+        rs == 1 && allDigits(body.substr(0, point)) && allDigits(body.substr(point + 1));
     if (allDigits(body)) {
         const auto reading = figuresAndPower(body);
         if (!reading.ok()) return reading.refusal();
         readings.push_back(reading.value());
-    } else if (rs == 1 && allDigits(std::string(body.substr(0, body.find('R'))) + std::string(body.substr(body.find('R') + 1)))) {
+    } else if (digitsAroundPoint) {
         const auto reading = pointCode(body);
         if (!reading.ok()) return reading.refusal();
         readings.push_back(reading.value());
