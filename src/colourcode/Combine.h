@@ -48,6 +48,8 @@ struct Way final {
 inline constexpr int combineValueFigures = 6;
 inline constexpr int combineErrorFigures = 3;
 inline constexpr std::size_t maxWays = 1000;
+inline constexpr std::size_t defaultWayCount = 5;
+inline constexpr Series defaultCombineSeries = Series::e24; // across seriesValues' default range
 inline constexpr std::size_t maxStock = 2000;
 
 // The best `count` ways to make `target` from 1 up to `maxParts` (1 to 3) parts taken from
