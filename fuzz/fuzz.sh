@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the libFuzzer targets with clang, apart from the main build.
 #   fuzz.sh build SOURCE_DIR BUILD_DIR CLANGXX VERSION
-#   fuzz.sh run   SOURCE_DIR BUILD_DIR CLANGXX notation|command_line [RUNS]
+#   fuzz.sh run   SOURCE_DIR BUILD_DIR CLANGXX notation|command_line|smd|stock_list [RUNS]
 # Exits 77 (skipped) when there is no clang. A run starts from the committed seed corpus in a
 # scratch copy, with a fixed seed, for RUNS inputs (default 500000).
 set -euo pipefail
@@ -20,6 +20,8 @@ run)
     case "$target" in
     notation) binary=$build/NotationFuzzer max_len=64 ;;
     command_line) binary=$build/CommandLineFuzzer max_len=256 ;;
+    smd) binary=$build/SmdFuzzer max_len=8 ;;
+    stock_list) binary=$build/StockListFuzzer max_len=256 ;;
     *) echo "unknown fuzz target $target" >&2; exit 2 ;;
     esac
     work=$build/corpus-$target

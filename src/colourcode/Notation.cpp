@@ -1,7 +1,9 @@
 #include "colourcode/Notation.h"
 
+#include "colourcode/ToleranceLetter.h"
 #include "text/Ascii.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,15 +11,9 @@ namespace ohm::colourcode {
 namespace {
 
 constexpr std::string_view examples = "write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ";
+constexpr std::string_view toleranceLetters = "B ±0.1 %, C ±0.25 %, D ±0.5 %, F ±1 %, G ±2 %, J ±5 %, K ±10 %, M ±20 %";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool allDigits(std::string_view text) {
-    for (char c : text) {
-        if (!isDigit(c)) return false;
-    }
-    return true;
-}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) { return text::equalsIgnoringAsciiCase(a, b); }
 
@@ -65,21 +61,40 @@ int letterPower(char letter) {
     }
 }
 
-// 4K7, R47, 470R: digits around one letter that stands for the point.
-std::optional<Result<Resistance>> letterCode(std::string_view text) {
+bool isUnit(std::string_view suffix) {
+    return suffix == "Ω" || suffix == "\u2126" || equalsIgnoringCase(suffix, "ohm") || equalsIgnoringCase(suffix, "ohms");
+}
+
+// 4K7, R47, 470R: digits around one letter that stands for the point; then a tolerance letter
+// (4K7J) or a unit (4K7Ω), or nothing.
+std::optional<Result<ValueReading>> letterCode(std::string_view text) {
     const std::size_t letter = text.find_first_not_of("0123456789");
     if (letter == std::string_view::npos) return std::nullopt;
     const std::string_view before = text.substr(0, letter);
-    const std::string_view after = text.substr(letter + 1);
-    if (!allDigits(after) || (before.empty() && after.empty())) return std::nullopt;
+    const std::string_view rest = text.substr(letter + 1);
+    const std::string_view after = rest.substr(0, std::min(rest.size(), rest.find_first_not_of("0123456789")));
+    const std::string_view tail = rest.substr(after.size());
+    if (before.empty() && after.empty()) return std::nullopt;
     const char code = text[letter];
-    if (code == 'm') {
+    if (code == 'm' && tail.empty()) {
         return Refusal{"a lower-case m could mean milli or mega: write " + replaced(text, 'm', "M") + " for mega or " +
                        std::string(before.empty() ? "0" : before) + (after.empty() ? "" : ".") + std::string(after) +
                        " mΩ for milli"};
     }
     if (std::string_view("RrKkMGg").find(code) == std::string_view::npos) return std::nullopt;
-    return exactValue(before, after, letterPower(code));
+    std::optional<Tolerance> tolerance;
+    if (tail.size() == 1 && !isDigit(tail[0])) {
+        tolerance = toleranceFromLetter(text::asciiUpper(tail[0]));
+        if (!tolerance) {
+            return Refusal{"after " + std::string(text.substr(0, text.size() - 1)) + " comes a tolerance letter: " +
+                           std::string(toleranceLetters)};
+        }
+    } else if (!tail.empty() && !isUnit(tail)) {
+        return std::nullopt;
+    }
+    const auto value = exactValue(before, after, letterPower(code));
+    if (!value.ok()) return value.refusal();
+    return ValueReading{value.value(), tolerance};
 }
 
 // Groups of three after a first group of one to three digits.
@@ -142,7 +157,7 @@ bool startsWith(std::string_view text, std::string_view start) { return text.sub
 
 } // namespace
 
-Result<Resistance> parseResistance(std::string_view text) {
+Result<ValueReading> parseValue(std::string_view text) {
     if (text.empty()) return Refusal{"an empty value; " + std::string(examples)};
     if (text.size() > maxNotationLength) {
         return Refusal{"longer than " + std::to_string(maxNotationLength) + " characters"};
@@ -161,6 +176,8 @@ Result<Resistance> parseResistance(std::string_view text) {
             break;
         }
     }
+    // 4.7R: R as the unit, as in the letter code's 470R.
+    const bool ohmLetter = suffix == "R" || suffix == "r";
     int prefixPower = 0;
     bool milli = false;
     if (!suffix.empty() && std::string_view("mkKMG").find(suffix[0]) != std::string_view::npos) {
@@ -168,9 +185,8 @@ Result<Resistance> parseResistance(std::string_view text) {
         prefixPower = suffix[0] == 'm' ? -3 : suffix[0] == 'M' ? 6 : suffix[0] == 'G' ? 9 : 3;
         suffix.remove_prefix(1);
     }
-    const bool unit = suffix == "Ω" || suffix == "\u2126" || equalsIgnoringCase(suffix, "ohm") ||
-                      equalsIgnoringCase(suffix, "ohms");
-    if (!suffix.empty() && !unit) {
+    const bool unit = isUnit(suffix);
+    if (!suffix.empty() && !unit && !ohmLetter) {
         return Refusal{"not a resistance; " + std::string(examples) + " (prefixes m k M G, units Ω or ohm)"};
     }
     if (number.empty()) return Refusal{"no digits; " + std::string(examples)};
@@ -179,7 +195,19 @@ Result<Resistance> parseResistance(std::string_view text) {
         return Refusal{"a lower-case m could mean milli or mega: write " + std::string(digits) + "M for mega or " +
                        std::string(digits) + " mΩ for milli"};
     }
-    return plainNumber(text, number, prefixPower);
+    const auto value = plainNumber(text, number, prefixPower);
+    if (!value.ok()) return value.refusal();
+    return ValueReading{value.value(), std::nullopt};
+}
+
+Result<Resistance> parseResistance(std::string_view text) {
+    const auto reading = parseValue(text);
+    if (!reading.ok()) return reading.refusal();
+    if (const auto tolerance = reading.value().tolerance) {
+        return Refusal{"a tolerance letter (" + std::string(1, text.back()) + ", " + toleranceText(*tolerance) +
+                       ") is not taken here: write the value alone"};
+    }
+    return reading.value().value;
 }
 
 } // namespace ohm::colourcode

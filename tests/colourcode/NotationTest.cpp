@@ -35,6 +35,8 @@ TEST(Notation, ReadsTheUsualNotations) {
         // The limits.
         {"123456789012345", "123456789012345"}, {"0.000000001", "0.000000001"}, {"999999999999999", "999999999999999"},
         {"0.0001 mΩ", "0.0000001"},
+        // R as the unit, and a unit after a letter code.
+        {"4.7R", "4.7"}, {"4,7r", "4.7"}, {"470 R", "470"}, {"4K7Ω", "4700"}, {"4k7ohm", "4700"}, {"4k7\u2126", "4700"}, {"R47ohms", "0.47"},
     };
     for (const Accepted& c : cases) {
         const auto parsed = parseResistance(c.text);
@@ -70,10 +72,11 @@ TEST(Notation, RefusesWhatItWouldHaveToGuess) {
         {"k", "no digits"},
         {"kΩ", "no digits"},
         {"Ω", "no digits"},
-        {"R", "not a resistance"},
-        {"4K7K", "not a resistance"},
-        {"4k7Ω", "not a resistance"},
-        {"4.7R", "not a resistance"},
+        {"R", "no digits"},
+        {"4K7K", "a tolerance letter (K, ±10 %) is not taken here"},
+        {"4.7kR", "not a resistance"},
+        {"4K7 Ω", "not a resistance"},
+        {"4K7Ωx", "not a resistance"},
         {"4R7.5", "not a resistance"},
         {"4 k7", "not a resistance"},
         {"4.7e3", "not a resistance"},
@@ -96,6 +99,53 @@ TEST(Notation, RefusesWhatItWouldHaveToGuess) {
         ASSERT_FALSE(parsed.ok()) << c.text << " read as " << parsed.value().decimalText();
         EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos) << c.text << ": " << parsed.refusal().reason;
     }
+}
+
+struct Lettered {
+    std::string text;
+    std::string ohms;
+    std::uint32_t hundredthsOfPercent;
+};
+
+// A tolerance letter after a complete letter code; K, M and G after the code are tolerances,
+// inside it the point.
+TEST(Notation, ReadsAToleranceLetterAfterALetterCode) {
+    const std::vector<Lettered> cases{
+        {"4K7J", "4700", 500},     {"1K00F", "1000", 100}, {"4k7j", "4700", 500},   {"4K7K", "4700", 1000},
+        {"4M7M", "4700000", 2000}, {"47KJ", "47000", 500}, {"47K", "47000", 0},     {"470RG", "470", 200},
+        {"R47B", "0.47", 10},      {"0R1C", "0.1", 25},    {"10RD", "10", 50},      {"1G0K", "1000000000", 1000},
+        {"4K7m", "4700", 2000},    {"4K7", "4700", 0},     {"4.7k", "4700", 0},
+    };
+    for (const Lettered& c : cases) {
+        const auto parsed = parseValue(c.text);
+        ASSERT_TRUE(parsed.ok()) << c.text << ": " << parsed.refusal().reason;
+        EXPECT_EQ(parsed.value().value.decimalText(), c.ohms) << c.text;
+        EXPECT_EQ(parsed.value().tolerance.has_value(), c.hundredthsOfPercent != 0) << c.text;
+        if (parsed.value().tolerance) {
+            EXPECT_EQ(parsed.value().tolerance->hundredthsOfPercent, c.hundredthsOfPercent) << c.text;
+        }
+    }
+    const std::vector<Refused> refused{
+        {"4K7X", "after 4K7 comes a tolerance letter: B ±0.1 %"},
+        {"4K7R", "after 4K7 comes a tolerance letter"},
+        {"4K7JJ", "not a resistance"},
+        {"4K7J5", "not a resistance"},
+        {"4.7kJ", "not a resistance"},
+        {"4K7 J", "not a resistance"},
+        {"4m7J", "not a resistance"},
+    };
+    for (const Refused& c : refused) {
+        const auto parsed = parseValue(c.text);
+        ASSERT_FALSE(parsed.ok()) << c.text << " read as " << parsed.value().value.decimalText();
+        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos) << c.text << ": " << parsed.refusal().reason;
+    }
+}
+
+// Where only a value is taken, a tolerance letter is refused rather than silently dropped.
+TEST(Notation, AValueAloneRefusesAToleranceLetter) {
+    const auto parsed = parseResistance("4K7J");
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_EQ(parsed.refusal().reason, "a tolerance letter (J, ±5 %) is not taken here: write the value alone");
 }
 
 // Whatever the library prints, it reads back as the same value.

@@ -1,0 +1,340 @@
+#include "colourcode/Combine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ohm::colourcode {
+namespace {
+
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
+// Every value (parts and target) is an integer count of the smallest figure among them, at most
+// 10^maxFigures. With a, b, c, t <= V = 10^12:
+//   a value's numerator P <= max(abc, ab + bc + ca) <= V^3 = 10^36, its denominator Q <= 3V^2;
+//   t Q <= 3V^3 = 3 x 10^36 and |P - t Q| <= 3 x 10^36, below 2^127 (1.7 x 10^38);
+//   two errors are compared as |P1 - t Q1| Q2 against |P2 - t Q2| Q1 <= 9 x 10^60, below 2^256;
+//   a value P / Q and a relative error |P - t Q| / (t Q) are below 3V + 1, within 64 bits.
+constexpr int maxFigures = 12;
+
+struct Wide final { // 256 bits
+    UInt128 high;
+    UInt128 low;
+    auto operator<=>(const Wide&) const = default;
+};
+
+Wide multiplied(UInt128 a, UInt128 b) {
+    const UInt128 mask = ~std::uint64_t{0};
+    const UInt128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
+    const UInt128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const UInt128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
+    return Wide{p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
+}
+
+struct Fraction final {
+    Int128 numerator;
+    Int128 denominator;
+};
+
+// An arrangement's value from its parts, c being the one searched for.
+Fraction exactValue(Arrangement arrangement, Int128 a, Int128 b, Int128 c) {
+    switch (arrangement) {
+    case Arrangement::single: return {c, 1};
+    case Arrangement::series: return {a + c, 1};
+    case Arrangement::parallel: return {a * c, a + c};
+    case Arrangement::series3: return {a + b + c, 1};
+    case Arrangement::parallel3: return {a * b * c, a * b + b * c + c * a};
+    case Arrangement::seriesInParallel: return {(a + b) * c, a + b + c};
+    case Arrangement::parallelInSeries: return {a * b + (a + b) * c, a + b};
+    }
+    return {0, 1};
+}
+
+double approximateValue(Arrangement arrangement, double a, double b, double c) {
+    switch (arrangement) {
+    case Arrangement::single: return c;
+    case Arrangement::series: return a + c;
+    case Arrangement::parallel: return a * c / (a + c);
+    case Arrangement::series3: return a + b + c;
+    case Arrangement::parallel3: return a * b * c / (a * b + b * c + c * a);
+    case Arrangement::seriesInParallel: return (a + b) * c / (a + b + c);
+    case Arrangement::parallelInSeries: return a * b / (a + b) + c;
+    }
+    return 0;
+}
+
+// A way found, with its exact error |P - t Q| / Q and the same in floating point for a quick
+// first look.
+struct Candidate final {
+    Arrangement arrangement;
+    std::array<std::uint32_t, 3> index; // into the sorted values, formula order; unused ones 0
+    Fraction value;
+    UInt128 errorNumerator;
+    double approximate;
+    double approximateError;
+};
+
+bool better(const Candidate& x, const Candidate& y) {
+    const Wide left = multiplied(x.errorNumerator, static_cast<UInt128>(y.value.denominator));
+    const Wide right = multiplied(y.errorNumerator, static_cast<UInt128>(x.value.denominator));
+    if (left != right) return left < right;
+    // The arrangements are in order of their part counts.
+    if (x.arrangement != y.arrangement) return x.arrangement < y.arrangement;
+    return x.index < y.index;
+}
+
+// Digits of numerator / denominator rounded half up to `figures` significant figures, times
+// 10^exponent.
+RoundedDecimal roundedQuotient(UInt128 numerator, UInt128 denominator, int exponent, int figures) {
+    RoundedDecimal rounded;
+    if (numerator == 0) return rounded;
+    const auto whole = static_cast<std::uint64_t>(numerator / denominator);
+    UInt128 rest = numerator % denominator;
+    std::uint64_t significand = whole;
+    int shown = 0;
+    for (std::uint64_t w = whole; w != 0; w /= 10) ++shown;
+    // Too many figures already: drop the excess, keeping what is dropped for the rounding.
+    int dropped = 0;
+    bool beyond = rest != 0;
+    std::uint64_t lastDropped = 0;
+    while (shown - dropped > figures) {
+        beyond = beyond || lastDropped != 0;
+        lastDropped = significand % 10;
+        significand /= 10;
+        ++dropped;
+    }
+    if (dropped > 0) {
+        rounded.exact = !beyond && lastDropped == 0;
+        if (lastDropped >= 5) ++significand;
+        rounded.significand = significand;
+        rounded.exponent = exponent + dropped;
+    } else {
+        int fraction = 0;
+        while ((significand == 0 || shown < figures) && rest != 0) {
+            rest *= 10;
+            significand = significand * 10 + static_cast<std::uint64_t>(rest / denominator);
+            rest %= denominator;
+            ++fraction;
+            if (significand != 0) ++shown;
+        }
+        rounded.exact = rest == 0;
+        if (rest != 0 && rest * 10 / denominator >= 5) ++significand;
+        rounded.significand = significand;
+        rounded.exponent = exponent - fraction;
+    }
+    while (rounded.significand % 10 == 0) {
+        rounded.significand /= 10;
+        ++rounded.exponent;
+    }
+    return rounded;
+}
+
+class Search final {
+public:
+    Search(std::vector<Int128> units, std::vector<double> approximate, Int128 target, std::size_t count)
+        : units_(std::move(units)), approximate_(std::move(approximate)), target_(target),
+          approximateTarget_(static_cast<double>(target)), count_(count) {}
+
+    void run(int maxParts) {
+        const std::uint32_t n = static_cast<std::uint32_t>(units_.size());
+        scan(Arrangement::single, 0, 0, 0, lowerBound(Arrangement::single, 0, 0, 0));
+        if (maxParts >= 2) {
+            for (std::uint32_t i = 0; i < n; ++i) {
+                for (Arrangement arrangement : {Arrangement::series, Arrangement::parallel}) {
+                    scan(arrangement, i, 0, i, lowerBound(arrangement, i, 0, i));
+                }
+            }
+        }
+        if (maxParts >= 3) {
+            for (std::uint32_t i = 0; i < n; ++i) {
+                for (Arrangement arrangement : {Arrangement::series3, Arrangement::parallel3,
+                                                Arrangement::seriesInParallel, Arrangement::parallelInSeries}) {
+                    const bool symmetric = arrangement == Arrangement::series3 || arrangement == Arrangement::parallel3;
+                    // The value rises with b and with c, so the first c that reaches the target
+                    // only moves down as b rises.
+                    std::uint32_t crossing = n;
+                    for (std::uint32_t j = i; j < n; ++j) {
+                        const std::uint32_t low = symmetric ? j : 0;
+                        crossing = std::max(crossing, low);
+                        while (crossing > low && reaches(arrangement, i, j, crossing - 1)) --crossing;
+                        scan(arrangement, i, j, low, crossing);
+                    }
+                }
+            }
+        }
+    }
+
+    const std::vector<Candidate>& best() const { return best_; }
+
+private:
+    bool reaches(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t k) const {
+        const Fraction value = exactValue(arrangement, units_[i], units_[j], units_[k]);
+        return value.numerator >= target_ * value.denominator;
+    }
+
+    // The first c from `low` whose value reaches the target.
+    std::uint32_t lowerBound(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t low) const {
+        std::uint32_t high = static_cast<std::uint32_t>(units_.size());
+        while (low < high) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            if (reaches(arrangement, i, j, middle)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    }
+
+    // From the crossing outwards: on each side the error grows with the distance, so each walk
+    // ends at the first way that does not make the list.
+    void scan(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t low, std::uint32_t crossing) {
+        for (std::uint32_t k = crossing; k < units_.size() && offer(arrangement, i, j, k); ++k) {
+        }
+        for (std::uint32_t k = crossing; k > low && offer(arrangement, i, j, k - 1); --k) {
+        }
+    }
+
+    bool offer(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t k) {
+        const double approximate = approximateValue(arrangement, approximate_[i], approximate_[j], approximate_[k]);
+        const double error = std::fabs(approximate - approximateTarget_);
+        const bool full = best_.size() == count_;
+        if (full) {
+            // Floating point is within a few units of 10^-16 of the exact errors; only a way
+            // clearly worse than the last listed is turned away without exact arithmetic.
+            const Candidate& last = best_.back();
+            const double margin = 1e-12 * (approximate + last.approximate + 2 * approximateTarget_);
+            if (error > last.approximateError + margin) return false;
+        }
+        Candidate candidate{arrangement, indices(arrangement, i, j, k),
+                            exactValue(arrangement, units_[i], units_[j], units_[k]), 0, approximate, error};
+        const Int128 difference = candidate.value.numerator - target_ * candidate.value.denominator;
+        candidate.errorNumerator = static_cast<UInt128>(difference < 0 ? -difference : difference);
+        if (full && !better(candidate, best_.back())) return false;
+        if (full) best_.pop_back();
+        best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, better), candidate);
+        return true;
+    }
+
+    static std::array<std::uint32_t, 3> indices(Arrangement arrangement, std::uint32_t i, std::uint32_t j,
+                                                std::uint32_t k) {
+        switch (partCount(arrangement)) {
+        case 1: return {k, 0, 0};
+        case 2: return {i, k, 0};
+        default: return {i, j, k};
+        }
+    }
+
+    std::vector<Int128> units_;
+    std::vector<double> approximate_;
+    Int128 target_;
+    double approximateTarget_;
+    std::size_t count_;
+    std::vector<Candidate> best_;
+};
+
+std::uint64_t powerOfTen(int power) {
+    std::uint64_t value = 1;
+    for (int i = 0; i < power; ++i) value *= 10;
+    return value;
+}
+
+} // namespace
+
+std::string_view arrangementFormula(Arrangement arrangement) {
+    switch (arrangement) {
+    case Arrangement::single: return "a";
+    case Arrangement::series: return "a + b";
+    case Arrangement::parallel: return "a ‖ b";
+    case Arrangement::series3: return "a + b + c";
+    case Arrangement::parallel3: return "a ‖ b ‖ c";
+    case Arrangement::seriesInParallel: return "(a + b) ‖ c";
+    case Arrangement::parallelInSeries: return "(a ‖ b) + c";
+    }
+    return "";
+}
+
+int partCount(Arrangement arrangement) {
+    switch (arrangement) {
+    case Arrangement::single: return 1;
+    case Arrangement::series:
+    case Arrangement::parallel: return 2;
+    default: return 3;
+    }
+}
+
+std::string RoundedDecimal::text() const {
+    std::string text = negative && significand != 0 ? "-" : "";
+    text += decimalText(significand, exponent);
+    return text;
+}
+
+Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
+                                  std::size_t count) {
+    if (target.isZero()) return Refusal{"a target of zero ohms: a zero-ohm link makes it"};
+    if (maxParts < 1 || maxParts > 3) return Refusal{"1, 2 or 3 parts"};
+    if (count == 0 || count > maxWays) return Refusal{"1 to " + std::to_string(maxWays) + " ways"};
+    if (stock.empty()) return Refusal{"no parts to make the value from"};
+    if (stock.size() > maxStock) return Refusal{"more than " + std::to_string(maxStock) + " parts to choose from"};
+    std::vector<Resistance> values(stock.begin(), stock.end());
+    for (const Resistance& value : values) {
+        if (value.isZero()) return Refusal{"a zero-ohm part among the parts"};
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+
+    // The common unit: the smallest figure written among the values and the target.
+    int unit = target.exponent();
+    for (const Resistance& value : values) unit = std::min(unit, value.exponent());
+    const auto inUnits = [unit](const Resistance& value) -> std::optional<std::uint64_t> {
+        const int shift = value.exponent() - unit;
+        if (value.magnitude() - unit >= maxFigures) return std::nullopt;
+        return value.significand() * powerOfTen(shift);
+    };
+    const auto targetUnits = inUnits(target);
+    if (!targetUnits || !inUnits(values.back())) {
+        return Refusal{"the target and the parts span more than 12 figures, from the largest value down to the "
+                       "smallest figure written; leave out figures or parts"};
+    }
+    std::vector<Int128> units;
+    std::vector<double> approximate;
+    for (const Resistance& value : values) {
+        units.push_back(static_cast<Int128>(*inUnits(value)));
+        approximate.push_back(static_cast<double>(*inUnits(value)));
+    }
+
+    Search search(std::move(units), std::move(approximate), static_cast<Int128>(*targetUnits), count);
+    search.run(maxParts);
+
+    std::vector<Way> ways;
+    for (const Candidate& candidate : search.best()) {
+        Way way;
+        way.arrangement = candidate.arrangement;
+        for (int part = 0; part < partCount(candidate.arrangement); ++part) {
+            way.parts.push_back(values[candidate.index[static_cast<std::size_t>(part)]]);
+        }
+        const auto numerator = static_cast<UInt128>(candidate.value.numerator);
+        const auto denominator = static_cast<UInt128>(candidate.value.denominator);
+        way.ohms = roundedQuotient(numerator, denominator, unit, combineValueFigures);
+        way.errorPercent = roundedQuotient(candidate.errorNumerator,
+                                           static_cast<UInt128>(*targetUnits) * denominator, 2, combineErrorFigures);
+        way.errorPercent.negative = numerator < static_cast<UInt128>(*targetUnits) * denominator;
+        ways.push_back(std::move(way));
+    }
+    return ways;
+}
+
+std::vector<Resistance> seriesValues(Series series, const Resistance& low, const Resistance& high) {
+    std::vector<Resistance> values;
+    if (low.isZero() || high < low) return values;
+    for (int magnitude = low.magnitude(); magnitude <= high.magnitude(); ++magnitude) {
+        for (std::uint16_t member : seriesMembers(series)) {
+            const Resistance value = Resistance::of(member, magnitude - 2);
+            if (!(value < low) && !(high < value)) values.push_back(value);
+        }
+    }
+    return values;
+}
+
+} // namespace ohm::colourcode

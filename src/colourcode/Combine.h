@@ -1,0 +1,72 @@
+#pragma once
+
+#include "colourcode/PreferredSeries.h"
+#include "colourcode/Resistance.h"
+#include "colourcode/Result.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ohm::colourcode {
+
+// How one to three parts make a value; fewer parts first.
+enum class Arrangement : std::uint8_t {
+    single,           // a
+    series,           // a + b
+    parallel,         // a ‖ b
+    series3,          // a + b + c
+    parallel3,        // a ‖ b ‖ c
+    seriesInParallel, // (a + b) ‖ c
+    parallelInSeries, // (a ‖ b) + c
+};
+
+std::string_view arrangementFormula(Arrangement arrangement); // "(a + b) ‖ c"
+int partCount(Arrangement arrangement);
+
+// A number rounded to a number of significant figures, with its sign, and whether the rounding
+// lost nothing.
+struct RoundedDecimal final {
+    bool negative = false;
+    std::uint64_t significand = 0; // normalised: no trailing zeros, zero is 0 x 10^0
+    int exponent = 0;
+    bool exact = true;
+    // "666.667", "-0.0417", "0".
+    std::string text() const;
+};
+
+// One way to make the target.
+struct Way final {
+    Arrangement arrangement = Arrangement::single;
+    std::vector<Resistance> parts; // a, b, c of the formula; a <= b where the formula is symmetric in them
+    RoundedDecimal ohms;           // the value made, to 6 significant figures
+    RoundedDecimal errorPercent;   // (value - target) / target x 100, to 3 significant figures
+};
+
+inline constexpr int combineValueFigures = 6;
+inline constexpr int combineErrorFigures = 3;
+inline constexpr std::size_t maxWays = 1000;
+inline constexpr std::size_t defaultWayCount = 5;
+inline constexpr Series defaultCombineSeries = Series::e24; // across seriesValues' default range
+inline constexpr std::size_t maxStock = 2000;
+
+// The best `count` ways to make `target` from 1 up to `maxParts` (1 to 3) parts taken from
+// `stock`, each value usable more than once: ranked by the error against the target, then by
+// fewer parts, then by the order of the arrangements above, then by the parts' values. Exact:
+// every comparison is made in integer arithmetic, so the list is the best of every way there is
+// and equal errors are never reordered by rounding.
+// Refused: a zero target, maxParts outside 1..3, a count of 0 or above maxWays, an empty stock,
+// one of more than maxStock values, a zero part, and values that together span 12 figures or
+// more from the largest down to the smallest figure written, the target's included (E192 from
+// 1 Ω to 10 MΩ with a target to the milliohm is in range: 10^10 milliohms), the limit that keeps
+// the arithmetic within 128 bits. Duplicates in the stock are ignored.
+Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
+                                  std::size_t count);
+
+// A series' members from `low` to `high` inclusive, ascending (E24 across 1 Ω to 10 MΩ: 169).
+std::vector<Resistance> seriesValues(Series series, const Resistance& low = Resistance::of(1, 0),
+                                     const Resistance& high = Resistance::of(1, 7));
+
+} // namespace ohm::colourcode

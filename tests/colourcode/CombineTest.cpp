@@ -1,0 +1,325 @@
+#include "colourcode/Combine.h"
+
+#include "colourcode/Notation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace ohm::colourcode {
+namespace {
+
+// A non-negative integer of 384 bits, enough for any product the searches below make. Only what
+// the brute force needs: +, - (of a smaller number), x and comparison.
+struct Big {
+    std::array<std::uint32_t, 12> limbs{};
+
+    static Big of(std::uint64_t value) {
+        Big big;
+        big.limbs[0] = static_cast<std::uint32_t>(value);
+        big.limbs[1] = static_cast<std::uint32_t>(value >> 32);
+        return big;
+    }
+    friend Big operator+(const Big& x, const Big& y) {
+        Big sum;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < sum.limbs.size(); ++i) {
+            carry += std::uint64_t{x.limbs[i]} + y.limbs[i];
+            sum.limbs[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        EXPECT_EQ(carry, 0u);
+        return sum;
+    }
+    friend Big operator-(const Big& x, const Big& y) { // x >= y
+        Big difference;
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < difference.limbs.size(); ++i) {
+            std::int64_t limb = std::int64_t{x.limbs[i]} - y.limbs[i] - borrow;
+            borrow = limb < 0;
+            if (limb < 0) limb += std::int64_t{1} << 32;
+            difference.limbs[i] = static_cast<std::uint32_t>(limb);
+        }
+        EXPECT_EQ(borrow, 0);
+        return difference;
+    }
+    friend Big operator*(const Big& x, const Big& y) {
+        Big product;
+        for (std::size_t i = 0; i < x.limbs.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; i + j < product.limbs.size(); ++j) {
+                carry += std::uint64_t{x.limbs[i]} * y.limbs[j] + product.limbs[i + j];
+                product.limbs[i + j] = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
+            }
+        }
+        return product;
+    }
+    friend std::strong_ordering operator<=>(const Big& x, const Big& y) {
+        for (std::size_t i = x.limbs.size(); i-- > 0;) {
+            if (x.limbs[i] != y.limbs[i]) return x.limbs[i] <=> y.limbs[i];
+        }
+        return std::strong_ordering::equal;
+    }
+    friend bool operator==(const Big& x, const Big& y) { return (x <=> y) == 0; }
+};
+
+struct Ratio {
+    Big numerator;
+    Big denominator;
+};
+
+Ratio inSeries(const Ratio& x, const Ratio& y) {
+    return {x.numerator * y.denominator + y.numerator * x.denominator, x.denominator * y.denominator};
+}
+// 1 / (1/x + 1/y)
+Ratio inParallel(const Ratio& x, const Ratio& y) {
+    return {x.numerator * y.numerator, x.numerator * y.denominator + y.numerator * x.denominator};
+}
+
+// The error |x - t| as a ratio.
+Ratio errorOf(const Ratio& x, const Big& target) {
+    const Big scaled = target * x.denominator;
+    return {x.numerator < scaled ? scaled - x.numerator : x.numerator - scaled, x.denominator};
+}
+
+struct Listed {
+    Arrangement arrangement;
+    std::vector<std::size_t> parts; // indices into the sorted values
+    Ratio error;
+};
+
+// Ranked by error, then fewer parts, then the arrangements' order, then the parts' values.
+bool ranksBefore(const Listed& x, const Listed& y) {
+    const Big left = x.error.numerator * y.error.denominator;
+    const Big right = y.error.numerator * x.error.denominator;
+    if (left != right) return left < right;
+    if (x.parts.size() != y.parts.size()) return x.parts.size() < y.parts.size();
+    if (x.arrangement != y.arrangement) return x.arrangement < y.arrangement;
+    return x.parts < y.parts;
+}
+
+// Every way there is, each computed from its circuit, in integers of the smallest figure.
+class BruteForce {
+public:
+    BruteForce(const Resistance& target, std::vector<Resistance> values) : values_(std::move(values)) {
+        std::sort(values_.begin(), values_.end());
+        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+        int unit = target.exponent();
+        for (const Resistance& value : values_) unit = std::min(unit, value.exponent());
+        const auto units = [unit](const Resistance& value) {
+            std::uint64_t scaled = value.significand();
+            for (int i = unit; i < value.exponent(); ++i) scaled *= 10;
+            return Big::of(scaled);
+        };
+        target_ = units(target);
+        for (const Resistance& value : values_) units_.push_back(Ratio{units(value), Big::of(1)});
+    }
+
+    // The first `count` of every way of up to `maxParts` parts.
+    std::vector<Listed> ranked(int maxParts, std::size_t count) const {
+        std::vector<Listed> all;
+        const std::size_t n = units_.size();
+        const auto add = [&](Arrangement arrangement, std::vector<std::size_t> parts, const Ratio& value) {
+            all.push_back({arrangement, std::move(parts), errorOf(value, target_)});
+        };
+        for (std::size_t a = 0; a < n; ++a) {
+            const Ratio& x = units_[a];
+            add(Arrangement::single, {a}, x);
+            if (maxParts < 2) continue;
+            for (std::size_t b = a; b < n; ++b) {
+                const Ratio& y = units_[b];
+                add(Arrangement::series, {a, b}, inSeries(x, y));
+                add(Arrangement::parallel, {a, b}, inParallel(x, y));
+                if (maxParts < 3) continue;
+                for (std::size_t c = 0; c < n; ++c) {
+                    const Ratio& z = units_[c];
+                    if (c >= b) {
+                        add(Arrangement::series3, {a, b, c}, inSeries(inSeries(x, y), z));
+                        add(Arrangement::parallel3, {a, b, c}, inParallel(inParallel(x, y), z));
+                    }
+                    add(Arrangement::seriesInParallel, {a, b, c}, inParallel(inSeries(x, y), z));
+                    add(Arrangement::parallelInSeries, {a, b, c}, inSeries(inParallel(x, y), z));
+                }
+            }
+        }
+        count = std::min(count, all.size());
+        std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count), all.end(), ranksBefore);
+        all.resize(count);
+        return all;
+    }
+
+    const std::vector<Resistance>& values() const { return values_; }
+
+private:
+    std::vector<Resistance> values_;
+    std::vector<Ratio> units_;
+    Big target_;
+};
+
+Resistance ohms(std::string_view text) {
+    const auto value = parseResistance(text);
+    EXPECT_TRUE(value.ok()) << text;
+    return value.ok() ? value.value() : Resistance{};
+}
+
+std::string describedWay(Arrangement arrangement, const std::vector<Resistance>& parts) {
+    std::string text(arrangementFormula(arrangement));
+    for (const Resistance& part : parts) {
+        text += ' ';
+        text += part.decimalText();
+    }
+    return text;
+}
+
+// For 1, 2 and 3 parts, the list is the head of the complete ranking.
+void expectSameAsBruteForce(const Resistance& target, const std::vector<Resistance>& stock, std::size_t count) {
+    const BruteForce brute(target, stock);
+    for (int parts = 1; parts <= 3; ++parts) {
+        std::vector<std::string> expected;
+        for (const Listed& listed : brute.ranked(parts, count)) {
+            std::vector<Resistance> values;
+            for (std::size_t part : listed.parts) values.push_back(brute.values()[part]);
+            expected.push_back(describedWay(listed.arrangement, values));
+        }
+        const auto ways = bestWays(target, stock, parts, count);
+        ASSERT_TRUE(ways.ok()) << ways.refusal().reason;
+        std::vector<std::string> got;
+        for (const Way& way : ways.value()) got.push_back(describedWay(way.arrangement, way.parts));
+        EXPECT_EQ(got, expected) << "target " << target.decimalText() << ", " << parts << " parts";
+    }
+}
+
+struct Searched {
+    std::string name;
+    std::vector<Resistance> stock;
+};
+
+// The list is the head of the complete ranking, on series and random stocks, for targets on
+// members, between them, beyond the ends and where many ways tie.
+TEST(Combine, ListsTheBestOfEveryWayThereIs) {
+    std::vector<Searched> stocks{
+        {"E6 1 Ω..10 MΩ", seriesValues(Series::e6)},
+        {"E12 10 Ω..100 kΩ", seriesValues(Series::e12, ohms("10"), ohms("100k"))},
+    };
+    std::mt19937 random(20261224);
+    for (std::size_t size : {1u, 2u, 7u, 25u, 40u}) {
+        std::vector<Resistance> stock;
+        for (std::size_t i = 0; i < size; ++i) {
+            // Two or three figures anywhere from 0.1 Ω to 10 MΩ.
+            const std::uint64_t figures = 10 + random() % 990;
+            stock.push_back(Resistance::of(figures, static_cast<int>(random() % 8) - 3));
+        }
+        stocks.push_back({"random " + std::to_string(size), stock});
+    }
+    for (const Searched& searched : stocks) {
+        SCOPED_TRACE(searched.name);
+        for (const std::string target : {"4K8", "1K", "0.1", "20M", "7.77"}) {
+            expectSameAsBruteForce(ohms(target), searched.stock, 5);
+        }
+        expectSameAsBruteForce(ohms("1234"), searched.stock, 40);
+    }
+}
+
+// 0.1 + 0.2 is 0.30000000000000004 in floating point: the exact ways stay exact and first.
+TEST(Combine, ExactWaysAreNotLostToRounding) {
+    const std::vector<Resistance> stock{ohms("0.1"), ohms("0.2"), ohms("0.3"), ohms("0.6")};
+    const auto ways = bestWays(ohms("0.3"), stock, 3, 8);
+    ASSERT_TRUE(ways.ok());
+    std::vector<std::string> exact;
+    for (const Way& way : ways.value()) {
+        if (way.errorPercent.significand == 0) exact.push_back(describedWay(way.arrangement, way.parts));
+    }
+    EXPECT_EQ(exact, (std::vector<std::string>{"a 0.3", "a + b 0.1 0.2", "a ‖ b 0.6 0.6", "a + b + c 0.1 0.1 0.1",
+                                               "(a + b) ‖ c 0.3 0.3 0.6", "(a ‖ b) + c 0.2 0.2 0.2",
+                                               "(a ‖ b) + c 0.3 0.6 0.1"}));
+}
+
+struct Made {
+    std::string target;
+    std::vector<std::string> stock;
+    int parts;
+    std::string formula;
+    std::string ohms;
+    bool ohmsExact;
+    std::string errorPercent;
+    bool errorExact;
+};
+
+// What a way says about itself: the value made and its error, rounded half up, and whether
+// exactly.
+TEST(Combine, TellsTheValueMadeAndItsError) {
+    const std::vector<Made> cases{
+        {"666", {"1K", "2K"}, 2, "a ‖ b", "666.667", false, "0.1", false},
+        {"687.5", {"1K", "2K2"}, 2, "a ‖ b", "687.5", true, "0", true},
+        {"4K8", {"4K7", "100"}, 2, "a + b", "4800", true, "0", true},
+        {"4K8", {"4K7"}, 1, "a", "4700", true, "-2.08", false},
+        {"1", {"3"}, 1, "a", "3", true, "200", true},
+        {"333.334", {"1K"}, 3, "a ‖ b ‖ c", "333.333", false, "-0.0002", false},
+        {"1", {"999999.999"}, 1, "a", "1000000", false, "100000000", false},
+        {"1000", {"1000.0045"}, 1, "a", "1000", false, "0.00045", true},
+        {"1000", {"1000.005"}, 1, "a", "1000.01", false, "0.0005", true},
+    };
+    for (const Made& c : cases) {
+        std::vector<Resistance> stock;
+        for (const std::string& part : c.stock) stock.push_back(ohms(part));
+        const auto ways = bestWays(ohms(c.target), stock, c.parts, 1);
+        ASSERT_TRUE(ways.ok()) << c.target << ": " << ways.refusal().reason;
+        const Way& way = ways.value().front();
+        EXPECT_EQ(arrangementFormula(way.arrangement), c.formula) << c.target;
+        EXPECT_EQ(way.ohms.text(), c.ohms) << c.target;
+        EXPECT_EQ(way.ohms.exact, c.ohmsExact) << c.target;
+        EXPECT_EQ(way.errorPercent.text(), c.errorPercent) << c.target;
+        EXPECT_EQ(way.errorPercent.exact, c.errorExact) << c.target;
+    }
+}
+
+struct Refused {
+    std::string target;
+    std::vector<std::string> stock;
+    int parts;
+    std::size_t count;
+    std::string reason;
+};
+
+TEST(Combine, RefusesWhatItCannotSearch) {
+    const std::vector<Refused> cases{
+        {"0", {"1K"}, 2, 5, "a target of zero ohms"},
+        {"1K", {"1K"}, 4, 5, "1, 2 or 3 parts"},
+        {"1K", {"1K"}, 0, 5, "1, 2 or 3 parts"},
+        {"1K", {"1K"}, 2, 0, "1 to 1000 ways"},
+        {"1K", {"1K"}, 2, 1001, "1 to 1000 ways"},
+        {"1K", {}, 2, 5, "no parts"},
+        {"1K", {"1K", "0"}, 2, 5, "a zero-ohm part"},
+        {"1K", {"0.001", "1G"}, 2, 5, "span more than 12 figures"},
+        {"1.0000000001", {"100"}, 2, 5, "span more than 12 figures"},
+    };
+    for (const Refused& c : cases) {
+        std::vector<Resistance> stock;
+        for (const std::string& part : c.stock) stock.push_back(ohms(part));
+        const auto ways = bestWays(ohms(c.target), stock, c.parts, c.count);
+        ASSERT_FALSE(ways.ok()) << c.target;
+        EXPECT_NE(ways.refusal().reason.find(c.reason), std::string::npos) << c.target << ": " << ways.refusal().reason;
+    }
+    EXPECT_FALSE(bestWays(ohms("1K"), std::vector<Resistance>(maxStock + 1, ohms("1K")), 2, 5).ok());
+    // Just inside the span: 10^11 milliohms.
+    EXPECT_TRUE(bestWays(ohms("0.001"), std::vector<Resistance>{ohms("100M")}, 3, 5).ok());
+}
+
+TEST(Combine, SeriesValuesAcrossTheirRange) {
+    const auto e24 = seriesValues(Series::e24);
+    ASSERT_EQ(e24.size(), 169u);
+    EXPECT_EQ(e24.front(), ohms("1"));
+    EXPECT_EQ(e24.back(), ohms("10M"));
+    EXPECT_EQ(seriesValues(Series::e192).size(), 1345u);
+    EXPECT_EQ(seriesValues(Series::e12, ohms("4K7"), ohms("10K")).size(), 5u); // 4k7 5k6 6k8 8k2 10k
+    EXPECT_TRUE(seriesValues(Series::e12, ohms("10K"), ohms("4K7")).empty());
+    EXPECT_TRUE(std::is_sorted(e24.begin(), e24.end()));
+}
+
+} // namespace
+} // namespace ohm::colourcode
