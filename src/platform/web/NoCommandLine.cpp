@@ -1,9 +1,0 @@
-#include "cli/CommandLine.h"
-
-namespace ohm::cli {
-
-// The page starts the program without arguments, so main() never takes the command line here;
-// this stands in for it, and the page does not carry the companion's code and tables.
-int runCommandLine(int, char**) { return 2; }
-
-} // namespace ohm::cli
