@@ -34,12 +34,16 @@ add_compile_options(-Wno-unused-private-field)
 # Safari 16.4); page.js names the lack of it when the program cannot start.
 add_compile_options(-msimd128)
 
-add_subdirectory(src)
-# Only main() catches (the program's end, ProgramExit); frames between the throw and main() need
-# no landing pads, and without them a call is a plain wasm call instead of a trip through
-# JavaScript. The rest of the stack is dropped at the end of the run anyway.
+# In the page only main() catches (the program's end, ProgramExit); frames between the throw and
+# main() need no landing pads, and without them a call is a plain wasm call instead of a trip
+# through JavaScript. The rest of the stack is dropped at the end of the run anyway. Every plain
+# target of this build is the page's; the suite for node is of the flavour "node", whose
+# libraries catch everywhere as the desktop's do.
 set(web_exceptions "SHELL:-s EXCEPTION_CATCHING_ALLOWED=['main','__original_main','__main_argc_argv']")
-target_compile_options(ohmchromatix PRIVATE ${web_exceptions})
+set(OHM_PLAIN_COMPILE_OPTIONS ${web_exceptions})
+set(OHM_NODE_COMPILE_OPTIONS)
+set(OHM_NODE_LINK_OPTIONS)
+add_subdirectory(src)
 set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
 target_link_options(ohmchromatix PRIVATE

@@ -22,13 +22,13 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { chromium } from '../../build/web-npm/node_modules/playwright-core/index.mjs';
 import { start } from '../../web/serve.mjs';
 
 const repo = fileURLToPath(new URL('../../', import.meta.url));
 const options = {
-  site: path.join(repo, 'build-web', 'site'),
-  'web-build': path.join(repo, 'build-web'),
+  site: path.join(repo, 'build', 'web', 'site'),
+  'web-build': path.join(repo, 'build', 'web'),
   bench: path.join(repo, 'build', 'ohmchromatix-bench'),
   loads: 10,
   clicks: 30,
