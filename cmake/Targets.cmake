@@ -19,7 +19,7 @@
 #     made that way from the start. Flavours: sanitized (ohm_sanitized_twin(), the sanitizers),
 #     and in the browser build node (cmake/Web.cmake).
 
-set(OHM_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+get_filename_component(OHM_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/../src ABSOLUTE)
 # The instrumentation makes g++ 12 see uninitialised reads that are not there.
 set(OHM_SANITIZED_COMPILE_OPTIONS
   -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all -O1 -g
