@@ -65,6 +65,16 @@ set_property(TARGET ohmchromatix APPEND PROPERTY LINK_DEPENDS ${web_bridge})
 # Above -O0 the link runs emscripten's JavaScript optimiser, which finds acorn through NODE_PATH.
 set_property(TARGET ohmchromatix PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
+# The band step of the benchmarks (BM_bandStep), built as the page is, with its flags and the
+# same libraries, for tools/measure/web_measure.mjs to time in a browser; not built by default.
+ohm_executable(web-band-step SOURCES ${CMAKE_SOURCE_DIR}/tools/measure/web_band_step.cpp
+  USES mainscreen platform-headless)
+set_target_properties(web-band-step PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure)
+target_link_options(web-band-step PRIVATE -fexceptions ${web_exceptions}
+  -sENVIRONMENT=web -sFILESYSTEM=0 -sINITIAL_MEMORY=8MB -sTOTAL_STACK=1MB)
+set_property(TARGET web-band-step PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
 # ---- The site ------------------------------------------------------------------------------
 # The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
 # icons/), copied so that any static web server can serve site/ as it is.
