@@ -4,8 +4,7 @@
 //
 // Environment: OHM_WEB_SITE_DIR (default build/web/site), OHM_WEB_NPM_DIR (where setup.mjs
 // installed playwright-core, default build/web-npm), OHM_CHROMIUM (default /usr/bin/chromium),
-// OHM_WEB_FAILURES (where pictures of failed checks go, default web-failures/ in the current
-// folder).
+// OHM_WEB_FAILURES (where pictures of failed checks go, default build/web-failures).
 
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
@@ -22,7 +21,7 @@ const { chromium } = await import(pathToFileURL(path.join(npmDir, 'node_modules'
 
 export const siteDir = process.env.OHM_WEB_SITE_DIR ?? path.join(repo, 'build', 'web', 'site');
 const goldenDir = path.join(repo, 'tests', 'golden');
-const failureDir = process.env.OHM_WEB_FAILURES ?? path.resolve('web-failures');
+const failureDir = process.env.OHM_WEB_FAILURES ?? path.join(repo, 'build', 'web-failures');
 
 export const chromiumFlags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
