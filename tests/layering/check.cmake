@@ -11,7 +11,11 @@ foreach(case IN LISTS cases)
   list(GET case 3 header)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${probe}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  # g++ and clang++ say it each their own way.
   string(FIND "${output}" "${header}: No such file or directory" not_found)
+  if(not_found EQUAL -1)
+    string(FIND "${output}" "'${header}' file not found" not_found)
+  endif()
   if(verdict STREQUAL "allowed" AND NOT status EQUAL 0)
     message("FAIL: ${library} cannot include ${header}, which its layer may use:\n${output}")
     math(EXPR failures "${failures} + 1")
