@@ -1,13 +1,15 @@
-# The browser build. Included twice from CMakeLists.txt:
-# - under emscripten (emcmake cmake -S . -B build-web): the program for the page, and the site
-#   folder site/ with the page's files beside it. Nothing else is built there: no SDL, no
-#   libpng, no desktop tests.
-# - in the desktop build with tests: the test web.build (fixture web_site) builds that site from
-#   scratch into build-web/ with tools/web/build.sh; web.node_suite runs the headless suite that
-#   em++ built there under node, and the browser tests in tests/web/web_tests.cmake run on the site.
+# The browser build, from the same libraries as the desktop's (src/*/CMakeLists.txt). Included
+# twice:
+# - under emscripten (tools/web/build.sh, or emcmake cmake -S . -B build/web): the page's
+#   program (src/main/PageMain.cpp over app and platform-web; no command line, no SDL, no
+#   libpng), the site folder site/ with the page's files beside it, and the suite for node.
+# - in the desktop build with tests: the test web.build (fixture web_site) configures and builds
+#   that into BUILD/web/ with tools/web/build.sh, incrementally, as any build does; web.node_suite
+#   runs the suite that em++ built there under node, and the browser tests in
+#   tests/web/web_tests.cmake run on the site.
 
 if(NOT EMSCRIPTEN)
-  set(OHM_WEB_BUILD_DIR ${CMAKE_SOURCE_DIR}/build-web)
+  set(OHM_WEB_BUILD_DIR ${CMAKE_BINARY_DIR}/web)
   set(OHM_WEB_SITE_DIR ${OHM_WEB_BUILD_DIR}/site)
   add_test(NAME web.build COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/build.sh ${OHM_WEB_BUILD_DIR})
   set_tests_properties(web.build PROPERTIES FIXTURES_SETUP web_site TIMEOUT 900)
@@ -32,16 +34,16 @@ add_compile_options(-Wno-unused-private-field)
 # Safari 16.4); page.js names the lack of it when the program cannot start.
 add_compile_options(-msimd128)
 
-file(GLOB_RECURSE web_core_sources CONFIGURE_DEPENDS
-  src/platform/*.cpp src/model/*.cpp src/menu/*.cpp src/mainscreen/*.cpp src/screens/*.cpp src/app/*.cpp)
-list(FILTER web_core_sources EXCLUDE REGEX "/src/platform/(sdl|headless)/")
-add_executable(ohmchromatix ${web_core_sources})
-target_include_directories(ohmchromatix PRIVATE src)
-# Only main() catches (the program's end, ProgramExit); frames between the throw and main() need
-# no landing pads, and without them a call is a plain wasm call instead of a trip through
-# JavaScript. The rest of the stack is dropped at the end of the run anyway.
+# In the page only main() catches (the program's end, ProgramExit); frames between the throw and
+# main() need no landing pads, and without them a call is a plain wasm call instead of a trip
+# through JavaScript. The rest of the stack is dropped at the end of the run anyway. Every plain
+# target of this build is the page's; the suite for node is of the flavour "node", whose
+# libraries catch everywhere as the desktop's do.
 set(web_exceptions "SHELL:-s EXCEPTION_CATCHING_ALLOWED=['main','__original_main','__main_argc_argv']")
-target_compile_options(ohmchromatix PRIVATE ${web_exceptions})
+set(OHM_PLAIN_COMPILE_OPTIONS ${web_exceptions})
+set(OHM_NODE_COMPILE_OPTIONS)
+set(OHM_NODE_LINK_OPTIONS)
+add_subdirectory(src)
 set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
 target_link_options(ohmchromatix PRIVATE
@@ -63,6 +65,17 @@ set_property(TARGET ohmchromatix APPEND PROPERTY LINK_DEPENDS ${web_bridge})
 # Above -O0 the link runs emscripten's JavaScript optimiser, which finds acorn through NODE_PATH.
 set_property(TARGET ohmchromatix PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
+# The band step of the benchmarks (BM_bandStep), built as the page is, with its flags and the
+# same libraries, for tools/measure/web_measure.mjs to time in a browser; not built by default.
+ohm_executable(web-band-step SOURCES ${CMAKE_SOURCE_DIR}/tools/measure/web_band_step.cpp
+  USES mainscreen platform-headless)
+set_target_properties(web-band-step PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure)
+target_link_options(web-band-step PRIVATE -fexceptions ${web_exceptions}
+  -sENVIRONMENT=web -sFILESYSTEM=0 -sINITIAL_MEMORY=8MB -sTOTAL_STACK=1MB)
+set_property(TARGET web-band-step PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# ---- The site ------------------------------------------------------------------------------
 # The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
 # icons/), copied so that any static web server can serve site/ as it is.
 set(site_dir ${CMAKE_BINARY_DIR}/site)
@@ -84,6 +97,7 @@ foreach(file ohmchromatix.js ohmchromatix.wasm)
   list(APPEND site_files ${site_dir}/${file})
 endforeach()
 add_custom_target(site ALL DEPENDS ${site_files})
+# ---- end of the site -----------------------------------------------------------------------
 
 # The headless test suite once more, built by em++ and run under node (web.node_suite in the
 # desktop build), so the browser's compiler and C++ library run every test the desktop runs.
@@ -96,24 +110,12 @@ if(OHM_WEB_NODE_TESTS AND EXISTS ${googletest_sources}/CMakeLists.txt)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   add_subdirectory(${googletest_sources} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-  file(GLOB_RECURSE node_core_sources CONFIGURE_DEPENDS
-    src/platform/*.cpp src/model/*.cpp src/menu/*.cpp src/mainscreen/*.cpp src/screens/*.cpp src/app/*.cpp
-    src/colourcode/*.cpp)
-  list(FILTER node_core_sources EXCLUDE REGEX "/src/platform/(sdl|web)/|/src/platform/headless/PngImage\\.cpp$|/src/app/main\\.cpp$")
-  file(GLOB_RECURSE node_test_sources CONFIGURE_DEPENDS tests/*.cpp)
-  # gtest's capture of standard output needs file descriptors that NODERAWFS does not dup; the
-  # terminal on standard output and the standard descriptors are the desktop process's (the page
-  # has its own), and the command line is the desktop executable's (its library is tested here).
-  list(FILTER node_test_sources EXCLUDE REGEX "/tests/(realwindow|web|cli)/|/tests/support/Golden\\.cpp$|/tests/sdl/StdoutTerminalTest\\.cpp$|/tests/platform/StandardStreamsTest\\.cpp$")
-  # The browser backend too, against a stand-in for the page (tests/node/WebBackendTest.cpp).
-  add_executable(ohmchromatix-tests ${node_core_sources} ${node_test_sources} src/platform/web/WebBackend.cpp)
-  target_include_directories(ohmchromatix-tests PRIVATE src tests)
-  target_compile_definitions(ohmchromatix-tests PRIVATE OHM_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
-  target_link_libraries(ohmchromatix-tests PRIVATE gtest gtest_main gmock)
+  # The suite's own list (tests/CMakeLists.txt), less what only the desktop process has.
+  add_subdirectory(tests)
   target_link_options(ohmchromatix-tests PRIVATE
     -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=4MB)
-  set_target_properties(ohmchromatix-tests PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_target_properties(ohmchromatix-tests PROPERTIES SUFFIX ".js")
   set_property(TARGET ohmchromatix-tests PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   add_custom_target(node-tests ALL DEPENDS ohmchromatix-tests)
 endif()

@@ -58,12 +58,13 @@ fi
 
 echo "--- dpkg-deb --contents"
 dpkg-deb --contents "$deb" | tee "$work/contents.list"
-# Directories 0755, the program 0755, everything else 0644, all owned by root.
+# Directories 0755, the programs 0755 (the command in bin/, the window program it execs in
+# libexec/), everything else 0644, all owned by root.
 while read -r mode owner _ _ _ path _; do
     [[ $mode == l* ]] && continue
     case $path in
         */) expected=drwxr-xr-x ;;
-        ./usr/bin/*) expected=-rwxr-xr-x ;;
+        ./usr/bin/* | ./usr/libexec/ohmchromatix/*) expected=-rwxr-xr-x ;;
         *) expected=-rw-r--r-- ;;
     esac
     [ "$mode" = "$expected" ] && [ "$owner" = root/root ] || fail "$path is $mode $owner, not $expected root/root"
@@ -76,6 +77,7 @@ awk '$1 !~ /^d/ {print $6}' "$work/contents.list" | sort >"$work/packaged.list"
 diff -u "$work/installed.list" "$work/packaged.list" ||
     fail "the package differs from what cmake --install installs (- installed only, + packaged only)"
 expected=(./usr/bin/ohmchromatix
+          ./usr/libexec/ohmchromatix/ohmchromatix-window
           ./usr/share/applications/ohmchromatix.desktop
           ./usr/share/icons/hicolor/256x256/apps/ohmchromatix.png
           ./usr/share/metainfo/invalid.ohmchromatix.ohmchromatix.metainfo.xml
@@ -94,12 +96,24 @@ grep -v '^running with root privileges' "$work/lintian.log" || true
 if [ "$lintian_status" -ne 0 ] || grep -q '^E: ' "$work/lintian.log"; then
     fail "lintian reports errors (status $lintian_status)"
 fi
+# Built with the hardening Debian builds packages with (fortified functions, full RELRO).
+for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie; do
+    grep -q " $tag " "$work/lintian.log" && fail "lintian reports $tag"
+done
 
 echo "--- scratch root"
 root="$work/root"
 dpkg -x "$deb" "$root"
 binary="$root/usr/bin/ohmchromatix"
-readelf -S "$binary" | grep -q '\.symtab' && fail "the program is not stripped"
+window="$root/usr/libexec/ohmchromatix/ohmchromatix-window"
+for program in "$binary" "$window"; do
+    readelf -S "$program" | grep -q '\.symtab' && fail "$program is not stripped"
+    readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not linked with -z now"
+done
+# The command line loads no window libraries; the window program does, and never libpng.
+readelf -d "$binary" | grep -q 'NEEDED.*libSDL2' && fail "the command loads SDL"
+readelf -d "$window" | grep -q 'NEEDED.*libSDL2' || fail "the window program does not link SDL"
+readelf -d "$window" | grep -q 'NEEDED.*libpng' && fail "the window program loads libpng"
 zcat "$root/usr/share/doc/ohmchromatix/changelog.gz" | head -1 | grep -q "^ohmchromatix ($version) " ||
     fail "the changelog's latest entry is not version $version"
 copyright="$root/usr/share/doc/ohmchromatix/copyright"

@@ -65,7 +65,7 @@ rw_fail() {
 
 rw_require() {
     local tool
-    for tool in Xvfb flock xdotool xwininfo import convert cc; do
+    for tool in Xvfb flock xdotool xwininfo xprop import convert cc; do
         if ! command -v "$tool" >/dev/null; then
             echo "realwindow: $tool is missing; skipping" >&2
             return 77

@@ -253,6 +253,15 @@ scenario_startup() {
     note "window mapped after $RW_WINDOW_SECONDS s"
     awk -v s="$RW_WINDOW_SECONDS" 'BEGIN { exit !(s <= 10.0) }' ||
         fail "the window took $RW_WINDOW_SECONDS s to appear (more than 10 s)"
+    # `ohmchromatix` becomes the window program: the window is the started process's, which
+    # keeps the name it was started by, and the window's class is the desktop entry's name.
+    local name
+    name=$(cat "/proc/$RW_PID/comm")
+    [[ $name == ohmchromatix ]] || fail "the program's process is named $name"
+    [[ $(xprop -id "$RW_WINDOW" _NET_WM_PID) == *" = $RW_PID" ]] ||
+        fail "the window is not the started process's: $(xprop -id "$RW_WINDOW" _NET_WM_PID)"
+    [[ $(xprop -id "$RW_WINDOW" WM_CLASS) == 'WM_CLASS(STRING) = "ohmchromatix", "ohmchromatix"' ]] ||
+        fail "the window's class is $(xprop -id "$RW_WINDOW" WM_CLASS)"
     local screen_w screen_h scale
     read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
     ((RW_WIN_W % 640 == 0 && RW_WIN_H % 480 == 0 && RW_WIN_W / 640 == RW_WIN_H / 480)) ||

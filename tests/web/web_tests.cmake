@@ -1,6 +1,6 @@
 # The page's tests, included by cmake/Web.cmake in the desktop build. The browser tests run in
 # headless chromium on the site that web.build makes (fixture web_site), with playwright-core
-# installed by web.npm (fixture web_npm); each test file is one ctest test and starts its own
+# installed by web.npm (fixture web_npm) into the build (web-npm/); each test file is one ctest test and starts its own
 # browser and servers, so they run in parallel with everything else.
 find_program(OHM_NODE node)
 if(NOT OHM_NODE)
@@ -9,14 +9,15 @@ if(NOT OHM_NODE)
 endif()
 
 set(web_tests_dir ${CMAKE_SOURCE_DIR}/tests/web)
-add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs)
+set(web_npm_dir ${CMAKE_BINARY_DIR}/web-npm)
+add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs ${web_npm_dir})
 set_tests_properties(web.npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 300)
 
 foreach(name screens bands touch letterbox offline)
   add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/${name}.test.mjs)
   set_tests_properties(web.${name} PROPERTIES
     FIXTURES_REQUIRED "web_site;web_npm"
-    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures"
+    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_NPM_DIR=${web_npm_dir};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures"
     TIMEOUT 300)
 endforeach()
 

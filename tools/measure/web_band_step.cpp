@@ -1,6 +1,7 @@
 // BM_bandStep of bench/ProgramBench.cpp for the browser: the same band step on the same
-// subsystems, built with the page's own compiler flags and linked with its objects by
-// web_measure.mjs, and timed in chromium. Prints one line per repetition:
+// subsystems, built with the page's own compiler flags over its libraries (the target
+// web-band-step of the browser build, cmake/Web.cmake), and timed in chromium by
+// web_measure.mjs. Prints one line per repetition:
 //   band-step-ns NANOSECONDS
 // (Google Benchmark is not available under emscripten, so the loop is timed here.)
 

@@ -4,8 +4,9 @@
 //   - a click to the changed canvas, and in which animation frame it was drawn
 //   - idle: wake-ups a second (timer and animation-frame callbacks) and the browser's CPU
 //     time, against the same page without the program
-//   - a band step in the browser (tools/measure/web_band_step.cpp, linked with the page's own
-//     objects and flags) against the native BM_bandStep of build/ohmchromatix-bench
+//   - a band step in the browser (tools/measure/web_band_step.cpp, the target web-band-step of
+//     the browser build, over the page's libraries and flags) against the native BM_bandStep of
+//     build/ohmchromatix-bench
 //
 //   node tools/measure/web_measure.mjs [--site DIR] [--web-build DIR] [--bench FILE]
 //                                      [--loads N] [--clicks N] [--idle-seconds S]
@@ -22,13 +23,13 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { chromium } from '../../build/web-npm/node_modules/playwright-core/index.mjs';
 import { start } from '../../web/serve.mjs';
 
 const repo = fileURLToPath(new URL('../../', import.meta.url));
 const options = {
-  site: path.join(repo, 'build-web', 'site'),
-  'web-build': path.join(repo, 'build-web'),
+  site: path.join(repo, 'build', 'web', 'site'),
+  'web-build': path.join(repo, 'build', 'web'),
   bench: path.join(repo, 'build', 'ohmchromatix-bench'),
   loads: 10,
   clicks: 30,
@@ -247,33 +248,12 @@ async function idle(url, bareUrl) {
 // --- The band step.
 
 function buildBandStep() {
+  // The target web-band-step of the browser build: the page's flags and libraries (cmake/Web.cmake).
   const build = options['web-build'];
-  const objectsFile = path.join(build, 'CMakeFiles', 'ohmchromatix.dir', 'objects1');
-  const linkFile = path.join(build, 'CMakeFiles', 'ohmchromatix.dir', 'link.txt');
-  const commands = JSON.parse(readFileSync(path.join(build, 'compile_commands.json'), 'utf8'));
-  const model = commands.find((entry) => entry.file.endsWith('/src/mainscreen/BandSelection.cpp') &&
-    entry.command.includes('CMakeFiles/ohmchromatix.dir/'));
-  if (!existsSync(objectsFile) || !existsSync(linkFile) || !model) throw new Error(`no browser build in ${build}`);
+  if (!existsSync(path.join(build, 'CMakeCache.txt'))) throw new Error(`no browser build in ${build}`);
+  execFileSync('cmake', ['--build', build, '--target', 'web-band-step'], { stdio: 'inherit' });
   const out = path.join(build, 'measure');
-  mkdirSync(out, { recursive: true });
-  const compile = (source, object) => {
-    const command = model.command.replace(/-o \S+ -c \S+$/, `-o ${object} -c ${source}`);
-    execFileSync('sh', ['-c', command], { cwd: model.directory, stdio: 'inherit' });
-  };
-  const extra = [
-    [path.join(repo, 'tools', 'measure', 'web_band_step.cpp'), path.join(out, 'web_band_step.o')],
-    [path.join(repo, 'src', 'platform', 'headless', 'HeadlessBackend.cpp'), path.join(out, 'HeadlessBackend.o')],
-  ];
-  for (const [source, object] of extra) compile(source, object);
-  const objects = readFileSync(objectsFile, 'utf8').trim().split(/\s+/)
-    .filter((object) => !object.endsWith('/src/app/main.cpp.o'))
-    .concat(extra.map(([, object]) => object));
-  const link = readFileSync(linkFile, 'utf8').trim()
-    .replace(/-sMODULARIZE=1|-sEXPORT_NAME=\S+/g, '')
-    .replace(/@CMakeFiles\/ohmchromatix\.dir\/objects1/, objects.join(' '))
-    .replace(/-o ohmchromatix\.js/, `-o ${path.join(out, 'band_step.js')}`);
-  execFileSync('sh', ['-c', link], { cwd: build, stdio: 'inherit' });
-  writeFileSync(path.join(out, 'index.html'), '<!doctype html><title>band step</title><script src="band_step.js"></script>\n');
+  writeFileSync(path.join(out, 'index.html'), '<!doctype html><title>band step</title><script src="web-band-step.js"></script>\n');
   return out;
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the page: configures the browser build with emscripten into BUILD_DIR (build-web by
+# Builds the page: configures the browser build with emscripten into BUILD_DIR (build/web by
 # default) and builds it; the site is then BUILD_DIR/site, ready for any static web server.
+# A second run builds only what changed.
 #   tools/web/build.sh [BUILD_DIR]
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-build_dir="${1:-$source_dir/build-web}"
+build_dir="${1:-$source_dir/build/web}"
 
 if ! command -v emcmake >/dev/null; then
     echo "build.sh: emcmake not found; the browser build needs Debian's emscripten package" >&2

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlBackend.h"
 
-#include "platform/DesktopBackend.h"
 #include "platform/TextCell.h"
 #include "platform/PictureScaling.h"
 #include "platform/StdoutTerminal.h"
@@ -424,7 +423,5 @@ bool SdlBackend::quitRequested() { return closeRequested_ || signalled; }
 std::chrono::milliseconds SdlBackend::now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
 }
-
-std::unique_ptr<Backend> makeDesktopBackend() { return std::make_unique<SdlBackend>(); }
 
 } // namespace ohm

@@ -1,6 +1,5 @@
 #include "platform/web/WebBackend.h"
 
-#include "platform/DesktopBackend.h"
 #include "platform/PictureScaling.h"
 #include "platform/TextCell.h"
 #include "platform/web/PageBridge.h"
@@ -116,7 +115,5 @@ bool WebBackend::deliverNext(InputSink& sink) {
 std::chrono::milliseconds WebBackend::now() {
     return std::chrono::milliseconds(static_cast<std::int64_t>(emscripten_get_now()));
 }
-
-std::unique_ptr<Backend> makeDesktopBackend() { return std::make_unique<WebBackend>(); }
 
 } // namespace ohm

@@ -2,24 +2,26 @@
 // served on a port of each test's own, the picture read from the canvas, and input given at
 // picture pixels whatever size the canvas is shown at.
 //
-// Environment: OHM_WEB_SITE_DIR (default build-web/site), OHM_CHROMIUM (default
-// /usr/bin/chromium), OHM_WEB_FAILURES (where pictures of failed checks go, default
-// web-failures/ in the current folder).
+// Environment: OHM_WEB_SITE_DIR (default build/web/site), OHM_WEB_NPM_DIR (where setup.mjs
+// installed playwright-core, default build/web-npm), OHM_CHROMIUM (default /usr/bin/chromium),
+// OHM_WEB_FAILURES (where pictures of failed checks go, default build/web-failures).
 
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-
-import { chromium } from 'playwright-core';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { start } from '../../../web/serve.mjs';
 import { readPng, writePng } from './png.mjs';
 
 const repo = fileURLToPath(new URL('../../../', import.meta.url));
-export const siteDir = process.env.OHM_WEB_SITE_DIR ?? path.join(repo, 'build-web', 'site');
+// The npm packages live in the build, not beside the tests (setup.mjs).
+const npmDir = process.env.OHM_WEB_NPM_DIR ?? path.join(repo, 'build', 'web-npm');
+const { chromium } = await import(pathToFileURL(path.join(npmDir, 'node_modules', 'playwright-core', 'index.mjs')).href);
+
+export const siteDir = process.env.OHM_WEB_SITE_DIR ?? path.join(repo, 'build', 'web', 'site');
 const goldenDir = path.join(repo, 'tests', 'golden');
-const failureDir = process.env.OHM_WEB_FAILURES ?? path.resolve('web-failures');
+const failureDir = process.env.OHM_WEB_FAILURES ?? path.join(repo, 'build', 'web-failures');
 
 export const chromiumFlags = [
   '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',

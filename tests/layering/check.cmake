@@ -1,0 +1,31 @@
+# The test build.layering: builds every probe of tests/layering/CMakeLists.txt and checks its
+# verdict. A refused include must fail with the header not found, nothing else.
+#   cmake -DBUILD_DIR=<build> -P check.cmake
+file(STRINGS ${BUILD_DIR}/tests/layering/cases.txt cases)
+set(failures 0)
+foreach(case IN LISTS cases)
+  string(REPLACE " " ";" case "${case}")
+  list(GET case 0 probe)
+  list(GET case 1 verdict)
+  list(GET case 2 library)
+  list(GET case 3 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${probe}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  # g++ and clang++ say it each their own way.
+  string(FIND "${output}" "${header}: No such file or directory" not_found)
+  if(not_found EQUAL -1)
+    string(FIND "${output}" "'${header}' file not found" not_found)
+  endif()
+  if(verdict STREQUAL "allowed" AND NOT status EQUAL 0)
+    message("FAIL: ${library} cannot include ${header}, which its layer may use:\n${output}")
+    math(EXPR failures "${failures} + 1")
+  elseif(verdict STREQUAL "refused" AND (status EQUAL 0 OR not_found EQUAL -1))
+    message("FAIL: ${library} including ${header} did not fail for want of the header:\n${output}")
+    math(EXPR failures "${failures} + 1")
+  else()
+    message("ok: ${library} ${verdict} ${header}")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} layering checks failed")
+endif()
