@@ -12,6 +12,8 @@ const files = [
   'index.html',
   'ohmchromatix.js',
   'ohmchromatix.wasm',
+  'ohmcompanion.js',
+  'ohmcompanion.wasm',
   'page.js',
   'page.css',
   'manifest.webmanifest',
