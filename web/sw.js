@@ -16,6 +16,8 @@ const files = [
   'ohmcompanion.wasm',
   'page.js',
   'page.css',
+  'workbench.js',
+  'workbench.css',
   'manifest.webmanifest',
   'icons/icon-192.png',
   'icons/icon-512.png',
