@@ -449,6 +449,8 @@ function start(companion) {
   window.addEventListener('hashchange', applyFragment);
 
   applyFragment();
+  // The command line's words in, its outcome out: for the console and the tests.
+  window.ohmCompanion = { run: (words) => companion.run(words) };
   document.documentElement.dataset.workbench = 'ready';
 }
 
