@@ -381,18 +381,23 @@ void Display::floodFill(int x, int y, int paint, int border) {
             left = px;
         } while (px <= span.right);
     }
-    // The marks come off, and each cell with a painted pixel shows no character any more.
-    std::array<std::uint8_t, textColumns> cellPainted{};
+    // The marks come off, a cell's eight pixels of a row at a time (pixels beside the fill have
+    // no mark, so they keep their values), and each cell with a painted pixel shows no
+    // character any more.
+    static_assert(cellWidth == sizeof(std::uint64_t));
+    constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0F;
+    const int firstColumn = leftmost / cellWidth;
+    const int lastColumn = rightmost / cellWidth;
     for (int row = top; row <= bottom; ++row) {
         std::uint8_t* const line = pixels + index(0, row);
-        for (int px = leftmost; px <= rightmost; ++px) {
-            cellPainted[static_cast<std::size_t>(px / cellWidth)] |= line[px];
-            line[px] &= 15;
-        }
-        if (row % cellHeight == cellHeight - 1 || row == bottom) {
-            for (int column = leftmost / cellWidth; column <= rightmost / cellWidth; ++column)
-                if (cellPainted[static_cast<std::size_t>(column)] & mark) paintedOver(column * cellWidth, row);
-            cellPainted.fill(0);
+        char* const cells = &text_[static_cast<std::size_t>((row / cellHeight) * textColumns)];
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            std::uint64_t word;
+            std::memcpy(&word, line + column * cellWidth, sizeof word);
+            if (!(word & highBits)) continue;
+            word &= lowNibbles;
+            std::memcpy(line + column * cellWidth, &word, sizeof word);
+            cells[column] = ' ';
         }
     }
     ++changes_;

@@ -96,7 +96,10 @@ private:
     void plot(int x, int y);
     void clearText() { text_.fill(' '); }
     // The pixel (x, y), on the screen, is painted by graphics: its cell shows no character.
-    void paintedOver(int x, int y) { text_[static_cast<std::size_t>((y / cellHeight) * textColumns + x / cellWidth)] = ' '; }
+    void paintedOver(int x, int y) {
+        const auto cell = (static_cast<unsigned>(y) / cellHeight) * textColumns + static_cast<unsigned>(x) / cellWidth;
+        text_[cell] = ' ';
+    }
     void drawGlyph(TextCell cell, std::uint8_t code, int attribute);
     void advanceCursor();
     void writeTerminal(std::string_view text, bool lineEnd);
