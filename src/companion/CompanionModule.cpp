@@ -4,16 +4,51 @@
 // until the next run, and the page reads its two texts (UTF-8) and the status.
 
 #include "cli/CommandLine.h"
+#include "cli/Json.h"
+#include "colourcode/BandCode.h"
+#include "colourcode/Colour.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 ohm::cli::CommandOutcome lastOutcome;
+
+// The colours and what each stands for in each kind of band, and the role of every band of
+// every band count, so that the page offers exactly what the library reads.
+std::string colourTable() {
+    using namespace ohm::colourcode;
+    ohm::cli::JsonWriter json;
+    auto optionalNumber = [&](const char* key, std::optional<int> value) {
+        json.key(key);
+        if (value) json.number(std::to_string(*value));
+        else json.null();
+    };
+    json.beginObject().key("colours").beginArray();
+    for (const Colour colour : allColours) {
+        json.beginObject().key("name").string(colourName(colour)).key("code").string(colourAbbreviation(colour));
+        optionalNumber("figure", figureOf(colour));
+        optionalNumber("multiplier_exponent", multiplierExponentOf(colour));
+        json.key("tolerance");
+        if (const auto tolerance = toleranceOf(colour)) json.string(toleranceText(*tolerance));
+        else json.null();
+        optionalNumber("ppm_per_kelvin", temperatureCoefficientOf(colour));
+        json.endObject();
+    }
+    json.endArray().key("roles").beginObject();
+    for (int count = 3; count <= 6; ++count) {
+        json.key(std::to_string(count)).beginArray();
+        for (int position = 0; position < count; ++position) json.string(bandRole(count, position));
+        json.endArray();
+    }
+    json.endObject().endObject();
+    return json.text();
+}
 
 } // namespace
 
@@ -44,6 +79,9 @@ EMSCRIPTEN_KEEPALIVE int companion_run(const char* words, int size) {
     lastOutcome = ohm::cli::runCommand(split);
     return lastOutcome.status;
 }
+
+// Makes the colour table (colourTable above) the outcome's output text.
+EMSCRIPTEN_KEEPALIVE void companion_colours() { lastOutcome = {0, colourTable(), {}}; }
 
 EMSCRIPTEN_KEEPALIVE const char* companion_output() { return lastOutcome.output.data(); }
 EMSCRIPTEN_KEEPALIVE int companion_output_size() { return static_cast<int>(lastOutcome.output.size()); }
