@@ -336,7 +336,11 @@ function start(companion) {
     const bandList = element('ol', { class: 'bands' });
     for (const band of facts.bands) {
       const colour = byName.get(band.colour);
-      bandList.append(element('li', {}, `${band.colour} (${colour ? colour.code : '?'}): ${band.meaning.replace(/multiplier x10\^(\d)/, (_, e) => `multiplier ${multiplierText(Number(e))}`).replace(/multiplier x/, 'multiplier ×')}`));
+      // The command line's plain-text "x100" and "x10^6" as the rest of the page writes them.
+      const meaningText = band.meaning
+        .replace(/multiplier x10\^(\d)/, (_, exponent) => `multiplier ${multiplierText(Number(exponent))}`)
+        .replace(/multiplier x/, 'multiplier ×');
+      bandList.append(element('li', {}, `${band.colour} (${colour ? colour.code : '?'}): ${meaningText}`));
     }
     const pairs = valueFacts(facts);
     const series = facts.series;
@@ -369,6 +373,8 @@ function start(companion) {
 
   // ---- The fragment: written after each change, read at start and on Back/Forward. ----
 
+  let appliedHash = null; // the fragment the sections show
+
   function codeText() {
     return bandSelects().map((select) => (byName.get(select.value)?.code ?? select.value).toLowerCase()).join('-');
   }
@@ -388,6 +394,7 @@ function start(companion) {
   function remember() {
     const wanted = fragment();
     if (wanted !== location.hash) history.pushState(null, '', wanted);
+    appliedHash = location.hash;
   }
 
   // An option value of a select, or its first option.
@@ -397,6 +404,9 @@ function start(companion) {
   }
 
   function applyFragment() {
+    // Back to a fragment gives both popstate and hashchange: one answer is enough.
+    if (location.hash === appliedHash) return;
+    appliedHash = location.hash;
     const parameters = fragmentParameters();
     const readText = fragmentValue(parameters, 'read');
     const code = readText === null ? null : fittingCode(readText.split('-').map((word) => byCode.get(word.toLowerCase())?.name ?? ''));

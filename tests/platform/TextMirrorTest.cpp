@@ -90,7 +90,9 @@ TEST(TextMirrorTest, HoldsWhatEachScreenShowsAsText) {
         for (int row = 1; row <= textRows; ++row)
             for (int column = 1; column <= textColumns; ++column) {
                 const auto code = static_cast<std::uint8_t>(display.textRow(row)[static_cast<std::size_t>(column - 1)]);
-                if (code != ' ') EXPECT_EQ(display.readCell({row, column}).code, code) << "cell " << row << "," << column;
+                if (code != ' ') {
+                    EXPECT_EQ(display.readCell({row, column}).code, code) << "cell " << row << "," << column;
+                }
             }
     }
 }

@@ -78,7 +78,24 @@ test('Read a resistor: the answer and the drawing say what decode says', async (
     // The drawing shows the bands as given, with their codes under them.
     const drawing = await drawingOf(page, 'read-drawing');
     assert.deepEqual(drawing.codes, code.map((colour) => codeOf[colour]), `${name}: drawn codes`);
-    assert.equal(new Set(drawing.fills).size <= code.length && drawing.fills.length, code.length, `${name}: drawn bands`);
+    assert.equal(drawing.fills.length, code.length, `${name}: drawn bands`);
+    // Every band's outline stands out from the body by 3:1 at least, black and gold included.
+    const contrasts = await page.locator('#read-drawing').evaluate((svg) => {
+      const luminance = (colour) => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+          const c = Number(v) / 255;
+          return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const body = luminance(getComputedStyle(svg.querySelector('rect.body')).fill);
+      return [...svg.querySelectorAll('rect.band')].map((band) => {
+        const style = getComputedStyle(band);
+        const edge = luminance(style.stroke);
+        return Number.parseFloat(style.strokeWidth) > 0 ? (Math.max(body, edge) + 0.05) / (Math.min(body, edge) + 0.05) : 0;
+      });
+    });
+    assert.ok(contrasts.every((ratio) => ratio >= 3), `${name}: outline contrasts ${contrasts.map((r) => r.toFixed(1))}`);
   }
   assert.deepEqual(errors, []);
 });
