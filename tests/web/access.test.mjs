@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { clickPicture, launchBrowser, menu, openSession, pictureClick, waitRunning } from './lib/harness.mjs';
+import {
+  clickPicture, launchBrowser, menu, openSession, pictureClick, touchscreen, waitRunning,
+} from './lib/harness.mjs';
 import { axeViolations, openWorkbench } from './lib/workbench.mjs';
 
 let browser;
@@ -104,4 +106,17 @@ test('the accessibility tree holds the screen\'s text, and a band click is annou
   await key(page, 'escape');
   await page.waitForFunction(() => !document.getElementById('screen-text').textContent.includes('About'));
   assert.equal(await page.locator('#screen-news').textContent(), 'seen');
+});
+
+test('on a phone, a tap on Options and then a tap on an item chooses it, with no dragging', async (t) => {
+  const { page, context } = await openBoth(t, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+  const finger = await touchscreen(context, page);
+  for (const [title, item, itemText, shows] of [['options', 'power', 'Power Rating', 'WATT'], ['desk', 'about', 'About', 'color wheel guide']]) {
+    await page.locator(`button[data-key="${title}"]`).tap();
+    await waitScreenText(page, itemText);
+    await finger.tap(menu[title].x, menu[title].items[item]);
+    await waitScreenText(page, shows);
+    await page.locator('button[data-key="any"]').tap();
+    await waitScreenText(page, '290.00 Ω');
+  }
 });
