@@ -43,6 +43,11 @@ set(web_exceptions "SHELL:-s EXCEPTION_CATCHING_ALLOWED=['main','__original_main
 set(OHM_PLAIN_COMPILE_OPTIONS ${web_exceptions})
 set(OHM_NODE_COMPILE_OPTIONS)
 set(OHM_NODE_LINK_OPTIONS)
+# The companion module's flavour (src/main/CompanionModule.cpp): built for size, and without
+# exceptions, which the colour-code library and the command line never throw. After the
+# directory's -fexceptions, so these win.
+set(OHM_COMPANION_COMPILE_OPTIONS -fno-exceptions -Oz)
+set(OHM_COMPANION_LINK_OPTIONS -fno-exceptions -Oz)
 add_subdirectory(src)
 set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
@@ -119,3 +124,33 @@ if(OHM_WEB_NODE_TESTS AND EXISTS ${googletest_sources}/CMakeLists.txt)
   set_property(TARGET ohmchromatix-tests PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   add_custom_target(node-tests ALL DEPENDS ohmchromatix-tests)
 endif()
+
+# The companion for the page: the colour-code library and the command line's answers in a small
+# module of their own (ohmcompanion.js/.wasm, src/main/CompanionModule.cpp over the flavour
+# `companion` of the cli and colourcode targets), loaded by the workbench after the
+# program's first picture. Nothing of the platform or the program is in it, and it is in nothing
+# of theirs. Built for size: no exceptions (the library throws none), no file system, an ES
+# module the page imports, runnable in a Worker too.
+target_link_options(ohmcompanion PRIVATE
+  -sMODULARIZE=1
+  -sEXPORT_ES6=1
+  -sEXPORT_NAME=createOhmCompanion
+  -sENVIRONMENT=web,worker
+  -sFILESYSTEM=0
+  -sINITIAL_MEMORY=1MB
+  -sTOTAL_STACK=256KB
+  -sALLOW_MEMORY_GROWTH=1
+  -sINCOMING_MODULE_JS_API=[]
+  -sEXPORTED_RUNTIME_METHODS=[]
+  --no-entry)
+set_target_properties(ohmcompanion PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_property(TARGET ohmcompanion PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+set(companion_site_files)
+foreach(file ohmcompanion.js ohmcompanion.wasm)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${CMAKE_BINARY_DIR}/site/${file}
+    DEPENDS ohmcompanion
+    COMMENT "Site: ${file}")
+  list(APPEND companion_site_files ${CMAKE_BINARY_DIR}/site/${file})
+endforeach()
+add_custom_target(companion-site ALL DEPENDS ${companion_site_files})

@@ -176,11 +176,14 @@
     y: ['y', 'KeyY'],
     n: ['n', 'KeyN'],
     any: [' ', 'Space'],
+    // The menus without dragging: Alt and the title's letter open one, a tap chooses an item.
+    desk: ['d', 'KeyD', 1],
+    options: ['o', 'KeyO', 1],
   };
   const keyButtons = document.querySelectorAll('button[data-key]');
   for (const button of keyButtons) {
-    const [key, code] = screenKeys[button.dataset.key];
-    button.addEventListener('click', () => enqueue({ kind: eventKey, fields: [0, 0], key, code }));
+    const [key, code, alt = 0] = screenKeys[button.dataset.key];
+    button.addEventListener('click', () => enqueue({ kind: eventKey, fields: [alt, 0], key, code }));
   }
   // A click on a page control leaves the keyboard with the picture.
   for (const button of document.querySelectorAll('#controls button')) {
@@ -267,6 +270,35 @@
     context.fillRect(0, 0, screenWidth, screenHeight);
   }
 
+  // ---- The screen's characters as text: the canvas is described by them, and a new value on
+  // the main screen is announced once ("2, 9, 0, none: 290.00 Ω"). ----
+
+  const screenText = document.getElementById('screen-text');
+  const screenNews = document.getElementById('screen-news');
+  let lastReading = null;
+
+  // The main screen's reading from its text: the band table's values (figures and multiplier)
+  // and tolerance colour, and the value line; null on any other screen.
+  function mainScreenReading(lines) {
+    const cells = (name) => {
+      const line = lines.find((text) => text.trimStart().startsWith(`${name} `));
+      return line ? line.trim().split(/\s{2,}/).slice(1) : null;
+    };
+    const values = cells('Value');
+    const colours = cells('Color');
+    const value = lines.find((text) => /^\s*[\d,]+\.\d\d Ω\s*$/.test(text));
+    if (!values || !colours || values.length < 4 || colours.length < 4 || !value) return null;
+    return `${values.slice(0, 3).join(', ')}, ${colours[3].toLowerCase()}: ${value.trim()}`;
+  }
+
+  function showText(text) {
+    screenText.textContent = text;
+    const reading = mainScreenReading(text.split('\n'));
+    if (reading === null) return;
+    if (lastReading !== null && reading !== lastReading) screenNews.textContent = reading;
+    lastReading = reading;
+  }
+
   // ---- One run of the program: a fresh instance, from start-up to its end. ----
 
   let wasmModule = null;
@@ -315,6 +347,8 @@
     touch = null;
     image = null;
     blank();
+    screenText.textContent = '';
+    lastReading = null;
 
     const page = {
       hasPointer: () => !window.matchMedia('(any-pointer: none)').matches,
@@ -348,6 +382,7 @@
         waiter = resume;
         if (milliseconds >= 0) waitTimer = setTimeout(wake, milliseconds); // < 0: until input
       },
+      text: (text) => { if (current()) showText(text); },
       write: (text) => { if (current()) messages.textContent += text; },
       clearText: () => { if (current()) messages.textContent = ''; },
       ended: () => { if (current()) ended(); },

@@ -53,12 +53,15 @@ std::string formatValue(double value) {
 } // namespace
 
 Display::Display(Backend& backend, InputWaiter& waiter)
-    : backend_(backend), waiter_(waiter), pixels_(screenWidth * screenHeight, 0) {}
+    : backend_(backend), waiter_(waiter), pixels_(screenWidth * screenHeight, 0) {
+    clearText();
+}
 
 void Display::setGraphicsMode() {
     if (!graphicsMode_ && !backend_.openScreen()) return;
     graphicsMode_ = true;
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    clearText();
     cursor_ = {};
     ++changes_;
 }
@@ -66,6 +69,7 @@ void Display::setGraphicsMode() {
 void Display::setTextMode() {
     if (graphicsMode_) backend_.closeScreen();
     graphicsMode_ = false;
+    clearText();
     colour_ = 7;
     cursor_ = {};
 }
@@ -86,7 +90,13 @@ void Display::clearScreen() {
         return;
     }
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    clearText();
     ++changes_;
+}
+
+std::string_view Display::textRow(int row) const {
+    if (row < 1 || row > textRows) return {};
+    return text().substr(static_cast<std::size_t>((row - 1) * textColumns), textColumns);
 }
 
 void Display::moveCursor(TextCell cell) {
@@ -96,12 +106,14 @@ void Display::moveCursor(TextCell cell) {
 void Display::setPixel(int x, int y, int attribute) {
     if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
     pixels_[static_cast<std::size_t>(index(x, y))] = static_cast<std::uint8_t>(attribute & 15);
+    paintedOver(x, y);
     ++changes_;
 }
 
 void Display::plot(int x, int y) {
     if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
     pixels_[static_cast<std::size_t>(index(x, y))] = static_cast<std::uint8_t>(colour_);
+    paintedOver(x, y);
 }
 
 void Display::drawGlyph(TextCell cell, std::uint8_t code, int attribute) {
@@ -115,6 +127,9 @@ void Display::drawGlyph(TextCell cell, std::uint8_t code, int attribute) {
         }
         return table;
     }();
+    // A glyph drawn in the background colour, or a blank one, leaves no character.
+    const bool blank = (attribute & 15) == 0 || code == 0 || code == 32 || code == 255;
+    text_[static_cast<std::size_t>((cell.row - 1) * textColumns + cell.column - 1)] = blank ? ' ' : static_cast<char>(code);
     const auto& glyph = cp437Font[code];
     const std::uint64_t lit = std::uint64_t{0x0101010101010101} * static_cast<std::uint64_t>(attribute & 15);
     std::uint8_t* line = &pixels_[static_cast<std::size_t>(index((cell.column - 1) * cellWidth, (cell.row - 1) * cellHeight))];
@@ -366,9 +381,25 @@ void Display::floodFill(int x, int y, int paint, int border) {
             left = px;
         } while (px <= span.right);
     }
-    for (int row = top; row <= bottom; ++row)
-        for (std::uint8_t *p = pixels + index(leftmost, row), *end = pixels + index(rightmost, row); p <= end; ++p)
-            *p &= 15;
+    // The marks come off, a cell's eight pixels of a row at a time (pixels beside the fill have
+    // no mark, so they keep their values), and each cell with a painted pixel shows no
+    // character any more.
+    static_assert(cellWidth == sizeof(std::uint64_t));
+    constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0F;
+    const int firstColumn = leftmost / cellWidth;
+    const int lastColumn = rightmost / cellWidth;
+    for (int row = top; row <= bottom; ++row) {
+        std::uint8_t* const line = pixels + index(0, row);
+        char* const cells = &text_[static_cast<std::size_t>((row / cellHeight) * textColumns)];
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            std::uint64_t word;
+            std::memcpy(&word, line + column * cellWidth, sizeof word);
+            if (!(word & highBits)) continue;
+            word &= lowNibbles;
+            std::memcpy(line + column * cellWidth, &word, sizeof word);
+            cells[column] = ' ';
+        }
+    }
     ++changes_;
 }
 

@@ -68,9 +68,15 @@ public:
     std::uint8_t pixel(int x, int y) const { return pixels_[index(x, y)]; }
     void setPixel(int x, int y, int attribute); // clipped; for tests and fixtures
     const Palette& palette() const { return palette_; }
-    FrameView frame() const { return {pixels_, palette_}; }
+    FrameView frame() const { return {pixels_, palette_, text()}; }
     // Counts every change of pixels or palette, so a backend presents only what changed.
     std::uint64_t changeCount() const { return changes_; }
+    // The character last drawn in each text cell of the graphics screen, as 80 code page 437
+    // codes for row 1..30: a blank where none was drawn, or where a line, curve, fill, clear or
+    // set pixel has painted into the cell since (the glyph is no longer what the cell shows).
+    std::string_view textRow(int row) const;
+    // All 30 rows, one after the other.
+    std::string_view text() const { return {text_.data(), text_.size()}; }
 
 private:
     struct PixelOffset final {
@@ -88,6 +94,12 @@ private:
     static int index(int x, int y) { return y * screenWidth + x; }
     const std::vector<PixelOffset>& curve(float radius, float aspect, bool whole, float start, float end);
     void plot(int x, int y);
+    void clearText() { text_.fill(' '); }
+    // The pixel (x, y), on the screen, is painted by graphics: its cell shows no character.
+    void paintedOver(int x, int y) {
+        const auto cell = (static_cast<unsigned>(y) / cellHeight) * textColumns + static_cast<unsigned>(x) / cellWidth;
+        text_[cell] = ' ';
+    }
     void drawGlyph(TextCell cell, std::uint8_t code, int attribute);
     void advanceCursor();
     void writeTerminal(std::string_view text, bool lineEnd);
@@ -106,6 +118,7 @@ private:
     };
     std::vector<FillSpan> fillSpans_; // kept between fills to save allocations
     std::vector<Curve> curves_;
+    std::array<char, textRows * textColumns> text_;
 };
 
 } // namespace ohm

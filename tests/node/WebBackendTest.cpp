@@ -33,6 +33,7 @@ struct FakePage {
     int screenCloses = 0;
     int ends = 0;
     std::string text;
+    std::vector<std::string> screenTexts; // what page_text was given, in order
 };
 
 FakePage page;
@@ -64,6 +65,7 @@ std::int32_t page_next_event(std::int32_t* fields, char* key, char* code) {
 void page_wait(int milliseconds) { page.waits.push_back(milliseconds); }
 void page_write(const char* utf8, int length) { page.text.append(utf8, static_cast<std::size_t>(length)); }
 void page_clear_text() { page.text.clear(); }
+void page_text(const char* utf8, int length) { page.screenTexts.emplace_back(utf8, static_cast<std::size_t>(length)); }
 void page_ended() { ++page.ends; }
 }
 
@@ -166,6 +168,25 @@ TEST_F(WebBackendTest, FramesGoToThePageAsRgbaInEightBits) {
     EXPECT_EQ(rgba(0), (std::vector<int>{0, 0, 0, 255}));
     EXPECT_EQ(rgba(1), (std::vector<int>{eightBits(37), eightBits(22), eightBits(3), 255}));
     EXPECT_EQ(rgba(640 * 480 - 1), (std::vector<int>{255, 255, 255, 255}));
+}
+
+TEST_F(WebBackendTest, TheScreensCharactersGoToThePageOnlyWhenTheyChange) {
+    std::vector<std::uint8_t> pixels(640 * 480, 0);
+    Palette palette{};
+    std::string text(30 * 80, ' ');
+    text.replace(0, 4, "Desk");
+    text[80 * 20 + 45] = static_cast<char>(234); // code page 437 omega
+    backend.present(FrameView{pixels, palette, text}, true);
+    ASSERT_EQ(page.screenTexts.size(), 1u);
+    std::string expected = "Desk\n";
+    for (int row = 2; row <= 30; ++row) expected += row == 21 ? std::string(45, ' ') + "Ω\n" : "\n";
+    EXPECT_EQ(page.screenTexts[0], expected);
+    backend.present(FrameView{pixels, palette, text}, false); // the pointer only
+    EXPECT_EQ(page.screenTexts.size(), 1u);
+    text[0] = 'd';
+    backend.present(FrameView{pixels, palette, text}, false);
+    ASSERT_EQ(page.screenTexts.size(), 2u);
+    EXPECT_EQ(page.screenTexts[1].substr(0, 5), "desk\n");
 }
 
 TEST(WebBackendLifeTest, PointerInputWaitsForTheScreenAndTheEndIsReported) {

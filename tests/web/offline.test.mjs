@@ -19,7 +19,8 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
 const siteFiles = [
-  '', 'index.html', 'ohmchromatix.js', 'ohmchromatix.wasm', 'page.js', 'page.css', 'manifest.webmanifest',
+  '', 'index.html', 'ohmchromatix.js', 'ohmchromatix.wasm', 'ohmcompanion.js', 'ohmcompanion.wasm', 'page.js', 'page.css',
+  'workbench.js', 'workbench.css', 'manifest.webmanifest',
   'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png',
 ];
 
@@ -97,6 +98,10 @@ test('after a first load the page works with the network cut and its server gone
   await expectPicture(page, 'main-screen-start', 'reloaded offline');
   await clickPicture(page, ...pictureClick[0]);
   await waitForPicture(page, 'a click offline', hasBands({ 0: 3 }));
+  // The workbench's companion module comes from the copy too, and answers.
+  await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready');
+  await page.locator('#read-band-3').selectOption('orange');
+  assert.match(await page.locator('#read-answer').innerText(), /Value\s+47 kΩ/);
 
   // A new tab on the same address, and the address with a query, start from the copy too.
   for (const address of [url, `${url}index.html?from=homescreen`]) {

@@ -13,11 +13,11 @@ set(web_npm_dir ${CMAKE_BINARY_DIR}/web-npm)
 add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs ${web_npm_dir})
 set_tests_properties(web.npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 300)
 
-foreach(name screens bands touch letterbox offline)
+foreach(name screens bands touch letterbox offline workbench access)
   add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/${name}.test.mjs)
   set_tests_properties(web.${name} PROPERTIES
     FIXTURES_REQUIRED "web_site;web_npm"
-    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_NPM_DIR=${web_npm_dir};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures"
+    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_NPM_DIR=${web_npm_dir};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures;OHM_CLI=$<TARGET_FILE:ohmchromatix>"
     TIMEOUT 300)
 endforeach()
 

@@ -7,15 +7,20 @@
 //   - a band step in the browser (tools/measure/web_band_step.cpp, the target web-band-step of
 //     the browser build, over the page's libraries and flags) against the native BM_bandStep of
 //     build/ohmchromatix-bench
+//   - the workbench: its companion module, gzip -9; everything a first load fetches, gzip -9;
+//     a change of a band's select to the updated answer and drawing (laid out), 100 changes
+//   - Lighthouse (tests/web's pinned copy, on Debian's chromium), mobile and desktop presets:
+//     the four category scores and the cumulative layout shift
 //
 //   node tools/measure/web_measure.mjs [--site DIR] [--web-build DIR] [--bench FILE]
 //                                      [--loads N] [--clicks N] [--idle-seconds S]
-//                                      [--only sizes,loads,clicks,step,idle]
+//                                      [--only sizes,loads,clicks,step,idle,workbench,lighthouse]
 // Build the site (tools/web/build.sh) and the desktop benchmark (build/) first; the npm
 // packages of tests/web must be installed (node tests/web/setup.mjs). This measures; it
 // checks nothing.
 
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import { promisify } from 'node:util';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -34,7 +39,7 @@ const options = {
   loads: 10,
   clicks: 30,
   'idle-seconds': 10,
-  only: 'sizes,loads,clicks,step,idle',
+  only: 'sizes,loads,clicks,step,idle,workbench,lighthouse',
 };
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; i += 2) {
@@ -80,10 +85,10 @@ function sizes() {
   }
   report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
   let page = 0;
-  for (const file of ['index.html', 'page.js', 'page.css', 'sw.js', 'manifest.webmanifest']) {
+  for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
     page += gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
   }
-  report('the page around it (html, page.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
+  report('the page around it (html, page.js, workbench.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
 }
 
 // --- Load to the first frame.
@@ -291,6 +296,83 @@ async function bandStep(browser) {
   }
 }
 
+// --- The workbench.
+
+const gzipSize = (file) => gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
+
+async function workbench(browser, url) {
+  const companion = gzipSize('ohmcompanion.wasm') + gzipSize('ohmcompanion.js');
+  report('companion module, ohmcompanion.wasm + .js, gzip -9', `${fixed(companion / 1024)} KB`);
+
+  // Every file of the site a first load asks for, once the workbench has answered and the
+  // service worker has its copy (its own fetches of the same files are not counted again).
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+  const asked = new Set();
+  const siteOrigin = new URL(url).origin;
+  context.on('request', (request) => {
+    const where = new URL(request.url());
+    if (where.origin === siteOrigin) asked.add(where.pathname.slice(1) || 'index.html');
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
+  await page.waitForFunction(async () => (await caches.keys()).length > 0, null, { timeout: 20000 });
+  let firstLoad = 0;
+  for (const file of asked) if (existsSync(path.join(options.site, file))) firstLoad += gzipSize(file);
+  report(`whole first load, ${asked.size} files, gzip -9`, `${fixed(firstLoad / 1024)} KB`);
+
+  const times = await page.evaluate(() => {
+    const select = document.getElementById('read-band-3');
+    const answer = document.getElementById('read-answer');
+    const drawing = document.getElementById('read-drawing');
+    const values = [...select.options].map((option) => option.value);
+    const spent = [];
+    for (let i = 0; i < 100; ++i) {
+      const started = performance.now();
+      select.value = values[(i + 1) % values.length];
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      // Laid out: the answer and the drawing as they will be painted.
+      void answer.getBoundingClientRect().height;
+      void drawing.getBBox().width;
+      spent.push(performance.now() - started);
+    }
+    return spent;
+  });
+  await context.close();
+  report('a workbench change to the updated answer and drawing, 100 changes',
+    `median ${fixed(median(times), 2)} ms, worst ${fixed(Math.max(...times), 2)} ms`);
+}
+
+// --- Lighthouse.
+
+async function lighthouse(url) {
+  const cli = path.join(repo, 'build', 'web-npm', 'node_modules', 'lighthouse', 'cli', 'index.js');
+  if (!existsSync(cli)) {
+    report('Lighthouse', 'not measured: install tests/web\'s npm packages (node tests/web/setup.mjs)');
+    return;
+  }
+  // Headless chromium reports no pointing device unless the preset emulates touch, and the
+  // program then rightly stops with its start-up message: for the desktop the browser is told
+  // it has a mouse, as a desktop has.
+  const mouse = '--blink-settings=availablePointerTypes=4,primaryPointerType=4,availableHoverTypes=2,primaryHoverType=2';
+  for (const preset of ['mobile', 'desktop']) {
+    const out = path.join(mkdtempSync(path.join(tmpdir(), 'ohm-lighthouse-')), 'report.json');
+    // Asynchronously: this process serves the site Lighthouse loads.
+    await promisify(execFile)(process.execPath, [
+      cli, url, '--quiet', '--output=json', `--output-path=${out}`,
+      `--chrome-flags=--headless --disable-gpu --no-first-run --no-sandbox${preset === 'desktop' ? ` ${mouse}` : ''}`,
+      ...(preset === 'desktop' ? ['--preset=desktop'] : []),
+    ], { env: { ...process.env, CHROME_PATH: process.env.OHM_CHROMIUM ?? '/usr/bin/chromium' }, maxBuffer: 1 << 26 });
+    const result = JSON.parse(readFileSync(out, 'utf8'));
+    rmSync(path.dirname(out), { recursive: true, force: true });
+    const score = (name) => Math.round(result.categories[name].score * 100);
+    const cls = result.audits['cumulative-layout-shift'].numericValue;
+    report(`Lighthouse ${result.lighthouseVersion}, ${preset}`,
+      `performance ${score('performance')}, accessibility ${score('accessibility')}, best practices ` +
+      `${score('best-practices')}, SEO ${score('seo')}; cumulative layout shift ${fixed(cls, 3)}`);
+  }
+}
+
 // ---
 
 const scratch = mkdtempSync(path.join(tmpdir(), 'ohm-measure-'));
@@ -312,9 +394,11 @@ try {
   const browser = await launch();
   if (parts.has('clicks')) await clicks(browser, site.url);
   if (parts.has('step')) await bandStep(browser);
+  if (parts.has('workbench')) await workbench(browser, site.url);
   const version = browser.version();
   await browser.close();
   if (parts.has('idle')) await idle(site.url, bareSite.url);
+  if (parts.has('lighthouse')) await lighthouse(site.url);
   await site.close();
   await bareSite.close();
   console.log(`\nchromium ${version}, node ${process.version}, ${new Date().toISOString()}`);

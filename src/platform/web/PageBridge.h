@@ -35,6 +35,8 @@ std::int32_t page_next_event(std::int32_t* fields, char* key, char* code);
 // Returns once input is queued or after `milliseconds`, whichever comes first.
 void page_wait(int milliseconds);
 void page_write(const char* utf8, int length);
+// The characters on the screen: 30 lines of UTF-8, each ended by a newline.
+void page_text(const char* utf8, int length);
 void page_clear_text();
 // main() is done: the page shows the ended state.
 void page_ended();

@@ -1,5 +1,6 @@
 #include "platform/web/WebBackend.h"
 
+#include "platform/Cp437.h"
 #include "platform/PictureScaling.h"
 #include "platform/TextCell.h"
 #include "platform/web/PageBridge.h"
@@ -39,6 +40,7 @@ void WebBackend::closeScreen() {
         return;
     page_close_screen();
     rgba_ = {};
+    shownText_.clear();
     screenOpen_ = false;
 }
 
@@ -57,6 +59,23 @@ void WebBackend::present(const FrameView& frame, bool pointerVisible) {
         out += 4;
     }
     page_present(rgba_.data(), pointerVisible);
+    presentText(frame.text);
+}
+
+// The screen's characters go to the page only when they changed: rows as UTF-8 lines, the
+// blanks at the end of each dropped.
+void WebBackend::presentText(std::string_view text) {
+    if (text == shownText_)
+        return;
+    shownText_.assign(text);
+    std::string lines;
+    for (std::size_t start = 0; start < text.size(); start += textColumns) {
+        std::string_view row = text.substr(start, textColumns);
+        row = row.substr(0, row.find_last_not_of(' ') + 1);
+        lines += cp437ToUtf8(row);
+        lines += '\n';
+    }
+    page_text(lines.data(), static_cast<int>(lines.size()));
 }
 
 bool WebBackend::inputPending() { return page_pending() > 0; }

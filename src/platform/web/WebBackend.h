@@ -4,6 +4,8 @@
 #include "platform/KeyMapping.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ohm {
@@ -41,10 +43,12 @@ public:
 private:
     // True when the event was a button press or release, or a focus loss.
     bool deliverNext(InputSink& sink);
+    void presentText(std::string_view text);
 
     PageTerminal terminal_;
     KeyTranslator keys_;
     std::vector<std::uint8_t> rgba_;
+    std::string shownText_; // the characters last sent to the page
     bool screenOpen_ = false;
     int pointerX_ = -1; // last position passed on, -1 before the first
     int pointerY_ = -1;

@@ -16,7 +16,7 @@ import { readPng, writePng } from './png.mjs';
 
 const repo = fileURLToPath(new URL('../../../', import.meta.url));
 // The npm packages live in the build, not beside the tests (setup.mjs).
-const npmDir = process.env.OHM_WEB_NPM_DIR ?? path.join(repo, 'build', 'web-npm');
+export const npmDir = process.env.OHM_WEB_NPM_DIR ?? path.join(repo, 'build', 'web-npm');
 const { chromium } = await import(pathToFileURL(path.join(npmDir, 'node_modules', 'playwright-core', 'index.mjs')).href);
 
 export const siteDir = process.env.OHM_WEB_SITE_DIR ?? path.join(repo, 'build', 'web', 'site');
