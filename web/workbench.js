@@ -73,6 +73,15 @@ function refusalLine(error, status) {
   return error.trim() || `ohmchromatix: status ${status}`;
 }
 
+// Which of a code's two readings is the likelier, as the command line judges it.
+function likelierText({ likelier, likelier_by: by, value, other_reading: other }) {
+  if (!likelier) return `Which end is which cannot be told: ${value.text} and ${other.value.text} are both in their series, or neither is.`;
+  const [chosen, rest] = likelier === 'reading' ? [value.text, other.value.text] : [other.value.text, value.text];
+  const why = by === 'black_first_figure' ? 'no part starts with a black figure'
+    : `only ${chosen} is in the series its tolerance implies`;
+  return `Likelier: ${chosen} rather than ${rest}, since ${why}.`;
+}
+
 // A command's JSON, or its refusal: { facts } or { refusal }.
 function ask(companion, words) {
   const { status, output, error } = companion.run([...words, '--json']);
@@ -305,6 +314,13 @@ function start(companion) {
     const parts = [];
     if (facts.read_backwards) parts.push(element('p', { class: 'note' }, `Read from the other end: ${facts.colours.join(', ')}.`));
     parts.push(factList(pairs));
+    const other = facts.other_reading;
+    if (other) {
+      parts.push(element('p', { class: 'note' },
+        `From the other end (${other.colours.join(', ')}) it reads ${other.value.text} ${other.tolerance.text}, ` +
+        `range ${other.range.low.text} to ${other.range.high.text}.`));
+      parts.push(element('p', { class: 'note' }, likelierText(facts)));
+    }
     readAnswer.replaceChildren(...parts);
     // Drawn as the bands were given, each labelled with what it stands for in the reading.
     const drawn = readingBands(facts);

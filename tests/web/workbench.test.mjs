@@ -53,6 +53,9 @@ const readCases = [
   { name: 'gigaohms, white multiplier', code: ['white', 'white', 'white', 'brown'] },
   { name: 'readable only from the other end', code: ['gold', 'red', 'violet', 'yellow'] },
   { name: 'five bands', code: ['brown', 'black', 'black', 'brown', 'red'] },
+  { name: 'readable from both ends, neither likelier', code: ['brown', 'black', 'black', 'brown', 'brown'] },
+  { name: 'readable from both ends, the other likelier by the series', code: ['red', 'red', 'black', 'brown', 'brown'] },
+  { name: 'three bands starting with black, the other end likelier', code: ['black', 'red', 'red'] },
   { name: 'six bands with a temperature coefficient', code: ['brown', 'black', 'black', 'brown', 'brown', 'red'] },
 ];
 
@@ -74,6 +77,14 @@ test('Read a resistor: the answer and the drawing say what decode says', async (
     const answer = await answerOf(page, 'read-answer');
     assert.deepEqual(answer.facts, expected, name);
     assert.equal(answer.notes.some((note) => note.startsWith('Read from the other end')), json.read_backwards, `${name}: the note`);
+    const other = answer.notes.find((note) => note.startsWith('From the other end'));
+    assert.equal(Boolean(other), Boolean(json.other_reading), `${name}: the other reading`);
+    if (json.other_reading) {
+      assert.ok(other.includes(`${json.other_reading.value.text} ${json.other_reading.tolerance.text}`), `${name}: ${other}`);
+      const likelier = answer.notes.find((note) => note.startsWith('Likelier') || note.startsWith('Which end'));
+      const chosen = { reading: json.value.text, other_reading: json.other_reading.value.text }[json.likelier];
+      assert.ok(json.likelier ? likelier.startsWith(`Likelier: ${chosen} rather`) : likelier.startsWith('Which end'), `${name}: ${likelier}`);
+    }
     assert.equal(await page.locator('#read-count').inputValue(), String(code.length), `${name}: band count`);
     // The drawing shows the bands as given, with their codes under them.
     const drawing = await drawingOf(page, 'read-drawing');
