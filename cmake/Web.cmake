@@ -64,10 +64,15 @@ set_property(TARGET ohmchromatix APPEND PROPERTY LINK_DEPENDS ${web_bridge})
 set_property(TARGET ohmchromatix PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 # The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
-# icons/), copied so that any static web server can serve site/ as it is.
+# icons/), copied so that any static web server can serve site/ as it is, the page's copy of
+# the bridge's constants (generated from PageBridge.h), and the service worker, into which
+# tools/web/site_worker.mjs writes the list of every other file in site_files and the site's
+# version (a digest of their content): a file added to site_files is cached for offline use.
+find_program(OHM_NODE node REQUIRED)
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web
   web/*.html web/*.js web/*.css web/*.webmanifest web/icons/*)
+list(REMOVE_ITEM page_files sw.js)
 set(site_files)
 foreach(file IN LISTS page_files)
   add_custom_command(OUTPUT ${site_dir}/${file}
@@ -83,7 +88,23 @@ foreach(file ohmchromatix.js ohmchromatix.wasm)
     COMMENT "Site: ${file}")
   list(APPEND site_files ${site_dir}/${file})
 endforeach()
-add_custom_target(site ALL DEPENDS ${site_files})
+set(bridge_header ${CMAKE_SOURCE_DIR}/src/platform/web/PageBridge.h)
+add_custom_command(OUTPUT ${site_dir}/bridge_constants.js
+  COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/web/bridge_constants.mjs ${bridge_header} ${site_dir}/bridge_constants.js
+  DEPENDS ${bridge_header} ${CMAKE_SOURCE_DIR}/tools/web/bridge_constants.mjs
+  COMMENT "Site: bridge_constants.js from PageBridge.h")
+list(APPEND site_files ${site_dir}/bridge_constants.js)
+set(site_names)
+foreach(file IN LISTS site_files)
+  file(RELATIVE_PATH name ${site_dir} ${file})
+  list(APPEND site_names ${name})
+endforeach()
+add_custom_command(OUTPUT ${site_dir}/sw.js
+  COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/web/site_worker.mjs
+    ${CMAKE_SOURCE_DIR}/web/sw.js ${site_dir}/sw.js ${site_dir} ${site_names}
+  DEPENDS ${site_files} ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/tools/web/site_worker.mjs
+  COMMENT "Site: sw.js with the site's files and version")
+add_custom_target(site ALL DEPENDS ${site_files} ${site_dir}/sw.js)
 
 # The headless test suite once more, built by em++ and run under node (web.node_suite in the
 # desktop build), so the browser's compiler and C++ library run every test the desktop runs.

@@ -12,7 +12,7 @@ set(web_tests_dir ${CMAKE_SOURCE_DIR}/tests/web)
 add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs)
 set_tests_properties(web.npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 300)
 
-foreach(name screens bands touch letterbox offline)
+foreach(name screens bands touch letterbox offline site)
   add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/${name}.test.mjs)
   set_tests_properties(web.${name} PROPERTIES
     FIXTURES_REQUIRED "web_site;web_npm"

@@ -88,11 +88,18 @@ export function golden(name) {
   return goldenCache.get(name);
 }
 
-// The canvas' 640 x 480 RGBA pixels.
+// The picture's 640 x 480 RGBA pixels, as the canvas shows them: its backing store holds each
+// picture pixel as a block of a whole multiple, so one pixel of each block is read.
 export async function readPicture(page) {
   const base64 = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
-    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const picture = document.createElement('canvas');
+    picture.width = 640;
+    picture.height = 480;
+    const context = picture.getContext('2d');
+    context.imageSmoothingEnabled = false;
+    context.drawImage(canvas, 0, 0, 640, 480);
+    const { data } = context.getImageData(0, 0, 640, 480);
     let text = '';
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
     return btoa(text);
@@ -122,6 +129,10 @@ export function samePicture(a, b) {
 function nextFrame(page) {
   return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
+
+// Waits until the page has laid itself out again after a change of its layout (the canvas is
+// sized when the browser reports the stage's new size, just before it draws).
+export const settled = nextFrame;
 
 function saveFailure(label, rgba) {
   mkdirSync(failureDir, { recursive: true });
@@ -286,12 +297,14 @@ export function changedOnlyInside(name, area) {
 // Records, at every animation frame, the entry band shows: [time, entry] at each change.
 export async function watchBand(page, band) {
   await page.evaluate(({ x, y, attributes, palette }) => {
-    const context = document.getElementById('screen').getContext('2d');
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d');
     const seen = [];
     let last = null;
     window.bandWatch = { seen, running: true };
     const look = () => {
-      const [r, g, b] = context.getImageData(x, y, 1, 1).data;
+      const multiple = canvas.width / 640;
+      const [r, g, b] = context.getImageData(x * multiple, y * multiple, 1, 1).data;
       const entry = attributes.findIndex((a) => palette[a][0] === r && palette[a][1] === g && palette[a][2] === b);
       if (entry !== last) {
         seen.push([performance.now(), entry]);
