@@ -169,11 +169,12 @@
   canvas.addEventListener('wheel', (event) => event.preventDefault(), { passive: false });
   // The middle button would start the browser's autoscroll.
   canvas.addEventListener('mousedown', (event) => { if (event.button === 1) event.preventDefault(); });
-  // One finger is the program's: no scrolling, long-press menu or double-tap zoom from it. A
-  // second finger is the page's (touch-action: pinch-zoom): two fingers zoom the page, and the
-  // zoom's pointercancel releases what the first one held. A touch that lands while the page
-  // scrolls cannot be cancelled.
-  canvas.addEventListener('touchstart', (event) => {
+  // A touch's start is left to the browser, as cancelling it would cancel a pinch too:
+  // touch-action: pinch-zoom keeps a finger from scrolling the page or zooming it by a double
+  // tap, and lets two fingers zoom it (the zoom's pointercancel releases what the first finger
+  // held). One finger's moves are the program's and are cancelled, when they can be (not while
+  // the page scrolls), so that the browser starts no gesture of its own with them.
+  canvas.addEventListener('touchmove', (event) => {
     if (event.touches.length === 1 && event.cancelable) event.preventDefault();
   }, { passive: false });
 

@@ -64,7 +64,7 @@ async function siteCopy(t, folders = ['']) {
 
 // The page loaded once with its copy complete, then the network cut and the server gone.
 async function offlineAfterFirstLoad(t) {
-  const session = await openSession(t, browser);
+  const session = await openSession(t, browser, {}, { consoleErrors: 'allow' });
   await session.page.goto(session.url);
   await waitRunning(session.page);
   await waitForCopy(session.page);

@@ -42,25 +42,30 @@ export function launchWithProfile(userDataDir, contextOptions = {}) {
 }
 
 // The site on a server of its own and a fresh browser context that records every request.
-// Everything is closed when the test ends.
-export async function openSession(t, browser, contextOptions = {}) {
+// Everything is closed when the test ends. An error the page writes to its console (the
+// browser's own interventions included) fails the test, unless the test expects some
+// ({ consoleErrors: 'allow' }: a page cut off from the network reports each failed request).
+export async function openSession(t, browser, contextOptions = {}, { consoleErrors = 'fail' } = {}) {
   const server = await start({ root: siteDir, port: 0 });
   const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, ...contextOptions });
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   const errors = [];
+  const logged = [];
   const page = await context.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') logged.push(message.text()); });
   t.after(async () => {
     await context.close().catch(() => {});
     await server.close();
+    if (consoleErrors === 'fail') assert.deepEqual(logged, [], 'errors in the console');
   });
   return { server, context, page, requests, errors, url: server.url };
 }
 
 // Opens the page and waits until the program runs and has drawn a frame.
-export async function openPage(t, browser, contextOptions = {}) {
-  const session = await openSession(t, browser, contextOptions);
+export async function openPage(t, browser, contextOptions = {}, sessionOptions = {}) {
+  const session = await openSession(t, browser, contextOptions, sessionOptions);
   await session.page.goto(session.url);
   await waitRunning(session.page);
   return session;
