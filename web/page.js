@@ -29,8 +29,8 @@
   // of N x N (drawn without smoothing), the smallest multiple at least as large as the canvas is
   // shown in device pixels. Shown at exactly that size, every block lands on whole device
   // pixels; between whole multiples the browser reduces it smoothly, so strokes keep one width
-  // and edges stay sharp (a blend of at most one device pixel); nearest neighbour at a
-  // fractional scale would draw strokes of uneven widths, and below 640 x 480 drop whole rows.
+  // and edges stay sharp (blended over about a device pixel); nearest neighbour at a fractional
+  // scale would draw strokes of uneven widths, and below 640 x 480 drop whole rows.
 
   let multiple = 1; // the whole multiple the backing store holds
 
@@ -92,7 +92,10 @@
   // An event's fields, each value at the place the program reads it from.
   function fields(values) {
     const placed = new Array(bridge.pageEventFields).fill(0);
-    for (const [name, value] of Object.entries(values)) placed[bridge[name]] = value;
+    for (const [name, value] of Object.entries(values)) {
+      if (!Number.isInteger(bridge[name])) throw new Error(`no field ${name} in PageBridge.h`);
+      placed[bridge[name]] = value;
+    }
     return placed;
   }
 
