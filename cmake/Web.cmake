@@ -46,8 +46,8 @@ set(OHM_NODE_LINK_OPTIONS)
 # The companion module's flavour (src/main/CompanionModule.cpp): built for size, and without
 # exceptions, which the colour-code library and the command line never throw. After the
 # directory's -fexceptions, so these win.
-set(OHM_COMPANION_COMPILE_OPTIONS -fno-exceptions -Oz)
-set(OHM_COMPANION_LINK_OPTIONS -fno-exceptions -Oz)
+set(OHM_COMPANION_COMPILE_OPTIONS -fno-exceptions -Oz -flto)
+set(OHM_COMPANION_LINK_OPTIONS -fno-exceptions -Oz -flto -sMALLOC=emmalloc)
 add_subdirectory(src)
 set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
@@ -82,10 +82,15 @@ set_property(TARGET web-band-step PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E
 
 # ---- The site ------------------------------------------------------------------------------
 # The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
-# icons/), copied so that any static web server can serve site/ as it is.
+# icons/), copied so that any static web server can serve site/ as it is, the page's copy of
+# the bridge's constants (generated from PageBridge.h), and the service worker, into which
+# tools/web/site_worker.mjs writes the list of every other file in site_files and the site's
+# version (a digest of their content): a file added to site_files is cached for offline use.
+find_program(OHM_NODE node REQUIRED)
 set(site_dir ${CMAKE_BINARY_DIR}/site)
 file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web
   web/*.html web/*.js web/*.css web/*.webmanifest web/icons/*)
+list(REMOVE_ITEM page_files sw.js)
 set(site_files)
 foreach(file IN LISTS page_files)
   add_custom_command(OUTPUT ${site_dir}/${file}
@@ -101,7 +106,31 @@ foreach(file ohmchromatix.js ohmchromatix.wasm)
     COMMENT "Site: ${file}")
   list(APPEND site_files ${site_dir}/${file})
 endforeach()
-add_custom_target(site ALL DEPENDS ${site_files})
+# The companion module (src/main/CompanionModule.cpp, link options below).
+foreach(file ohmcompanion.js ohmcompanion.wasm)
+  add_custom_command(OUTPUT ${site_dir}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${site_dir}/${file}
+    DEPENDS ohmcompanion
+    COMMENT "Site: ${file}")
+  list(APPEND site_files ${site_dir}/${file})
+endforeach()
+set(bridge_header ${CMAKE_SOURCE_DIR}/src/platform/web/PageBridge.h)
+add_custom_command(OUTPUT ${site_dir}/bridge_constants.js
+  COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/web/bridge_constants.mjs ${bridge_header} ${site_dir}/bridge_constants.js
+  DEPENDS ${bridge_header} ${CMAKE_SOURCE_DIR}/tools/web/bridge_constants.mjs
+  COMMENT "Site: bridge_constants.js from PageBridge.h")
+list(APPEND site_files ${site_dir}/bridge_constants.js)
+set(site_names)
+foreach(file IN LISTS site_files)
+  file(RELATIVE_PATH name ${site_dir} ${file})
+  list(APPEND site_names ${name})
+endforeach()
+add_custom_command(OUTPUT ${site_dir}/sw.js
+  COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/web/site_worker.mjs
+    ${CMAKE_SOURCE_DIR}/web/sw.js ${site_dir}/sw.js ${site_dir} ${site_names}
+  DEPENDS ${site_files} ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/tools/web/site_worker.mjs
+  COMMENT "Site: sw.js with the site's files and version")
+add_custom_target(site ALL DEPENDS ${site_files} ${site_dir}/sw.js)
 # ---- end of the site -----------------------------------------------------------------------
 
 # The headless test suite once more, built by em++ and run under node (web.node_suite in the
@@ -128,7 +157,7 @@ endif()
 # The companion for the page: the colour-code library and the command line's answers in a small
 # module of their own (ohmcompanion.js/.wasm, src/main/CompanionModule.cpp over the flavour
 # `companion` of the cli and colourcode targets), loaded by the workbench after the
-# program's first picture. Nothing of the platform or the program is in it, and it is in nothing
+# program's first picture; the site block copies it into site/. Nothing of the platform or the program is in it, and it is in nothing
 # of theirs. Built for size: no exceptions (the library throws none), no file system, an ES
 # module the page imports, runnable in a Worker too.
 target_link_options(ohmcompanion PRIVATE
@@ -145,12 +174,3 @@ target_link_options(ohmcompanion PRIVATE
   --no-entry)
 set_target_properties(ohmcompanion PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set_property(TARGET ohmcompanion PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
-set(companion_site_files)
-foreach(file ohmcompanion.js ohmcompanion.wasm)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${CMAKE_BINARY_DIR}/site/${file}
-    DEPENDS ohmcompanion
-    COMMENT "Site: ${file}")
-  list(APPEND companion_site_files ${CMAKE_BINARY_DIR}/site/${file})
-endforeach()
-add_custom_target(companion-site ALL DEPENDS ${companion_site_files})

@@ -7,14 +7,9 @@
 (() => {
   const screenWidth = 640;
   const screenHeight = 480;
-  const unitsPerCssPixel = 64; // positions go to the program in 1/64 CSS pixels
-
-  // The kinds of queued input, as the program reads them (platform/web/PageBridge.h).
-  const eventMove = 1;
-  const eventPress = 2;
-  const eventRelease = 3;
-  const eventKey = 4;
-  const eventFocusLost = 5;
+  // The event kinds, where each value sits in an event's fields and the units of positions, as
+  // the program reads them: bridge_constants.js is generated from platform/web/PageBridge.h.
+  const bridge = ohmPageBridge;
 
   const root = document.documentElement;
   const player = document.getElementById('player');
@@ -28,31 +23,45 @@
 
   window.ohmFrames = 0;
 
-  // ---- Layout: whole multiples of the picture where they fit, else the largest 4:3 size. ----
+  // ---- Layout: the largest 4:3 size that fits, drawn sharp. ----
+  //
+  // The canvas' backing store holds the picture at a whole multiple, each picture pixel a block
+  // of N x N (drawn without smoothing), the smallest multiple at least as large as the canvas is
+  // shown in device pixels. Shown at exactly that size, every block lands on whole device
+  // pixels; between whole multiples the browser reduces it smoothly, so strokes keep one width
+  // and edges stay sharp (blended over about a device pixel); nearest neighbour at a fractional
+  // scale would draw strokes of uneven widths, and below 640 x 480 drop whole rows.
+
+  let multiple = 1; // the whole multiple the backing store holds
 
   function layout() {
-    const width = stage.clientWidth;
-    const height = stage.clientHeight;
-    if (width <= 0 || height <= 0) return;
+    const box = stage.getBoundingClientRect();
+    if (box.width <= 0 || box.height <= 0) return;
     const ratio = window.devicePixelRatio || 1;
-    // Where the picture fits at its own size or larger, a whole number of device pixels for each
-    // picture pixel, so that all are the same size; below that, the largest 4:3 size.
-    const fit = Math.min(width / screenWidth, height / screenHeight);
-    const scale = fit >= 1 ? Math.floor(fit * ratio) : fit * ratio;
-    const shownWidth = (screenWidth * scale) / ratio;
-    const shownHeight = (screenHeight * scale) / ratio;
-    // With fewer device pixels than picture pixels, nearest neighbour would drop whole rows and
-    // columns (lines and parts of letters vanish): there the picture is smoothed instead.
-    canvas.classList.toggle('reduced', scale < 1);
-    canvas.style.width = `${shownWidth}px`;
-    canvas.style.height = `${shownHeight}px`;
-    canvas.style.left = `${Math.round(((width - shownWidth) / 2) * ratio) / ratio}px`;
-    canvas.style.top = `${Math.round(((height - shownHeight) / 2) * ratio) / ratio}px`;
+    // The stage's whole device pixels, from the first whole one inside it.
+    const x0 = Math.ceil(box.left * ratio - 1e-6);
+    const y0 = Math.ceil(box.top * ratio - 1e-6);
+    const deviceWidth = Math.floor(box.right * ratio + 1e-6) - x0;
+    const deviceHeight = Math.floor(box.bottom * ratio + 1e-6) - y0;
+    const shownWidth = Math.max(1, Math.min(deviceWidth, Math.floor((deviceHeight * screenWidth) / screenHeight)));
+    const shownHeight = Math.max(1, Math.round((shownWidth * screenHeight) / screenWidth));
+    const wanted = Math.max(1, Math.ceil(shownWidth / screenWidth));
+    if (wanted !== multiple) {
+      multiple = wanted;
+      canvas.width = screenWidth * multiple; // clears it: painted again below
+      canvas.height = screenHeight * multiple;
+      paint();
+    }
+    const exact = shownWidth === canvas.width && shownHeight === canvas.height;
+    canvas.classList.toggle('exact', exact);
+    canvas.style.width = `${shownWidth / ratio}px`;
+    canvas.style.height = `${shownHeight / ratio}px`;
+    // On whole device pixels of the screen, wherever the stage itself lies.
+    const left = (x0 + Math.floor((deviceWidth - shownWidth) / 2)) / ratio - box.left;
+    const top = (y0 + Math.floor((deviceHeight - shownHeight) / 2)) / ratio - box.top;
+    canvas.style.left = `${left}px`;
+    canvas.style.top = `${top}px`;
   }
-
-  if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
-  window.addEventListener('resize', layout);
-  layout();
 
   // ---- The input queue and the program's wait. ----
 
@@ -71,7 +80,7 @@
   function enqueue(event) {
     if (root.dataset.state === 'ended') return; // nobody would take it
     const last = queue[queue.length - 1];
-    if (event.kind === eventMove && last && last.kind === eventMove) queue[queue.length - 1] = event;
+    if (event.kind === bridge.pageEventMove && last && last.kind === bridge.pageEventMove) queue[queue.length - 1] = event;
     else queue.push(event);
     // The program resumes after this listener has returned, never inside it.
     if (waiter) queueMicrotask(wake);
@@ -80,25 +89,37 @@
   // ---- Pointer: mouse buttons as they are; a finger or pen as the left button, or the right
   // one while the right-button switch is on. ----
 
-  function position(event) {
-    const box = canvas.getBoundingClientRect();
-    return [
-      Math.round((event.clientX - box.left) * unitsPerCssPixel),
-      Math.round((event.clientY - box.top) * unitsPerCssPixel),
-      Math.round(box.width * unitsPerCssPixel),
-      Math.round(box.height * unitsPerCssPixel),
-    ];
+  // An event's fields, each value at the place the program reads it from.
+  function fields(values) {
+    const placed = new Array(bridge.pageEventFields).fill(0);
+    for (const [name, value] of Object.entries(values)) {
+      if (!Number.isInteger(bridge[name])) throw new Error(`no field ${name} in PageBridge.h`);
+      placed[bridge[name]] = value;
+    }
+    return placed;
   }
 
+  // The position in the canvas box and the box's size: the program maps them to picture pixels.
   function pointerEvent(kind, event, button) {
-    enqueue({ kind, fields: [...position(event), button] });
+    const box = canvas.getBoundingClientRect();
+    const units = (cssPixels) => Math.round(cssPixels * bridge.pageUnitsPerCssPixel);
+    enqueue({
+      kind,
+      fields: fields({
+        pageFieldX: units(event.clientX - box.left),
+        pageFieldY: units(event.clientY - box.top),
+        pageFieldBoxWidth: units(box.width),
+        pageFieldBoxHeight: units(box.height),
+        pageFieldButton: button,
+      }),
+    });
   }
 
   let touch = null; // the finger or pen held down: { id, button }
 
   function releaseHeld() {
     touch = null;
-    enqueue({ kind: eventFocusLost });
+    enqueue({ kind: bridge.pageEventFocusLost });
   }
 
   // The mouse buttons' bits in PointerEvent.buttons, by button number 0 left, 1 middle, 2 right.
@@ -109,14 +130,14 @@
     if (event.pointerType === 'mouse') {
       if (event.button > 2) return;
       canvas.setPointerCapture(event.pointerId);
-      pointerEvent(eventPress, event, event.button);
+      pointerEvent(bridge.pageEventPress, event, event.button);
       return;
     }
     event.preventDefault();
     if (!event.isPrimary || touch) return;
     touch = { id: event.pointerId, button: rightButton.getAttribute('aria-pressed') === 'true' ? 2 : 0 };
     canvas.setPointerCapture(event.pointerId);
-    pointerEvent(eventPress, event, touch.button);
+    pointerEvent(bridge.pageEventPress, event, touch.button);
   });
 
   canvas.addEventListener('pointermove', (event) => {
@@ -124,22 +145,22 @@
       // A second button pressed or released while another is held comes as a move.
       if (event.button >= 0 && event.button <= 2) {
         const held = (event.buttons & buttonBits[event.button]) !== 0;
-        pointerEvent(held ? eventPress : eventRelease, event, event.button);
+        pointerEvent(held ? bridge.pageEventPress : bridge.pageEventRelease, event, event.button);
       } else {
-        pointerEvent(eventMove, event, -1);
+        pointerEvent(bridge.pageEventMove, event, -1);
       }
       return;
     }
-    if (touch && event.pointerId === touch.id) pointerEvent(eventMove, event, -1);
+    if (touch && event.pointerId === touch.id) pointerEvent(bridge.pageEventMove, event, -1);
   });
 
   function pointerUp(event) {
     if (event.pointerType === 'mouse') {
-      if (event.button <= 2 && event.button >= 0) pointerEvent(eventRelease, event, event.button);
+      if (event.button <= 2 && event.button >= 0) pointerEvent(bridge.pageEventRelease, event, event.button);
       return;
     }
     if (!touch || event.pointerId !== touch.id) return;
-    pointerEvent(eventRelease, event, touch.button);
+    pointerEvent(bridge.pageEventRelease, event, touch.button);
     touch = null;
   }
   canvas.addEventListener('pointerup', pointerUp);
@@ -151,7 +172,14 @@
   canvas.addEventListener('wheel', (event) => event.preventDefault(), { passive: false });
   // The middle button would start the browser's autoscroll.
   canvas.addEventListener('mousedown', (event) => { if (event.button === 1) event.preventDefault(); });
-  canvas.addEventListener('touchstart', (event) => event.preventDefault(), { passive: false });
+  // A touch's start is left to the browser, as cancelling it would cancel a pinch too:
+  // touch-action: pinch-zoom keeps a finger from scrolling the page or zooming it by a double
+  // tap, and lets two fingers zoom it (the zoom's pointercancel releases what the first finger
+  // held). One finger's moves are the program's and are cancelled, when they can be (not while
+  // the page scrolls), so that the browser starts no gesture of its own with them.
+  canvas.addEventListener('touchmove', (event) => {
+    if (event.touches.length === 1 && event.cancelable) event.preventDefault();
+  }, { passive: false });
 
   // ---- Keys: while no page control has the focus, every key goes to the program. ----
 
@@ -167,7 +195,12 @@
     // program has no use for it (only "any key" screens would have taken it).
     if (event.key === 'Tab') return;
     event.preventDefault();
-    enqueue({ kind: eventKey, fields: [event.altKey && !altGraph ? 1 : 0, event.repeat ? 1 : 0], key: event.key, code: event.code });
+    enqueue({
+      kind: bridge.pageEventKey,
+      fields: fields({ pageFieldAlt: event.altKey && !altGraph ? 1 : 0, pageFieldRepeat: event.repeat ? 1 : 0 }),
+      key: event.key,
+      code: event.code,
+    });
   });
 
   // The on-screen keys take the same way as the keyboard's.
@@ -183,7 +216,7 @@
   const keyButtons = document.querySelectorAll('button[data-key]');
   for (const button of keyButtons) {
     const [key, code, alt = 0] = screenKeys[button.dataset.key];
-    button.addEventListener('click', () => enqueue({ kind: eventKey, fields: [alt, 0], key, code }));
+    button.addEventListener('click', () => enqueue({ kind: bridge.pageEventKey, fields: fields({ pageFieldAlt: alt }), key, code }));
   }
   // A click on a page control leaves the keyboard with the picture.
   for (const button of document.querySelectorAll('#controls button')) {
@@ -227,17 +260,27 @@
   // ---- Frames: drawn at once when none was drawn since the last display refresh, otherwise
   // kept (the newest only) and drawn at the next refresh. ----
 
-  let context = null;
+  let context = null; // the canvas on the page
+  let source = null; // the picture at its own size, 640 x 480
+  let sourceContext = null;
   let image = null;
   let framePending = false; // a frame waits for the next refresh
   let refreshAwaited = false; // a frame was drawn since the last refresh
   let pointerShown = false;
   let firstFrameMarked = false;
 
+  // The picture, scaled to the backing store's whole multiple.
+  function paint() {
+    if (!context || !source) return;
+    context.imageSmoothingEnabled = false;
+    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+  }
+
   function draw() {
     framePending = false;
     if (!context || !image) return;
-    context.putImageData(image, 0, 0);
+    sourceContext.putImageData(image, 0, 0);
+    paint();
     canvas.style.cursor = pointerShown ? 'default' : 'none';
     if (!firstFrameMarked) {
       firstFrameMarked = true;
@@ -266,8 +309,9 @@
 
   function blank() {
     if (!context) return;
-    context.fillStyle = '#000';
-    context.fillRect(0, 0, screenWidth, screenHeight);
+    sourceContext.fillStyle = '#000';
+    sourceContext.fillRect(0, 0, screenWidth, screenHeight);
+    paint();
   }
 
   // ---- The screen's characters as text: the canvas is described by them, and a new value on
@@ -353,12 +397,18 @@
     const page = {
       hasPointer: () => !window.matchMedia('(any-pointer: none)').matches,
       startVideo: () => {
-        context = context || canvas.getContext('2d', { alpha: false });
-        return context !== null;
+        if (!context) {
+          source = document.createElement('canvas');
+          source.width = screenWidth;
+          source.height = screenHeight;
+          sourceContext = source.getContext('2d', { alpha: false });
+          context = sourceContext && canvas.getContext('2d', { alpha: false });
+        }
+        return Boolean(context);
       },
       openScreen: () => {
         if (!page.startVideo()) return false;
-        image = context.createImageData(screenWidth, screenHeight);
+        image = sourceContext.createImageData(screenWidth, screenHeight);
         blank();
         return true;
       },
@@ -406,6 +456,17 @@
   }
 
   restartButton.addEventListener('click', start);
+
+  if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
+  window.addEventListener('resize', layout);
+  // A change of the browser's zoom changes devicePixelRatio without always resizing the stage.
+  (function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      layout();
+      watchRatio();
+    }, { once: true });
+  })();
+  layout();
 
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', () => {

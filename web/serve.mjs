@@ -1,13 +1,18 @@
 // A small static file server for the page: node web/serve.mjs DIR [--port N]
 // Binds 127.0.0.1 only, sends each file with its MIME type (application/wasm for the program),
-// and answers nothing outside DIR. It has no other features: any static web server will do in
-// its place. The tests import start() and serve each case on a port of its own.
+// and answers nothing outside DIR. Every file carries an ETag (a digest of its content) and
+// Last-Modified, and a request that names them (If-None-Match, If-Modified-Since) is answered
+// 304 with no body, so a browser revalidates an unchanged file for a few hundred bytes. Text,
+// scripts and the program are compressed as the request accepts (br, else gzip; Vary:
+// Accept-Encoding). It has no other features: any static web server will do in its place. The
+// tests import start() and serve each case on a port of its own.
 
-import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 
 export const mimeTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -44,6 +49,49 @@ function reply(response, status, text) {
   response.end(text);
 }
 
+// Compressing pays for the types that are text or the program; pictures are compressed already.
+export function compressible(type) {
+  return /^(text\/|application\/(wasm|json|manifest\+json)|image\/svg\+xml)/.test(type);
+}
+
+// The encoding to send for an Accept-Encoding header: 'br', 'gzip' or null for none.
+export function chooseEncoding(accept) {
+  const weights = new Map();
+  for (const part of (accept ?? '').split(',')) {
+    const [name, ...parameters] = part.trim().toLowerCase().split(';').map((text) => text.trim());
+    if (!name) continue;
+    const q = parameters.find((parameter) => parameter.startsWith('q='));
+    const weight = q ? Number(q.slice(2)) : 1;
+    weights.set(name, Number.isFinite(weight) ? weight : 0);
+  }
+  const weight = (name) => weights.get(name) ?? weights.get('*') ?? 0;
+  if (weight('br') > 0) return 'br';
+  if (weight('gzip') > 0) return 'gzip';
+  return null;
+}
+
+// True when an If-None-Match header names the tag (weak comparison, as for GET).
+export function matchesTag(ifNoneMatch, tag) {
+  if (ifNoneMatch.trim() === '*') return true;
+  const bare = (text) => text.trim().replace(/^W\//, '');
+  return ifNoneMatch.split(',').some((candidate) => bare(candidate) === bare(tag));
+}
+
+// Compressed bodies by content digest and encoding, so that a file is compressed once.
+const compressed = new Map();
+function compress(digest, body, encoding) {
+  const key = `${digest} ${encoding}`;
+  let result = compressed.get(key);
+  if (!result) {
+    result = encoding === 'br'
+      ? brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11, [zlib.BROTLI_PARAM_SIZE_HINT]: body.length } })
+      : gzipSync(body, { level: 9 });
+    if (compressed.size >= 64) compressed.delete(compressed.keys().next().value);
+    compressed.set(key, result);
+  }
+  return result;
+}
+
 async function handle(root, request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.setHeader('Allow', 'GET, HEAD');
@@ -68,16 +116,40 @@ async function handle(root, request, response) {
     return reply(response, 404, 'not found\n');
   }
   if (!info.isFile()) return reply(response, 404, 'not found\n');
-  response.writeHead(200, {
-    'Content-Type': mimeTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
-    'Content-Length': info.size,
+  let body;
+  try {
+    body = await readFile(file);
+  } catch {
+    return reply(response, 404, 'not found\n');
+  }
+  const type = mimeTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
+  const digest = createHash('sha256').update(body).digest('base64url').slice(0, 27);
+  const encoding = compressible(type) ? chooseEncoding(request.headers['accept-encoding']) : null;
+  const headers = {
     'Cache-Control': 'no-cache',
+    // Each encoding is a representation of its own, with a tag of its own.
+    ETag: `"${digest}${encoding ? `-${encoding}` : ''}"`,
+    'Last-Modified': info.mtime.toUTCString(),
+    ...(compressible(type) ? { Vary: 'Accept-Encoding' } : {}),
+  };
+  const ifNoneMatch = request.headers['if-none-match'];
+  const ifModifiedSince = Date.parse(request.headers['if-modified-since'] ?? '');
+  const unchanged = ifNoneMatch !== undefined
+    ? matchesTag(ifNoneMatch, headers.ETag)
+    : Number.isFinite(ifModifiedSince) && Math.floor(info.mtimeMs / 1000) * 1000 <= ifModifiedSince;
+  if (unchanged) {
+    response.writeHead(304, headers);
+    return response.end();
+  }
+  if (encoding) body = compress(digest, body, encoding);
+  response.writeHead(200, {
+    ...headers,
+    'Content-Type': type,
+    'Content-Length': body.length,
+    ...(encoding ? { 'Content-Encoding': encoding } : {}),
     'X-Content-Type-Options': 'nosniff',
   });
-  if (request.method === 'HEAD') return response.end();
-  const stream = createReadStream(file);
-  stream.on('error', () => response.destroy());
-  stream.pipe(response);
+  response.end(request.method === 'HEAD' ? undefined : body);
 }
 
 // Serves root on 127.0.0.1 at port (0 picks a free one). Resolves to { url, port, close() }.

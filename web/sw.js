@@ -1,76 +1,79 @@
 // The page's service worker: keeps a copy of the page's own files so that it starts offline.
-// Online, every file comes from the network, so a rebuilt page is never shown stale; when the
-// network fails the copy answers. The copy is always one complete set of files from one
-// moment (ohmchromatix.js and .wasm must match): it is filled as a whole at install and again
-// after each page load that reached the network, into a new cache of the next generation,
-// and only then are the older ones removed. Nothing else is stored.
+//
+// Online, every file comes from the network, so a rebuilt page is never shown stale; the
+// server's validators (ETag, Last-Modified) let the browser's own cache answer an unchanged
+// file with a 304 and no body. The copy is one complete set of files of one build: the build
+// writes the site's version (a digest of its content) and its list of files into this worker,
+// so the worker changes exactly when the site does, and a changed worker fills a copy of the
+// new version at install; the older copy goes once it has taken over. A visit to an unchanged
+// site fetches nothing again.
+//
+// Several copies of the site can share an origin (each in a folder of a larger site), beside
+// other sites: a copy's caches are named after its registration's scope, and only those are
+// ever removed.
 
-const version = 'v1';
-const prefix = `ohmchromatix-${version}-`;
-const files = [
-  './',
-  'index.html',
-  'ohmchromatix.js',
-  'ohmchromatix.wasm',
-  'ohmcompanion.js',
-  'ohmcompanion.wasm',
-  'page.js',
-  'page.css',
-  'workbench.js',
-  'workbench.css',
-  'manifest.webmanifest',
-  'icons/icon-192.png',
-  'icons/icon-512.png',
-  'icons/icon-maskable-512.png',
-];
+// Filled in by the build (tools/web/site_worker.mjs) from the files it puts in the site.
+const version = 'unbuilt';
+const files = ['./'];
+
+const prefix = `ohmchromatix ${self.registration.scope} `;
+const cacheName = prefix + version;
 const fileUrls = new Set(files.map((file) => new URL(file, self.location).href));
 
-function generationOf(name) {
-  return name.startsWith(prefix) ? Number(name.slice(prefix.length)) : NaN;
-}
-
-// The names of this version's complete copies, newest first.
-async function copies() {
-  const names = (await caches.keys()).filter((name) => Number.isInteger(generationOf(name)));
-  return names.sort((a, b) => generationOf(b) - generationOf(a));
-}
-
-// Fetches every file into a new generation; on success removes every other cache.
-async function refresh() {
-  const newest = (await copies())[0];
-  const name = prefix + (newest ? generationOf(newest) + 1 : 1);
-  const cache = await caches.open(name);
+async function fill() {
+  const cache = await caches.open(cacheName);
+  if ((await cache.keys()).length === files.length) return;
   try {
+    // Revalidated, so that the copy is what the server has now.
     await cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })));
   } catch (error) {
-    await caches.delete(name);
+    await caches.delete(cacheName);
     throw error;
   }
-  for (const other of await caches.keys()) {
-    if (other !== name) await caches.delete(other);
-  }
-}
-
-let refreshing = null;
-function refreshOnce() {
-  refreshing ??= refresh().catch(() => {}).finally(() => { refreshing = null; });
-  return refreshing;
 }
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(refresh().then(() => self.skipWaiting()));
+  event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith(prefix) && name !== cacheName) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
 });
 
-async function fromCopy(request) {
-  const newest = (await copies())[0];
-  if (!newest) return undefined;
-  const cache = await caches.open(newest);
-  return (await cache.match(request, { ignoreSearch: true })) ??
-    (request.mode === 'navigate' ? cache.match('./') : undefined);
+function escapeHtml(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+}
+
+// Offline, at an address that is none of the site's files.
+function offlinePage(url, copied) {
+  const start = new URL('./', self.registration.scope).href;
+  const text = copied
+    ? `<p><a href="${escapeHtml(start)}">Open OhmChromatix</a>: it works offline.</p>`
+    : '<p>OhmChromatix is not stored on this device yet: open it once while online.</p>';
+  const html = `<!doctype html>
+<html lang="en" data-state="offline">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Offline: OhmChromatix</title>
+<style>body { margin: 0; padding: 1rem; background: #101010; color: #e8e8e8; font: 16px/1.5 system-ui, sans-serif; }
+a { color: #f0c060; } code { overflow-wrap: anywhere; }</style>
+</head>
+<body>
+<main>
+<h1>Offline</h1>
+<p>This device is offline, and OhmChromatix has no page at <code>${escapeHtml(url.pathname)}</code>.</p>
+${text}
+</main>
+</body>
+</html>
+`;
+  return new Response(html, { status: 404, statusText: 'Not Found', headers: { 'Content-Type': 'text/html; charset=utf-8' } });
 }
 
 self.addEventListener('fetch', (event) => {
@@ -78,15 +81,16 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET') return;
   const url = new URL(request.url);
   url.search = '';
-  if (request.mode !== 'navigate' && !fileUrls.has(url.href)) return;
+  const navigation = request.mode === 'navigate';
+  if (!navigation && !fileUrls.has(url.href)) return;
   event.respondWith((async () => {
     try {
-      const response = await fetch(request);
-      if (request.mode === 'navigate' && response.ok) event.waitUntil(refreshOnce());
-      return response;
+      return await fetch(request);
     } catch (error) {
-      const copy = await fromCopy(request);
+      const cache = (await caches.has(cacheName)) ? await caches.open(cacheName) : null;
+      const copy = cache && fileUrls.has(url.href) ? await cache.match(url.href) : undefined;
       if (copy) return copy;
+      if (navigation) return offlinePage(url, Boolean(cache && (await cache.match('./'))));
       throw error;
     }
   })());

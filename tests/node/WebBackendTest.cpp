@@ -52,14 +52,14 @@ void page_present(const std::uint8_t* rgba, bool pointerVisible) {
 }
 void page_toggle_fullscreen() { ++page.fullScreenToggles; }
 int page_pending() { return static_cast<int>(page.queue.size()); }
-std::int32_t page_next_event(std::int32_t* fields, char* key, char* code) {
+std::int32_t page_next_event(std::int32_t* fields, int fieldCount, char* key, char* code, int textSize) {
     if (page.queue.empty()) return pageEventNone;
     const QueuedEvent event = page.queue.front();
     page.queue.pop_front();
-    for (int i = 0; i < pageEventFields; ++i)
+    for (int i = 0; i < fieldCount; ++i)
         fields[i] = i < static_cast<int>(event.fields.size()) ? event.fields[static_cast<std::size_t>(i)] : 0;
-    std::strncpy(key, event.key.c_str(), pageTextSize - 1);
-    std::strncpy(code, event.code.c_str(), pageTextSize - 1);
+    std::strncpy(key, event.key.c_str(), static_cast<std::size_t>(textSize - 1));
+    std::strncpy(code, event.code.c_str(), static_cast<std::size_t>(textSize - 1));
     return event.kind;
 }
 void page_wait(int milliseconds) { page.waits.push_back(milliseconds); }

@@ -156,11 +156,14 @@ test('the page going hidden while the button is held stops the stepping', async 
   // first animation frame that shows the band stepped.
   await watchBand(page, 2);
   await page.evaluate(({ x, y }) => {
-    const context = document.getElementById('screen').getContext('2d');
-    const before = context.getImageData(x, y, 1, 1).data.join();
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d');
+    const multiple = canvas.width / 640; // each picture pixel is a block of the backing store
+    const colour = () => context.getImageData(x * multiple, y * multiple, 1, 1).data.join();
+    const before = colour();
     window.hiding = {};
     const look = () => {
-      if (context.getImageData(x, y, 1, 1).data.join() === before) {
+      if (colour() === before) {
         requestAnimationFrame(look);
         return;
       }

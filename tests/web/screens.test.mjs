@@ -122,8 +122,20 @@ test('the keys the program takes are kept from the browser; full screen by butto
   }
 });
 
+// How each on-screen key looks and what it tells assistive technology.
+function keyLooks(page) {
+  return page.locator('button[data-key]').evaluateAll((buttons) => buttons.map((button) => {
+    const style = getComputedStyle(button);
+    return {
+      key: button.dataset.key, disabled: button.disabled, cursor: style.cursor, color: style.color,
+      background: style.backgroundColor, border: style.borderTopStyle,
+    };
+  }));
+}
+
 test('Quit answered Y ends the program and the restart button brings back the start picture', async (t) => {
   const { page } = await openPage(t, browser);
+  const running = await keyLooks(page);
   // The first time by a click on [Y]es, the second time by the key.
   await page.keyboard.press('Alt+o');
   await page.keyboard.press('Alt+q');
@@ -132,10 +144,23 @@ test('Quit answered Y ends the program and the restart button brings back the st
   await waitState(page, 'ended');
   const restart = page.locator('#restart');
   assert.equal(await restart.isVisible(), true, 'the restart button shows once the program ended');
+  // The keys nobody takes now look it, by more than their colour, and say it.
+  const ended = await keyLooks(page);
+  for (const [i, look] of ended.entries()) {
+    const before = running[i];
+    assert.deepEqual([before.disabled, before.cursor], [false, 'pointer'], `${look.key} while running`);
+    assert.equal(look.disabled, true, `${look.key} disabled`);
+    assert.equal(look.cursor, 'not-allowed', `${look.key}: no hand over it`);
+    assert.notEqual(look.border, before.border, `${look.key}: its edge changes, not its colour alone`);
+    assert.notEqual(look.color, before.color, `${look.key}: dimmer text`);
+    assert.notEqual(look.background, before.background, `${look.key}: another face`);
+  }
+  assert.equal(await page.getByRole('button', { name: 'Y key', exact: true, disabled: true }).count(), 1, 'disabled for a screen reader');
   await restart.click();
   await waitState(page, 'running');
   await expectPicture(page, 'main-screen-start', 'after the restart');
   assert.equal(await restart.isHidden(), true, 'the restart button hides again');
+  assert.deepEqual(await keyLooks(page), running, 'the keys are back as they were');
 
   await chooseByMouse(page, 'options', 'quit');
   await expectPicture(page, 'quit-box', 'quit box after the restart');

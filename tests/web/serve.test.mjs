@@ -1,14 +1,15 @@
 // The static server of web/serve.mjs: types, folders, and nothing outside its folder.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
-import { start } from '../../web/serve.mjs';
+import { chooseEncoding, start } from '../../web/serve.mjs';
 
 const serveScript = fileURLToPath(new URL('../../web/serve.mjs', import.meta.url));
 let outside, root, served;
@@ -22,7 +23,7 @@ before(async () => {
   const files = {
     'index.html': '<!doctype html><title>x</title>', 'ohmchromatix.js': '1', 'ohmchromatix.wasm': '\0asm',
     'page.css': 'a{}', 'manifest.webmanifest': '{}', 'icons/icon-192.png': 'png', 'icons/index.html': 'icons',
-    'data.bin': 'bin', 'with space.txt': 'spaced',
+    'data.bin': 'bin', 'with space.txt': 'spaced', 'page.js': 'const text = "a page";\n'.repeat(200),
   };
   for (const [name, body] of Object.entries(files)) writeFileSync(path.join(root, name), body);
   served = await start({ root, port: 0 });
@@ -34,12 +35,15 @@ after(async () => {
 });
 
 // A raw request: the path goes out exactly as written, without the client normalising it.
-function get(rawPath, method = 'GET') {
+function get(rawPath, method = 'GET', headers = {}) {
   return new Promise((resolve, reject) => {
-    const req = request({ host: '127.0.0.1', port: served.port, path: rawPath, method }, (res) => {
+    const req = request({ host: '127.0.0.1', port: served.port, path: rawPath, method, headers }, (res) => {
       const chunks = [];
       res.on('data', (chunk) => chunks.push(chunk));
-      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks).toString() }));
+      res.on('end', () => {
+        const bytes = Buffer.concat(chunks);
+        resolve({ status: res.statusCode, headers: res.headers, body: bytes.toString(), bytes });
+      });
     });
     req.on('error', reject);
     req.end();
@@ -99,6 +103,74 @@ test('a folder without its slash is redirected; only GET and HEAD are served', a
     assert.equal(res.status, 405, method);
     assert.equal(res.headers.allow, 'GET, HEAD');
   }
+});
+
+test('each file carries validators, and a request naming them is answered 304 with no body', async () => {
+  const first = await get('/page.css');
+  const { etag, 'last-modified': lastModified } = first.headers;
+  assert.match(etag, /^"[\w-]+"$/);
+  assert.equal(new Date(lastModified).toUTCString(), lastModified);
+  assert.equal(first.headers['cache-control'], 'no-cache', 'revalidated on each use');
+  const cases = [
+    [{ 'If-None-Match': etag }, 304],
+    [{ 'If-None-Match': `W/${etag}` }, 304],
+    [{ 'If-None-Match': `"other", ${etag}` }, 304],
+    [{ 'If-None-Match': '*' }, 304],
+    [{ 'If-None-Match': '"other"' }, 200],
+    [{ 'If-Modified-Since': lastModified }, 304],
+    [{ 'If-Modified-Since': new Date(Date.parse(lastModified) - 1000).toUTCString() }, 200],
+    // If-None-Match decides when both are given.
+    [{ 'If-None-Match': '"other"', 'If-Modified-Since': lastModified }, 200],
+    [{ 'If-Modified-Since': 'not a date' }, 200],
+  ];
+  for (const [headers, status] of cases) {
+    const res = await get('/page.css', 'GET', headers);
+    assert.equal(res.status, status, JSON.stringify(headers));
+    assert.equal(res.body, status === 304 ? '' : 'a{}', JSON.stringify(headers));
+    assert.equal(res.headers.etag, etag, JSON.stringify(headers));
+  }
+  // A changed file is another representation.
+  const file = path.join(root, 'page.css');
+  writeFileSync(file, 'b{}');
+  utimesSync(file, new Date(), new Date(Date.parse(lastModified) + 5000));
+  const changed = await get('/page.css', 'GET', { 'If-None-Match': etag, 'If-Modified-Since': lastModified });
+  assert.deepEqual([changed.status, changed.body], [200, 'b{}']);
+  assert.notEqual(changed.headers.etag, etag);
+  writeFileSync(file, 'a{}');
+});
+
+test('text and the program are compressed as the request accepts, pictures never', async () => {
+  const plain = (await get('/page.js')).body;
+  const decode = { br: brotliDecompressSync, gzip: gunzipSync };
+  const cases = [
+    ['/page.js', 'gzip, deflate, br', 'br'],
+    ['/page.js', 'gzip', 'gzip'],
+    ['/page.js', 'br;q=0, gzip;q=0.5', 'gzip'],
+    ['/page.js', 'identity', undefined],
+    ['/page.js', '*', 'br'],
+    ['/page.js', '*;q=0', undefined],
+    ['/ohmchromatix.wasm', 'br', 'br'],
+    ['/index.html', 'GZIP', 'gzip'],
+    ['/icons/icon-192.png', 'gzip, br', undefined],
+  ];
+  const tags = new Set();
+  for (const [urlPath, accept, encoding] of cases) {
+    const res = await get(urlPath, 'GET', { 'Accept-Encoding': accept });
+    const label = `${urlPath} with ${accept}`;
+    assert.equal(res.headers['content-encoding'], encoding, label);
+    assert.equal(res.headers['content-length'], String(res.bytes.length), label);
+    assert.equal(res.headers.vary, urlPath.endsWith('.png') ? undefined : 'Accept-Encoding', label);
+    const body = encoding ? decode[encoding](res.bytes).toString() : res.body;
+    if (urlPath === '/page.js') {
+      assert.equal(body, plain, label);
+      if (encoding) assert.ok(res.bytes.length < plain.length / 4, `${label}: ${res.bytes.length} bytes of ${plain.length}`);
+      tags.add(res.headers.etag);
+    }
+  }
+  assert.equal(tags.size, 3, 'each encoding of a file has a tag of its own');
+  const head = await get('/page.js', 'HEAD', { 'Accept-Encoding': 'br' });
+  assert.deepEqual([head.headers['content-encoding'], head.body], ['br', '']);
+  assert.equal(chooseEncoding(undefined), null);
 });
 
 test('listens on 127.0.0.1 only', () => {

@@ -1,12 +1,13 @@
 // A finger on a phone: taps step bands, the right-button control steps back, dragging through
-// a menu chooses, and the on-screen keys answer what has no touch of its own.
+// a menu chooses, the on-screen keys answer what has no touch of its own, and two fingers zoom
+// the page.
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import {
-  changedOnlyInside, expectPicture, hasBands, launchBrowser, menu, now, openPage, pictureClick, pullDownArea,
-  stopWatching, tableClick, touchscreen, waitForPicture, waitState, watchBand,
+  changedOnlyInside, clientPoint, expectPicture, hasBands, launchBrowser, menu, now, openPage, pictureClick,
+  pullDownArea, settled, stopWatching, tableClick, touchscreen, waitForPicture, waitState, watchBand,
 } from './lib/harness.mjs';
 
 let browser;
@@ -142,4 +143,93 @@ test('the on-screen keys are labelled buttons that the keyboard reaches', async 
   await waitForPicture(page, 'options by Alt+O', changedOnlyInside('main-screen-start', pullDownArea.options));
   await page.locator('button[data-key="escape"]').tap();
   await expectPicture(page, 'main-screen-start', 'the Esc button closed the pull-down');
+});
+
+// Two fingers through the DevTools protocol: each step moves both.
+async function twoFingers(context, page) {
+  const cdp = await context.newCDPSession(page);
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(({ x, y }, i) => ({ x, y, id: i + 1, radiusX: 1, radiusY: 1, force: 1 })),
+  });
+  return {
+    touch: (points) => send('touchStart', points),
+    move: (points) => send('touchMove', points),
+    lift: () => send('touchEnd', []),
+  };
+}
+
+// The page's scroll position and zoom once they have not changed for 30 animation frames.
+function viewAtRest(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const view = () => [scrollX, scrollY, visualViewport.scale, visualViewport.pageLeft, visualViewport.pageTop];
+    const deadline = performance.now() + 10000;
+    let last = JSON.stringify(view());
+    let still = 0;
+    const look = () => {
+      const now = JSON.stringify(view());
+      still = now === last ? still + 1 : 0;
+      last = now;
+      if (still >= 30) resolve(view());
+      else if (performance.now() > deadline) reject(new Error(`the view never came to rest: ${now}`));
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }));
+}
+
+test('two fingers zoom the page, and the program sees only the first one', async (t) => {
+  const { page, context } = await openPage(t, browser, phone);
+  const first = await clientPoint(page, ...pictureClick[0]);
+  const second = await clientPoint(page, ...pictureClick[2]);
+  const fingers = await twoFingers(context, page);
+  await fingers.touch([first]);
+  await waitForPicture(page, 'the first finger steps band 1', hasBands({ 0: 3 }));
+  await fingers.touch([first, second]);
+  for (let i = 1; i <= 10; ++i) {
+    await fingers.move([{ x: first.x - 6 * i, y: first.y - 6 * i }, { x: second.x + 6 * i, y: second.y + 6 * i }]);
+  }
+  await fingers.lift();
+  await settled(page);
+  const scale = await page.evaluate(() => visualViewport.scale);
+  t.diagnostic(`zoomed to ${scale.toFixed(2)}`);
+  assert.ok(scale > 1.5, `the page zoomed: ${scale}`);
+  // The zoom took the first finger from the program (no repeat), and the second never reached it.
+  await sleep(800);
+  await waitForPicture(page, 'one step, by the first finger only', hasBands({ 0: 3, 2: 1 }));
+
+  // One finger on the picture stays the program's: it neither scrolls nor zooms the page.
+  const finger = await touchscreen(context, page);
+  // The pinch's own scrolling may still be coming to rest (on a busy machine for a while): the
+  // view is compared from when it has stood still.
+  const before = await viewAtRest(page);
+  await finger.down(...tableClick[1]);
+  for (const y of [400, 360, 320]) await finger.move(tableClick[1][0], y);
+  await finger.up();
+  await settled(page);
+  assert.deepEqual(await viewAtRest(page), before);
+});
+
+test('a finger landing on the picture while the page scrolls leaves no error in the console', async (t) => {
+  // More of the page below the program, for a finger on the header to scroll to.
+  const { page, context } = await openPage(t, browser, phone);
+  await page.evaluate(() => {
+    const more = document.createElement('section');
+    more.style.height = '2000px';
+    more.textContent = 'More of the page';
+    document.body.append(more);
+  });
+  const onPicture = await clientPoint(page, 300, 300);
+  const fingers = await twoFingers(context, page);
+  const header = { x: 200, y: 30 };
+  await fingers.touch([header]);
+  for (let i = 1; i <= 5; ++i) await fingers.move([{ x: header.x, y: header.y + 400 - 40 * i }]);
+  const scrolling = { x: header.x, y: header.y + 200 };
+  await fingers.touch([scrolling, onPicture]);
+  for (let i = 1; i <= 5; ++i) {
+    await fingers.move([{ x: scrolling.x, y: scrolling.y - 20 * i }, { x: onPicture.x, y: onPicture.y - 20 * i }]);
+  }
+  await fingers.lift();
+  await settled(page);
+  assert.ok(await page.evaluate(() => scrollY) > 0, 'the page scrolled');
+  // The session fails the test on any console error once it ends.
 });

@@ -93,26 +93,17 @@ function sizes() {
 
 // --- Load to the first frame.
 
-// Records when the program first draws on the canvas, from the start of the navigation.
-function firstFrameProbe() {
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function putImageData(...rest) {
-    const result = put.apply(this, rest);
-    if (window.firstFrameAt === undefined && this.canvas.id === 'screen') window.firstFrameAt = performance.now();
-    return result;
-  };
-}
-
 async function loads(url) {
   const times = [];
   for (let i = 0; i < options.loads; ++i) {
     const browser = await launch();
     const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
-    await context.addInitScript(firstFrameProbe);
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.firstFrameAt !== undefined, null, { timeout: 20000 });
-    times.push(await page.evaluate(() => window.firstFrameAt));
+    // The page marks its first frame drawn; the time is from the start of the navigation.
+    const firstFrame = () => performance.getEntriesByName('ohm-first-frame')[0]?.startTime;
+    await page.waitForFunction(firstFrame, null, { timeout: 20000 });
+    times.push(await page.evaluate(firstFrame));
     await browser.close();
   }
   report(`page load to first frame, median of ${options.loads} cold loads (fresh browser each)`,
@@ -124,10 +115,10 @@ async function loads(url) {
 function clickProbe() {
   window.probe = { events: [], draws: [], frames: [], ticking: false };
   addEventListener('pointerdown', (event) => window.probe.events.push(event.timeStamp), true);
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function putImageData(...rest) {
-    const result = put.apply(this, rest);
-    window.probe.draws.push(performance.now());
+  const draw = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function drawImage(...rest) {
+    const result = draw.apply(this, rest);
+    if (this.canvas.id === 'screen') window.probe.draws.push(performance.now());
     return result;
   };
   window.startTicking = () => {

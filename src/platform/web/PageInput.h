@@ -7,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/KeyMapping.h"
 #include "platform/PictureScaling.h"
+#include "platform/web/PageBridge.h"
 #include "text/Ascii.h"
 #include "text/Utf8.h"
 
@@ -19,9 +20,8 @@
 
 namespace ohm::pageinput {
 
-// Positions and box sizes come from the page in these units, so that a box of a fractional CSS
-// size still maps each position to the picture pixel drawn under it.
-inline constexpr int unitsPerCssPixel = 64;
+// Positions and box sizes come from the page in these units (PageBridge.h).
+inline constexpr int unitsPerCssPixel = pageUnitsPerCssPixel;
 
 // The picture pixel under a position in the canvas box (both in 1/64 CSS pixels); the box plays
 // the part of the desktop's window, so off the picture the position clamps to its edge.

@@ -94,14 +94,14 @@ bool WebBackend::deliverNext(InputSink& sink) {
     std::array<std::int32_t, pageEventFields> fields{};
     std::array<char, pageTextSize> key{};
     std::array<char, pageTextSize> code{};
-    const std::int32_t kind = page_next_event(fields.data(), key.data(), code.data());
+    const std::int32_t kind = page_next_event(fields.data(), pageEventFields, key.data(), code.data(), pageTextSize);
     switch (kind) {
     case pageEventMove:
     case pageEventPress:
     case pageEventRelease: {
         if (!screenOpen_)
             return false;
-        const PicturePoint point = pageinput::picturePixel(fields[0], fields[1], fields[2], fields[3]);
+        const PicturePoint point = pageinput::picturePixel(fields[pageFieldX], fields[pageFieldY], fields[pageFieldBoxWidth], fields[pageFieldBoxHeight]);
         if (point.x != pointerX_ || point.y != pointerY_) {
             pointerX_ = point.x;
             pointerY_ = point.y;
@@ -109,7 +109,7 @@ bool WebBackend::deliverNext(InputSink& sink) {
         }
         if (kind == pageEventMove)
             return false;
-        const auto button = pageinput::mouseButton(fields[4]);
+        const auto button = pageinput::mouseButton(fields[pageFieldButton]);
         if (!button)
             return false;
         if (kind == pageEventPress)
@@ -119,7 +119,7 @@ bool WebBackend::deliverNext(InputSink& sink) {
         return true;
     }
     case pageEventKey: {
-        pageinput::PageKeys keys = pageinput::translateKeyDown(keys_, key.data(), code.data(), fields[0] != 0, fields[1] != 0);
+        pageinput::PageKeys keys = pageinput::translateKeyDown(keys_, key.data(), code.data(), fields[pageFieldAlt] != 0, fields[pageFieldRepeat] != 0);
         if (keys.toggleFullScreen)
             page_toggle_fullscreen();
         for (std::string& typed : keys.keys)

@@ -11,13 +11,14 @@ mergeInto(LibraryManager.library, {
   },
   page_toggle_fullscreen: function () { Module['page'].toggleFullscreen(); },
   page_pending: function () { return Module['page'].pending(); },
-  page_next_event: function (fields, key, code) {
+  // The sizes come from the program (PageBridge.h), so nothing here repeats them.
+  page_next_event: function (fields, fieldCount, key, code, textSize) {
     var event = Module['page'].nextEvent();
     if (!event) return 0;
     var values = event.fields || [];
-    for (var i = 0; i < 5; ++i) HEAP32[(fields >> 2) + i] = values[i] | 0;
-    stringToUTF8(event.key || '', key, 64);
-    stringToUTF8(event.code || '', code, 64);
+    for (var i = 0; i < fieldCount; ++i) HEAP32[(fields >> 2) + i] = values[i] | 0;
+    stringToUTF8(event.key || '', key, textSize);
+    stringToUTF8(event.code || '', code, textSize);
     return event.kind;
   },
   page_wait: function (milliseconds) {

@@ -44,25 +44,30 @@ export function launchWithProfile(userDataDir, contextOptions = {}) {
 }
 
 // The site on a server of its own and a fresh browser context that records every request.
-// Everything is closed when the test ends.
-export async function openSession(t, browser, contextOptions = {}) {
+// Everything is closed when the test ends. An error the page writes to its console (the
+// browser's own interventions included) fails the test, unless the test expects some
+// ({ consoleErrors: 'allow' }: a page cut off from the network reports each failed request).
+export async function openSession(t, browser, contextOptions = {}, { consoleErrors = 'fail' } = {}) {
   const server = await start({ root: siteDir, port: 0 });
   const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, ...contextOptions });
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   const errors = [];
+  const logged = [];
   const page = await context.newPage();
   page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => { if (message.type() === 'error') logged.push(message.text()); });
   t.after(async () => {
     await context.close().catch(() => {});
     await server.close();
+    if (consoleErrors === 'fail') assert.deepEqual(logged, [], 'errors in the console');
   });
   return { server, context, page, requests, errors, url: server.url };
 }
 
 // Opens the page and waits until the program runs and has drawn a frame.
-export async function openPage(t, browser, contextOptions = {}) {
-  const session = await openSession(t, browser, contextOptions);
+export async function openPage(t, browser, contextOptions = {}, sessionOptions = {}) {
+  const session = await openSession(t, browser, contextOptions, sessionOptions);
   await session.page.goto(session.url);
   await waitRunning(session.page);
   return session;
@@ -90,11 +95,18 @@ export function golden(name) {
   return goldenCache.get(name);
 }
 
-// The canvas' 640 x 480 RGBA pixels.
+// The picture's 640 x 480 RGBA pixels, as the canvas shows them: its backing store holds each
+// picture pixel as a block of a whole multiple, so one pixel of each block is read.
 export async function readPicture(page) {
   const base64 = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
-    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const picture = document.createElement('canvas');
+    picture.width = 640;
+    picture.height = 480;
+    const context = picture.getContext('2d');
+    context.imageSmoothingEnabled = false;
+    context.drawImage(canvas, 0, 0, 640, 480);
+    const { data } = context.getImageData(0, 0, 640, 480);
     let text = '';
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
     return btoa(text);
@@ -124,6 +136,10 @@ export function samePicture(a, b) {
 function nextFrame(page) {
   return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
+
+// Waits until the page has laid itself out again after a change of its layout (the canvas is
+// sized when the browser reports the stage's new size, just before it draws).
+export const settled = nextFrame;
 
 function saveFailure(label, rgba) {
   mkdirSync(failureDir, { recursive: true });
@@ -288,12 +304,14 @@ export function changedOnlyInside(name, area) {
 // Records, at every animation frame, the entry band shows: [time, entry] at each change.
 export async function watchBand(page, band) {
   await page.evaluate(({ x, y, attributes, palette }) => {
-    const context = document.getElementById('screen').getContext('2d');
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d');
     const seen = [];
     let last = null;
     window.bandWatch = { seen, running: true };
     const look = () => {
-      const [r, g, b] = context.getImageData(x, y, 1, 1).data;
+      const multiple = canvas.width / 640;
+      const [r, g, b] = context.getImageData(x * multiple, y * multiple, 1, 1).data;
       const entry = attributes.findIndex((a) => palette[a][0] === r && palette[a][1] === g && palette[a][2] === b);
       if (entry !== last) {
         seen.push([performance.now(), entry]);

@@ -1,0 +1,87 @@
+// What the build writes into the site from one source each: the page's copy of the bridge's
+// constants (from PageBridge.h) and the service worker's list of files and version (from the
+// files in the site). No browser.
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { bridgeConstants, bridgeScript } from '../../tools/web/bridge_constants.mjs';
+import { fillWorker, siteVersion } from '../../tools/web/site_worker.mjs';
+import { siteDir } from './lib/harness.mjs';
+
+const header = fileURLToPath(new URL('../../src/platform/web/PageBridge.h', import.meta.url));
+
+test('the constants are the header\'s enumerators and int constants, by name', () => {
+  const cases = [
+    ['enum Kind : std::int32_t {\n  a = 0, // none\n  b = 2,\n};', { a: 0, b: 2 }],
+    ['enum class E { x = -1, y = 7 }; /* enum Old { z = 9 }; */', { x: -1, y: 7 }],
+    ['inline constexpr int size = 64; // bytes\ninline constexpr int units = 16;', { size: 64, units: 16 }],
+    ['enum K { first = 1 };\ninline constexpr int count = 5;\nbool page_has_pointer();', { first: 1, count: 5 }],
+  ];
+  for (const [source, expected] of cases) assert.deepEqual(bridgeConstants(source), expected, source);
+});
+
+test('a header the page could misread is refused', () => {
+  const cases = [
+    ['enum K { a, b = 1 };', /give each one its value/],
+    ['enum K { a = 1 << 2 };', /plain integer/],
+    ['inline constexpr int size = 8 * 8;', /plain integer/],
+    ['enum K { a = 1 };\ninline constexpr int a = 2;', /defined twice/],
+    ['// nothing here', /none found|no enumerators/],
+  ];
+  for (const [source, error] of cases) assert.throws(() => bridgeConstants(source), error, source);
+});
+
+test('the site\'s bridge_constants.js is what PageBridge.h says, and changes with it', () => {
+  const source = readFileSync(header, 'utf8');
+  const constants = bridgeConstants(source);
+  assert.equal(readFileSync(path.join(siteDir, 'bridge_constants.js'), 'utf8'), bridgeScript(constants));
+  // What page.js takes from it.
+  for (const name of ['pageEventMove', 'pageEventPress', 'pageEventRelease', 'pageEventKey', 'pageEventFocusLost',
+    'pageFieldX', 'pageFieldY', 'pageFieldBoxWidth', 'pageFieldBoxHeight', 'pageFieldButton', 'pageFieldAlt',
+    'pageFieldRepeat', 'pageEventFields', 'pageUnitsPerCssPixel']) {
+    assert.equal(typeof constants[name], 'number', name);
+  }
+  const changed = bridgeConstants(source.replace(/pageEventKey = 4/, 'pageEventKey = 40'));
+  assert.deepEqual(changed, { ...constants, pageEventKey: 40 });
+  // The script defines the object for the page.
+  const defined = new Function(`${bridgeScript(changed)}; return ohmPageBridge;`)();
+  assert.equal(defined.pageEventKey, 40);
+  assert.ok(Object.isFrozen(defined));
+});
+
+test('the site\'s version follows its files\' names and contents, not their order', () => {
+  const files = [['a.js', 'one'], ['b.css', 'two']];
+  const version = siteVersion(files);
+  assert.match(version, /^[0-9a-f]{20}$/);
+  assert.equal(siteVersion([...files].reverse()), version, 'order');
+  const changes = [
+    [['a.js', 'one!'], ['b.css', 'two']],
+    [['a.js', 'one'], ['c.css', 'two']],
+    [['a.js', 'one'], ['b.css', 'two'], ['c.png', '']],
+    [['a.js', 'on'], ['b.css', 'etwo']], // the same bytes split differently
+  ];
+  for (const changed of changes) assert.notEqual(siteVersion(changed), version, JSON.stringify(changed));
+});
+
+test('the worker gets the version and the files in place of its two lines', () => {
+  const template = "// head\nconst version = 'unbuilt';\nconst files = ['./'];\nconst rest = 1;\n";
+  const filled = fillWorker(template, 'abc', ['page.js', 'index.html']);
+  assert.equal(filled, '// head\nconst version = "abc";\nconst files = [\n  "./",\n  "index.html",\n  "page.js",\n];\nconst rest = 1;\n');
+  assert.throws(() => fillWorker('const files = [];\n', 'abc', []), /one "const version/);
+  assert.throws(() => fillWorker(`${template}const version = 'again';\n`, 'abc', []), /has 2/);
+});
+
+test('the built worker lists every other file of the site, with the version of their content', () => {
+  const names = readdirSync(siteDir, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(siteDir, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join('/'))
+    .filter((name) => name !== 'sw.js');
+  const worker = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+  const listed = new Function(`${worker.match(/^const files = \[[^\]]*\];$/m)[0]}; return files;`)();
+  assert.deepEqual(listed, ['./', ...names.sort()]);
+  const version = siteVersion(names.map((name) => [name, readFileSync(path.join(siteDir, name))]));
+  assert.match(worker, new RegExp(`^const version = "${version}";$`, 'm'));
+});

@@ -1,0 +1,54 @@
+// Fills in the service worker's list of site files and the site's version, so that a file the
+// build puts in the site is cached for offline use without anyone listing it, and the worker
+// (and with it the offline copy) changes exactly when the site's content does:
+//   node tools/web/site_worker.mjs TEMPLATE OUT SITE_DIR FILE...
+// FILE... are the site's files relative to SITE_DIR (every one but the worker itself). TEMPLATE
+// (web/sw.js) has the lines `const version = ...;` and `const files = [...];`, which are
+// replaced; the version is a digest of the files' names and contents.
+
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// A digest of [name, content] pairs, whatever order they come in.
+export function siteVersion(entries) {
+  const hash = createHash('sha256');
+  for (const [name, content] of [...entries].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))) {
+    const bytes = Buffer.from(content);
+    hash.update(`${name}\0${bytes.length}\0`);
+    hash.update(bytes);
+  }
+  return hash.digest('hex').slice(0, 20);
+}
+
+const versionLine = /^const version = .*;$/m;
+const filesLine = /^const files = \[[^\]]*\];$/m;
+
+// The worker's source with the site's version and files; './' (the folder) stands for
+// index.html too, as a navigation to the folder asks for it.
+export function fillWorker(template, version, names) {
+  for (const [what, pattern] of [['version', versionLine], ['files', filesLine]]) {
+    const found = template.match(new RegExp(pattern.source, 'gm'))?.length ?? 0;
+    if (found !== 1) throw new Error(`the template needs one "const ${what} = ...;" line, has ${found}`);
+  }
+  const files = ['./', ...[...names].sort()];
+  return template
+    .replace(versionLine, `const version = ${JSON.stringify(version)};`)
+    .replace(filesLine, `const files = [\n${files.map((file) => `  ${JSON.stringify(file)},`).join('\n')}\n];`);
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [template, out, siteDir, ...names] = process.argv.slice(2);
+  if (!template || !out || !siteDir || names.length === 0) {
+    console.error('usage: node site_worker.mjs TEMPLATE OUT SITE_DIR FILE...');
+    process.exit(2);
+  }
+  try {
+    const version = siteVersion(names.map((name) => [name, readFileSync(path.join(siteDir, name))]));
+    writeFileSync(out, fillWorker(readFileSync(template, 'utf8'), version, names));
+  } catch (error) {
+    console.error(`site_worker.mjs: ${error.message}`);
+    process.exit(1);
+  }
+}
