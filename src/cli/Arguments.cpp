@@ -89,7 +89,13 @@ std::string escaped(std::string_view text, std::size_t most) {
 
 } // namespace
 
-std::string quoted(std::string_view word) { return "'" + escaped(word, quotedCharacters) + "'"; }
+// Built by appending: g++ 12 with _FORTIFY_SOURCE sees a false overlap in "'" + std::string.
+std::string quoted(std::string_view word) {
+    std::string shown = "'";
+    shown += escaped(word, quotedCharacters);
+    shown += '\'';
+    return shown;
+}
 
 std::string printable(std::string_view text) { return escaped(text, std::string_view::npos); }
 
