@@ -6,7 +6,8 @@
 namespace ohm::cli {
 namespace {
 
-constexpr std::string_view optionList = "--json, --bands, --tolerance, --tempco, --series, --help and --version";
+constexpr std::string_view optionList =
+    "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version";
 
 struct OptionRule {
     std::string_view name;
@@ -20,6 +21,9 @@ constexpr OptionRule optionRules[] = {
     {"--tolerance", &Request::tolerance, "a percentage such as 1% or a colour such as brown"},
     {"--tempco", &Request::temperatureCoefficient, "ppm/K such as 50 or a colour such as red"},
     {"--series", &Request::series, "E3, E6, E12, E24, E48, E96 or E192"},
+    {"--from", &Request::from, "a list of values such as 1k,2k2,4k7 or @FILE, a file of one value a line"},
+    {"--parts", &Request::parts, "2 or 3"},
+    {"--count", &Request::count, "how many ways to list, 1 to 1000"},
 };
 
 // The length of a well-formed UTF-8 sequence at `at` for a printable character beyond ASCII
@@ -58,30 +62,36 @@ std::string optionsOf(const CommandEntry& entry) {
     return list + "--json";
 }
 
-} // namespace
-
-std::string quoted(std::string_view word) {
+// `text` with control characters and broken UTF-8 as \xNN, cut after `most` characters (an
+// escaped byte counting as one) with an ellipsis.
+std::string escaped(std::string_view text, std::size_t most) {
     static constexpr char hex[] = "0123456789abcdef";
-    std::string text = "'";
-    std::size_t shown = 0; // characters, an escaped byte counting as one
-    for (std::size_t i = 0; i < word.size(); ++shown) {
-        if (shown == quotedCharacters) return text + "…'";
-        const auto byte = static_cast<unsigned char>(word[i]);
+    std::string shown;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        if (count == most) return shown + "…";
+        const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x20 && byte < 0x7f) {
-            text += word[i];
+            shown += text[i];
             ++i;
-        } else if (const std::size_t length = printableSequence(word, i)) {
-            text += word.substr(i, length);
+        } else if (const std::size_t length = printableSequence(text, i)) {
+            shown += text.substr(i, length);
             i += length;
         } else {
-            text += "\\x";
-            text += hex[byte >> 4];
-            text += hex[byte & 15];
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 15];
             ++i;
         }
     }
-    return text + "'";
+    return shown;
 }
+
+} // namespace
+
+std::string quoted(std::string_view word) { return "'" + escaped(word, quotedCharacters) + "'"; }
+
+std::string printable(std::string_view text) { return escaped(text, std::string_view::npos); }
 
 std::variant<Request, UsageError> parseArguments(std::span<const std::string_view> words) {
     Request request;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "colourcode/Result.h"
+
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,7 +12,11 @@
 
 namespace ohm::cli {
 
-enum class Command { decode, encode, series, help, version };
+// Reads a file a word names (`--from @stock.txt`): its text, or why it cannot be read ("No such
+// file or directory"). The command line's own code opens no file: its caller supplies this.
+using FileReader = std::function<colourcode::Result<std::string>(std::string_view path)>;
+
+enum class Command { decode, encode, series, smd, combine, help, version };
 
 // The words of a command line, sorted into the command, its operands and its options. Only
 // the shape is checked here (known command, known option, an option the command takes, a value
@@ -22,6 +29,11 @@ struct Request final {
     std::optional<std::string_view> tolerance;
     std::optional<std::string_view> temperatureCoefficient;
     std::optional<std::string_view> series;
+    std::optional<std::string_view> from;
+    std::optional<std::string_view> parts;
+    std::optional<std::string_view> count;
+    // Reads the file of `--from @FILE`: set by runCommand from what its caller supplies.
+    const FileReader* readFile = nullptr;
 };
 
 // A one-line message for the user, without the program name.
@@ -41,5 +53,7 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
 // many, on a character boundary, and ends in "…" before the closing quote.
 inline constexpr std::size_t quotedCharacters = 40;
 std::string quoted(std::string_view word);
+// A text from elsewhere (a line of a user's file in a message) with the same escapes, uncut.
+std::string printable(std::string_view text);
 
 } // namespace ohm::cli

@@ -25,14 +25,29 @@ Commands:
                      band is a zero-ohm link
                        ohmchromatix decode yellow violet red gold
                        ohmchromatix decode BN BK BK BN BN RD
-  encode VALUE       the bands of a value, and whether it is in the series its tolerance fits
+  encode VALUE       the bands of a value, whether it is in the series its tolerance fits,
+                     and its SMD codes; a letter after the value is its tolerance (4K7J)
         [--bands 3|4|5|6] [--tolerance 1%|F|brown|none|...] [--tempco 50|red|...]
                        ohmchromatix encode 4k7
                        ohmchromatix encode 4k75 --bands 6 --tolerance 0.1% --tempco 25
   series VALUE       the preferred series (E3 to E192) holding a value; in each, the
-                     neighbours, how far the value lies from them and the nearer one
+                     neighbours, how far the value lies from them and the nearer one;
+                     after a tolerance letter (4K7J) only the series it implies
         [--series E3|E6|E12|E24|E48|E96|E192]
                        ohmchromatix series 4k8 --series E24
+  smd CODE           the value of a surface-mount code: 3 digits (472), 4 digits (4702),
+                     R for the point (4R7, R47) or EIA-96 (01C); both readings where two
+                     schemes read a code (10R)
+                       ohmchromatix smd 01C
+  combine VALUE      the best ways to make a value from 1 to 3 parts, in series and in
+                     parallel, ranked by error, then fewer parts; from E24 across 1 Ω
+                     to 10 MΩ, another series, or the parts at hand (a list, or @FILE
+                     with one value a line); --tolerance (or a letter after the value)
+                     gives the parts' bands and, without --series or --from, the series
+        [--series E3|...|E192 | --from 1k,2k2,4k7|@FILE] [--parts 2|3]
+        [--tolerance 1%|F|...] [--count N (5)]
+                       ohmchromatix combine 4k8 --series E12 --parts 2
+                       ohmchromatix combine 3k3 --from 1k,2k2,4k7,10k
   --help             this text (also after a command's words)
   --version          the version (alone, or with --json)
 
@@ -40,7 +55,8 @@ Options:
   --json             the same facts as one JSON object; a refusal is one too, on
                      standard error
 
-Values:     4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k
+Values:     4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k, and
+            4K7J 1K00F: a tolerance letter after the letter code
 Tolerances: 10% ±5% +-2% 1 0.5% (percent), M K J G F D C B (IEC letters), colours, none
 Colours:    black brown red orange yellow green blue violet (purple) grey (gray) white gold
             silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
@@ -87,10 +103,11 @@ bool writeAll(int descriptor, std::string_view text) {
 
 } // namespace
 
-CommandOutcome runCommand(std::span<const std::string_view> words) {
+CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile) {
     auto parsed = parseArguments(words);
     if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message);
-    const Request& request = std::get<Request>(parsed);
+    Request& request = std::get<Request>(parsed);
+    request.readFile = &readFile;
     const auto render = [&](const auto& facts) { return request.json ? jsonAnswer(facts) : textAnswer(facts); };
     switch (request.command) {
     case Command::help: return {0, render(HelpFacts{helpText}), ""};
@@ -102,6 +119,32 @@ CommandOutcome runCommand(std::span<const std::string_view> words) {
     return {0, answer.value(), ""};
 }
 
+colourcode::Result<std::string> readFileText(std::string_view path) {
+    const std::string name(path);
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return colourcode::Refusal{std::strerror(errno)};
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            const int failure = errno;
+            ::close(descriptor);
+            return colourcode::Refusal{std::strerror(failure)};
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > maxReadBytes) {
+            ::close(descriptor);
+            return colourcode::Refusal{"larger than " + std::to_string(maxReadBytes >> 20) +
+                                       " MiB, more than a list of parts can be"};
+        }
+    }
+    ::close(descriptor);
+    return text;
+}
+
 bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
 
 int runCommandLine(int argc, char** argv) { return runCommandLine(argc, argv, true); }
@@ -109,7 +152,7 @@ int runCommandLine(int argc, char** argv) { return runCommandLine(argc, argv, tr
 int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
-    const CommandOutcome outcome = runCommand(words);
+    const CommandOutcome outcome = runCommand(words, FileReader(readFileText));
     // A reader that has gone makes a write fail with EPIPE instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     int status = outcome.status;

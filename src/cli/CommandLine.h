@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Arguments.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,11 +17,18 @@ struct CommandOutcome final {
     std::string error;
 };
 
-// The commands decode, encode, series, --help and --version. `words` are the arguments after
-// the program name (at least one: without arguments the program opens its window instead).
-// It never touches the display, file descriptors, signals or the environment: nothing of the
-// platform is linked into it, and the page's module calls it as it is.
-CommandOutcome runCommand(std::span<const std::string_view> words);
+// The commands decode, encode, series, smd, combine, --help and --version. `words` are the
+// arguments after the program name (at least one: without arguments the program opens its
+// window instead). It never touches the display, file descriptors, signals or the environment:
+// nothing of the platform is linked into it, and the page's module calls it as it is. The one
+// file a command reads (combine's --from @FILE) is read by `readFile`, which the caller
+// supplies; without one such a word is refused ("files cannot be read here"), as in the page.
+CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile = {});
+
+// The reader runCommandLine gives runCommand: a file's text, at most `maxReadBytes` of it, or
+// the system's reason ("No such file or directory").
+inline constexpr std::size_t maxReadBytes = 1 << 20;
+colourcode::Result<std::string> readFileText(std::string_view path);
 
 // Whether descriptor 1 is open. main() asks before it opens /dev/null on closed standard
 // descriptors, so that an answer for a closed standard output is not lost without a word.

@@ -17,11 +17,14 @@ colourcode::Result<std::string> answer(const Request& request) {
 constexpr std::array<std::string_view, 0> noOptions{};
 constexpr std::array<std::string_view, 3> encodeOptions{"--bands", "--tolerance", "--tempco"};
 constexpr std::array<std::string_view, 1> seriesOptions{"--series"};
+constexpr std::array<std::string_view, 5> combineOptions{"--series", "--from", "--parts", "--tolerance", "--count"};
 
 constexpr CommandEntry commands[] = {
     {Command::decode, "decode", noOptions, answer<DecodeFacts, decodeFacts>},
     {Command::encode, "encode", encodeOptions, answer<EncodeFacts, encodeFacts>},
     {Command::series, "series", seriesOptions, answer<SeriesFacts, seriesFacts>},
+    {Command::smd, "smd", noOptions, answer<SmdFacts, smdFacts>},
+    {Command::combine, "combine", combineOptions, answer<CombineFacts, combineFacts>},
 };
 
 } // namespace

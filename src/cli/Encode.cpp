@@ -16,17 +16,15 @@ struct EncodeOptions final {
     std::optional<Colour> coefficient;
 };
 
-Result<EncodeOptions> readOptions(const Request& request) {
+Result<EncodeOptions> readOptions(const Request& request, const ValueReading& value) {
     EncodeOptions options;
     if (request.bands) {
         options.bandCount = bandCountFrom(*request.bands);
         if (!options.bandCount) return Refusal{"encode: --bands " + quoted(*request.bands) + ": give 3, 4, 5 or 6"};
     }
-    if (request.tolerance) {
-        auto chosen = toleranceFrom(*request.tolerance);
-        if (const auto* failure = std::get_if<OptionFailure>(&chosen)) return Refusal{"encode: " + failure->message};
-        options.tolerance = std::get<std::optional<Colour>>(chosen);
-    }
+    const auto tolerance = chosenTolerance(request, value, "encode");
+    if (!tolerance.ok()) return tolerance.refusal();
+    options.tolerance = tolerance.value();
     if (request.temperatureCoefficient) {
         auto chosen = coefficientFrom(*request.temperatureCoefficient);
         if (const auto* failure = std::get_if<OptionFailure>(&chosen)) return Refusal{"encode: " + failure->message};
@@ -56,9 +54,10 @@ Marking markingFor(const Resistance& value, const EncodeOptions& options) {
     return marking;
 }
 
-// "--bands '4' --tolerance 'none'": the options a marking's refusal is about.
-std::string givenOptions(const Request& request) {
-    std::string text;
+// "--bands '4' --tolerance 'none'": the options a marking's refusal is about, after the value
+// where its letter gave the tolerance ("'4K7M' --bands '4'").
+std::string givenOptions(const Request& request, const ValueReading& value) {
+    std::string text = value.tolerance ? quoted(request.operands[0]) : "";
     const auto add = [&](std::string_view name, const std::optional<std::string_view>& word) {
         if (!word) return;
         if (!text.empty()) text += ' ';
@@ -93,21 +92,57 @@ EncodeFacts factsOf(const Resistance& value, const Marking& marking, const std::
     facts.series = seriesForTolerance(facts.tolerance);
     facts.member = inSeries(facts.series, value);
     if (!facts.member) facts.neighbours = seriesNeighbours(facts.series, value);
+    facts.smd = smdMarkings(value);
     return facts;
 }
 
 } // namespace
 
+Result<std::optional<std::optional<Colour>>> chosenTolerance(const Request& request, const ValueReading& value,
+                                                             std::string_view command) {
+    const std::string name(command);
+    std::optional<std::optional<Colour>> chosen;
+    if (request.tolerance) {
+        auto given = toleranceFrom(*request.tolerance);
+        if (const auto* failure = std::get_if<OptionFailure>(&given)) return Refusal{name + ": " + failure->message};
+        chosen = std::get<std::optional<Colour>>(given);
+    }
+    if (!value.tolerance) return chosen;
+    const Tolerance lettered = *value.tolerance;
+    if (chosen && toleranceOfBand(*chosen) != lettered) {
+        return Refusal{name + ": " + quoted(request.operands[0]) + " --tolerance " + quoted(*request.tolerance) +
+                       ": the letter says " + toleranceText(lettered) + ", --tolerance " +
+                       toleranceText(toleranceOfBand(*chosen)) + ": give one of them"};
+    }
+    if (chosen) return chosen;
+    auto band = toleranceBand(lettered);
+    if (const auto* failure = std::get_if<OptionFailure>(&band)) {
+        return Refusal{name + ": " + quoted(request.operands[0]) + ": " + failure->message};
+    }
+    return std::optional<std::optional<Colour>>{std::get<std::optional<Colour>>(band)};
+}
+
+std::optional<std::vector<Colour>> defaultBands(const Resistance& value, std::optional<std::optional<Colour>> tolerance) {
+    EncodeOptions options;
+    options.tolerance = tolerance;
+    const Marking marking = markingFor(value, options);
+    if (markingFault(marking)) return std::nullopt;
+    const auto encoded = encodeBands(value, marking);
+    if (!encoded.ok()) return std::nullopt;
+    return encoded.value();
+}
+
 Result<EncodeFacts> encodeFacts(const Request& request) {
     const auto value = valueOperand(request, "encode");
     if (!value.ok()) return value.refusal();
-    const auto options = readOptions(request);
+    const auto options = readOptions(request, value.value());
     if (!options.ok()) return options.refusal();
-    const Marking marking = markingFor(value.value(), options.value());
-    if (const auto fault = markingFault(marking)) return Refusal{"encode: " + givenOptions(request) + ": " + fault->reason};
-    const auto encoded = encodeBands(value.value(), marking);
+    const Resistance& resistance = value.value().value;
+    const Marking marking = markingFor(resistance, options.value());
+    if (const auto fault = markingFault(marking)) return Refusal{"encode: " + givenOptions(request, value.value()) + ": " + fault->reason};
+    const auto encoded = encodeBands(resistance, marking);
     if (!encoded.ok()) return Refusal{"encode: " + quoted(request.operands[0]) + ": " + encoded.refusal().reason};
-    return factsOf(value.value(), marking, encoded.value());
+    return factsOf(resistance, marking, encoded.value());
 }
 
 } // namespace ohm::cli

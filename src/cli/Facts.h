@@ -2,8 +2,11 @@
 
 #include "cli/Arguments.h"
 #include "colourcode/BandCode.h"
+#include "colourcode/Combine.h"
+#include "colourcode/Notation.h"
 #include "colourcode/PreferredSeries.h"
 #include "colourcode/Result.h"
+#include "colourcode/Smd.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +53,7 @@ struct EncodeFacts final {
     colourcode::Series series;                 // the series the tolerance implies
     bool member = false;
     std::optional<colourcode::Neighbours> neighbours; // when not a member
+    std::vector<colourcode::SmdMarking> smd;          // the surface-mount codes of the value
 };
 
 // A value against one series.
@@ -64,7 +68,40 @@ struct SeriesStanding final {
 
 struct SeriesFacts final {
     colourcode::Resistance value;
-    std::vector<SeriesStanding> standings; // the series asked about, E3 first
+    std::optional<colourcode::Tolerance> tolerance; // from a letter after the value (4K7J)
+    std::vector<SeriesStanding> standings;          // the series asked about, E3 first
+};
+
+struct SmdFacts final {
+    std::string code; // as read, in capitals
+    std::vector<colourcode::SmdReading> readings;
+};
+
+// A part of a way: its value and its bands, where a colour code carries the value.
+struct PartFacts final {
+    colourcode::Resistance value;
+    std::optional<std::vector<colourcode::Colour>> colours;
+};
+
+struct WayFacts final {
+    colourcode::Way way;
+    colourcode::Resistance value; // the value made, as rounded in `way.ohms`
+    std::vector<PartFacts> parts; // a, b, c of the formula
+};
+
+// What combine searched: a series across a range, a typed list or a file's list.
+enum class PartSource { series, list, file };
+
+struct CombineFacts final {
+    colourcode::Resistance target;
+    std::optional<colourcode::Tolerance> tolerance; // --tolerance, or a letter after the target
+    PartSource source = PartSource::series;
+    std::optional<colourcode::Series> series; // the series searched
+    std::string fileName;                     // of --from @FILE
+    std::size_t valueCount = 0;               // distinct values searched
+    colourcode::Resistance lowest, highest;
+    int maxParts = 3;
+    std::vector<WayFacts> ways;
 };
 
 struct HelpFacts final {
@@ -80,26 +117,47 @@ struct VersionFacts final {
 colourcode::Result<DecodeFacts> decodeFacts(const Request& request);
 colourcode::Result<EncodeFacts> encodeFacts(const Request& request);
 colourcode::Result<SeriesFacts> seriesFacts(const Request& request);
+colourcode::Result<SmdFacts> smdFacts(const Request& request);
+colourcode::Result<CombineFacts> combineFacts(const Request& request);
 
 // The facts of one reading, as decode and its other reading give them.
 ReadingFacts readingFacts(std::vector<colourcode::Colour> colours, const colourcode::BandReading& reading);
 
-// The value of encode and series: one operand, read by the notation rules, not zero.
-colourcode::Result<colourcode::Resistance> valueOperand(const Request& request, std::string_view command);
+// The value of encode, series and combine: one operand, read by the notation rules with a
+// tolerance letter after it where there is one (4K7J), not zero.
+colourcode::Result<colourcode::ValueReading> valueOperand(const Request& request, std::string_view command);
+
+// The bands encode gives a value when told no more than a tolerance (a band colour, or none for
+// the 3-band code) or nothing: see Encode.cpp. Nothing where no code carries the value.
+std::optional<std::vector<colourcode::Colour>> defaultBands(const colourcode::Resistance& value,
+                                                            std::optional<std::optional<colourcode::Colour>> tolerance);
+
+// The tolerance band of --tolerance and of a letter after the value, which must agree: the
+// band (a colour, or none for ±20 %), nothing when neither is given, or the refusal naming
+// both. `command` starts the message.
+colourcode::Result<std::optional<std::optional<colourcode::Colour>>> chosenTolerance(const Request& request,
+                                                                                    const colourcode::ValueReading& value,
+                                                                                    std::string_view command);
 
 // Hundredths as a decimal number: "2.13", "-5.88", "0".
 std::string hundredthsText(std::int64_t hundredths);
+// An error in per cent as people read it: "+2.08 %", "-0.0417 %", "0 %".
+std::string errorText(const colourcode::RoundedDecimal& percent);
 
 // The answers: the facts one a line for people, or one JSON object on one line. Both end in a
 // line feed.
 std::string textAnswer(const DecodeFacts& facts);
 std::string textAnswer(const EncodeFacts& facts);
 std::string textAnswer(const SeriesFacts& facts);
+std::string textAnswer(const SmdFacts& facts);
+std::string textAnswer(const CombineFacts& facts);
 std::string textAnswer(const HelpFacts& facts);
 std::string textAnswer(const VersionFacts& facts);
 std::string jsonAnswer(const DecodeFacts& facts);
 std::string jsonAnswer(const EncodeFacts& facts);
 std::string jsonAnswer(const SeriesFacts& facts);
+std::string jsonAnswer(const SmdFacts& facts);
+std::string jsonAnswer(const CombineFacts& facts);
 std::string jsonAnswer(const HelpFacts& facts);
 std::string jsonAnswer(const VersionFacts& facts);
 

@@ -20,15 +20,24 @@ void writeColours(JsonWriter& json, const std::vector<Colour>& bands) {
     json.endArray();
 }
 
+// A tolerance object, or null.
+void writeToleranceObject(JsonWriter& json, std::optional<Tolerance> tolerance) {
+    if (!tolerance) {
+        json.null();
+        return;
+    }
+    json.beginObject()
+        .key("percent")
+        .number(decimalText(tolerance->hundredthsOfPercent, -2))
+        .key("text")
+        .string(toleranceText(*tolerance))
+        .endObject();
+}
+
 // "tolerance" and "range".
 void writeTolerance(JsonWriter& json, Tolerance tolerance, const ToleranceRange& range) {
-    json.key("tolerance")
-        .beginObject()
-        .key("percent")
-        .number(decimalText(tolerance.hundredthsOfPercent, -2))
-        .key("text")
-        .string(toleranceText(tolerance))
-        .endObject();
+    json.key("tolerance");
+    writeToleranceObject(json, tolerance);
     json.key("range").beginObject();
     writeValue(json, "low", range.low);
     writeValue(json, "high", range.high);
@@ -60,6 +69,28 @@ std::string_view nearerName(Nearer nearer) {
     case Nearer::both: break;
     }
     return "both";
+}
+
+std::string_view arrangementName(Arrangement arrangement) {
+    switch (arrangement) {
+    case Arrangement::single: return "single";
+    case Arrangement::series: return "series";
+    case Arrangement::parallel: return "parallel";
+    case Arrangement::series3: return "series_of_3";
+    case Arrangement::parallel3: return "parallel_of_3";
+    case Arrangement::seriesInParallel: return "series_in_parallel";
+    case Arrangement::parallelInSeries: return "parallel_in_series";
+    }
+    return "";
+}
+
+std::string_view sourceName(PartSource source) {
+    switch (source) {
+    case PartSource::series: return "series";
+    case PartSource::list: return "list";
+    case PartSource::file: return "file";
+    }
+    return "";
 }
 
 std::string finished(const JsonWriter& json) { return json.text() + "\n"; }
@@ -130,6 +161,11 @@ std::string jsonAnswer(const EncodeFacts& facts) {
         json.key("below").null().key("above").null();
     }
     json.endObject();
+    json.key("smd").beginArray();
+    for (const SmdMarking& marking : facts.smd) {
+        json.beginObject().key("scheme").string(smdSchemeName(marking.scheme)).key("code").string(marking.code).endObject();
+    }
+    json.endArray();
     return finished(json.endObject());
 }
 
@@ -154,6 +190,89 @@ std::string jsonAnswer(const SeriesFacts& facts) {
             .number(hundredthsText(standing.offsetFromAbove))
             .endObject();
         json.key("nearer").string(nearerName(standing.nearer));
+        json.endObject();
+    }
+    json.endArray().key("tolerance");
+    writeToleranceObject(json, facts.tolerance);
+    return finished(json.endObject());
+}
+
+std::string jsonAnswer(const SmdFacts& facts) {
+    JsonWriter json;
+    json.beginObject().key("command").string("smd").key("code").string(facts.code).key("readings").beginArray();
+    for (const SmdReading& reading : facts.readings) {
+        json.beginObject().key("scheme").string(smdSchemeName(reading.scheme));
+        writeValue(json, "value", reading.value);
+        if (reading.tolerance) {
+            writeTolerance(json, *reading.tolerance, toleranceRange(reading.value, *reading.tolerance));
+        } else {
+            json.key("tolerance").null().key("range").null();
+        }
+        json.key("zero_ohm_link").boolean(reading.zeroOhmLink).endObject();
+    }
+    json.endArray().key("ambiguous").boolean(facts.readings.size() > 1);
+    return finished(json.endObject());
+}
+
+std::string jsonAnswer(const CombineFacts& facts) {
+    JsonWriter json;
+    json.beginObject().key("command").string("combine");
+    writeValue(json, "target", facts.target);
+    json.key("tolerance");
+    writeToleranceObject(json, facts.tolerance);
+    json.key("searched").beginObject().key("source").string(sourceName(facts.source)).key("series");
+    if (facts.series) {
+        json.string(seriesName(*facts.series));
+    } else {
+        json.null();
+    }
+    json.key("file");
+    if (facts.source == PartSource::file) {
+        json.string(printable(facts.fileName));
+    } else {
+        json.null();
+    }
+    json.key("values").number(std::to_string(facts.valueCount));
+    writeValue(json, "lowest", facts.lowest);
+    writeValue(json, "highest", facts.highest);
+    json.endObject().key("max_parts").number(std::to_string(facts.maxParts)).key("ways").beginArray();
+    for (const WayFacts& way : facts.ways) {
+        json.beginObject()
+            .key("arrangement")
+            .string(arrangementName(way.way.arrangement))
+            .key("formula")
+            .string(arrangementFormula(way.way.arrangement))
+            .key("parts")
+            .beginArray();
+        for (const PartFacts& part : way.parts) {
+            json.beginObject();
+            writeValue(json, "value", part.value);
+            if (part.colours) {
+                writeColours(json, *part.colours);
+            } else {
+                json.key("colours").null();
+            }
+            json.endObject();
+        }
+        json.endArray();
+        json.key("value")
+            .beginObject()
+            .key("ohms")
+            .number(way.value.decimalText())
+            .key("text")
+            .string(way.value.siText())
+            .key("exact")
+            .boolean(way.way.ohms.exact)
+            .endObject();
+        json.key("error")
+            .beginObject()
+            .key("percent")
+            .number(way.way.errorPercent.text())
+            .key("text")
+            .string(errorText(way.way.errorPercent))
+            .key("exact")
+            .boolean(way.way.errorPercent.exact)
+            .endObject();
         json.endObject();
     }
     json.endArray();

@@ -89,20 +89,36 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_vie
     }
     if (!hundredths) hundredths = percentFrom(word);
     if (!hundredths) return refuse("not a tolerance: give " + std::string(toleranceWords));
-    if (*hundredths == noBandTolerance.hundredthsOfPercent) return std::optional<Colour>{};
+    auto band = toleranceBand(Tolerance{*hundredths});
+    if (auto* failure = std::get_if<OptionFailure>(&band)) return refuse(failure->message);
+    return band;
+}
+
+std::variant<std::optional<Colour>, OptionFailure> toleranceBand(Tolerance tolerance) {
+    if (tolerance == noBandTolerance) return std::optional<Colour>{};
     std::vector<Colour> matches;
     for (Colour colour : allColours) {
-        const auto tolerance = toleranceOf(colour);
-        if (tolerance && tolerance->hundredthsOfPercent == *hundredths) matches.push_back(colour);
+        if (toleranceOf(colour) == tolerance) matches.push_back(colour);
     }
     if (matches.size() > 1) {
-        return refuse(toleranceText(Tolerance{*hundredths}) + " is marked " + std::string(colourName(matches[0])) + " or " +
-                      std::string(colourName(matches[1])) + ": give the colour");
+        return OptionFailure{toleranceText(tolerance) + " is marked " + std::string(colourName(matches[0])) + " or " +
+                             std::string(colourName(matches[1])) + ": give the colour"};
     }
-    if (matches.empty()) {
-        return refuse("no band marks " + toleranceText(Tolerance{*hundredths}) + ": give " + std::string(toleranceWords));
-    }
+    if (matches.empty()) return OptionFailure{"no band marks " + toleranceText(tolerance) + ": give " + std::string(toleranceWords)};
     return std::optional<Colour>{matches[0]};
+}
+
+Tolerance toleranceOfBand(std::optional<Colour> band) { return band ? *toleranceOf(*band) : noBandTolerance; }
+
+std::optional<int> wholeNumberFrom(std::string_view word, int low, int high) {
+    if (word.empty() || word.size() > 4) return std::nullopt;
+    int number = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (number < low || number > high) return std::nullopt;
+    return number;
 }
 
 std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {

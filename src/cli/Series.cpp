@@ -12,6 +12,8 @@ std::string hundredthsText(std::int64_t hundredths) {
     return text;
 }
 
+// All seven series; the one of --series; else, after a tolerance letter (4K7J), the one the
+// tolerance implies, the series such parts are made in.
 Result<SeriesFacts> seriesFacts(const Request& request) {
     const auto value = valueOperand(request, "series");
     if (!value.ok()) return value.refusal();
@@ -20,8 +22,10 @@ Result<SeriesFacts> seriesFacts(const Request& request) {
         const auto named = seriesFromName(*request.series);
         if (!named) return Refusal{"series: --series " + quoted(*request.series) + ": give E3, E6, E12, E24, E48, E96 or E192"};
         chosen = {*named};
+    } else if (value.value().tolerance) {
+        chosen = {seriesForTolerance(*value.value().tolerance)};
     }
-    SeriesFacts facts{value.value(), {}};
+    SeriesFacts facts{value.value().value, value.value().tolerance, {}};
     for (Series series : chosen) {
         const Neighbours neighbours = *seriesNeighbours(series, facts.value);
         facts.standings.push_back(SeriesStanding{series, inSeries(series, facts.value), neighbours,

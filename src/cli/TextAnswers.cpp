@@ -1,6 +1,7 @@
 #include "cli/Facts.h"
 #include "cli/OptionValues.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ohm::cli {
@@ -36,6 +37,42 @@ std::string verdict(Likelier likelier) {
     case Likelier::undecided: break;
     }
     return "cannot tell";
+}
+
+// "472 (3-digit), 4701 (4-digit)".
+std::string markingList(const std::vector<SmdMarking>& markings) {
+    std::string text;
+    for (const SmdMarking& marking : markings) {
+        if (!text.empty()) text += ", ";
+        text += marking.code + " (" + std::string(smdSchemeName(marking.scheme)) + ")";
+    }
+    return text.empty() ? "none" : text;
+}
+
+// "4.7 kΩ + 100 Ω": the formula with the parts in it.
+std::string formulaWith(const WayFacts& way) {
+    std::string text;
+    for (char c : arrangementFormula(way.way.arrangement)) {
+        if (c >= 'a' && c <= 'c') {
+            text += way.parts[static_cast<std::size_t>(c - 'a')].value.siText();
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// "E24 from 1 Ω to 10 MΩ, 169 values".
+std::string searchedText(const CombineFacts& facts) {
+    std::string text;
+    switch (facts.source) {
+    case PartSource::series: text = std::string(seriesName(*facts.series)); break;
+    case PartSource::list: text = "the list"; break;
+    case PartSource::file: text = quoted(facts.fileName); break;
+    }
+    text += " from " + facts.lowest.siText() + " to " + facts.highest.siText() + ", " + std::to_string(facts.valueCount) +
+            (facts.valueCount == 1 ? " value" : " values");
+    return text;
 }
 
 // "+2.13 %", "-5.88 %".
@@ -97,11 +134,16 @@ std::string textAnswer(const EncodeFacts& facts) {
         text += "nearest below in " + name + ": " + facts.neighbours->below.siText() + "\n";
         text += "nearest above in " + name + ": " + facts.neighbours->above.siText() + "\n";
     }
+    text += "SMD codes: " + markingList(facts.smd) + "\n";
     return text;
 }
 
 std::string textAnswer(const SeriesFacts& facts) {
     std::string text = "value: " + facts.value.siText() + "\n";
+    if (facts.tolerance) {
+        text += "tolerance: " + toleranceText(*facts.tolerance) + ", the series of such parts: " +
+                std::string(seriesName(seriesForTolerance(*facts.tolerance))) + "\n";
+    }
     std::string holding;
     for (const SeriesStanding& standing : facts.standings) {
         if (!standing.member) continue;
@@ -120,6 +162,42 @@ std::string textAnswer(const SeriesFacts& facts) {
                 : standing.nearer == Nearer::above ? neighbours.above.siText()
                                                    : std::string("both alike");
         text += "\n";
+    }
+    return text;
+}
+
+std::string textAnswer(const SmdFacts& facts) {
+    std::string text = "code: " + facts.code + "\n";
+    for (const SmdReading& reading : facts.readings) {
+        text += std::string(smdSchemeName(reading.scheme)) + ": " + reading.value.siText();
+        if (reading.zeroOhmLink) {
+            text += ", a zero-ohm link";
+        } else if (reading.tolerance) {
+            text += ", tolerance " + toleranceText(*reading.tolerance) + ", range " +
+                    rangeText(toleranceRange(reading.value, *reading.tolerance));
+        } else {
+            text += ", tolerance not stated";
+        }
+        text += "\n";
+    }
+    if (facts.readings.size() > 1) text += "note: two schemes read " + facts.code + "; the code alone does not tell which\n";
+    return text;
+}
+
+std::string textAnswer(const CombineFacts& facts) {
+    std::string text = "target: " + facts.target.siText() + "\n";
+    if (facts.tolerance) text += "tolerance: " + toleranceText(*facts.tolerance) + "\n";
+    text += "searched: " + searchedText(facts) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
+    for (std::size_t i = 0; i < facts.ways.size(); ++i) {
+        const WayFacts& way = facts.ways[i];
+        text += std::to_string(i + 1) + ". " + formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") + way.value.siText() +
+                ", error " + (way.way.errorPercent.exact ? "" : "≈ ") + errorText(way.way.errorPercent) + "\n";
+        std::vector<Resistance> shown;
+        for (const PartFacts& part : way.parts) {
+            if (std::find(shown.begin(), shown.end(), part.value) != shown.end()) continue;
+            shown.push_back(part.value);
+            text += "   " + part.value.siText() + ": " + (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
+        }
     }
     return text;
 }

@@ -1,14 +1,22 @@
 #include "cli/Facts.h"
 
-#include "colourcode/Notation.h"
-
 #include <string>
 
 namespace ohm::cli {
 
 using namespace ohm::colourcode;
 
-Result<Resistance> valueOperand(const Request& request, std::string_view command) {
+namespace {
+
+std::string_view zeroReason(std::string_view command) {
+    if (command == "series") return "zero is in no series";
+    if (command == "combine") return "zero ohms is made by a zero-ohm link, not by resistors";
+    return "zero has no figures to mark (a zero-ohm link carries one black band)";
+}
+
+} // namespace
+
+Result<ValueReading> valueOperand(const Request& request, std::string_view command) {
     const std::string name(command);
     if (request.operands.empty()) return Refusal{name + " needs a value, as in: ohmchromatix " + name + " 4k7"};
     if (request.operands.size() > 1) {
@@ -16,13 +24,9 @@ Result<Resistance> valueOperand(const Request& request, std::string_view command
                        ": one value only (put a value with a blank in quotes: \"4.7 kΩ\")"};
     }
     const std::string_view word = request.operands[0];
-    const auto parsed = parseResistance(word);
+    const auto parsed = parseValue(word);
     if (!parsed.ok()) return Refusal{name + ": " + quoted(word) + ": " + parsed.refusal().reason};
-    if (parsed.value().isZero()) {
-        return Refusal{name + ": " + quoted(word) +
-                       (command == "series" ? ": zero is in no series"
-                                            : ": zero has no figures to mark (a zero-ohm link carries one black band)")};
-    }
+    if (parsed.value().value.isZero()) return Refusal{name + ": " + quoted(word) + ": " + std::string(zeroReason(command))};
     return parsed.value();
 }
 

@@ -66,22 +66,22 @@ TEST(CommandLine, Answers) {
         {{"encode", "4k7"},
          "value: 4.7 kΩ\nband 1: yellow (first figure 4)\nband 2: violet (second figure 7)\n"
          "band 3: red (multiplier x100)\nband 4: gold (tolerance ±5 %)\ncolours: yellow violet red gold\n"
-         "tolerance: ±5 %\nrange: 4.465 kΩ to 4.935 kΩ\nE24: 4.7 kΩ is a member\n"},
+         "tolerance: ±5 %\nrange: 4.465 kΩ to 4.935 kΩ\nE24: 4.7 kΩ is a member\nSMD codes: 472 (3-digit), 4701 (4-digit)\n"},
         {{"encode", "4k8"},
          "value: 4.8 kΩ\nband 1: yellow (first figure 4)\nband 2: grey (second figure 8)\n"
          "band 3: red (multiplier x100)\nband 4: gold (tolerance ±5 %)\ncolours: yellow grey red gold\n"
          "tolerance: ±5 %\nrange: 4.56 kΩ to 5.04 kΩ\nE24: 4.8 kΩ is not a member\n"
-         "nearest below in E24: 4.7 kΩ\nnearest above in E24: 5.1 kΩ\n"},
+         "nearest below in E24: 4.7 kΩ\nnearest above in E24: 5.1 kΩ\nSMD codes: 482 (3-digit), 4801 (4-digit)\n"},
         {{"encode", "0R47", "--bands", "3"},
          "value: 0.47 Ω\nband 1: yellow (first figure 4)\nband 2: violet (second figure 7)\n"
          "band 3: silver (multiplier x0.01)\ncolours: yellow violet silver\ntolerance: ±20 % (no band)\n"
-         "range: 0.376 Ω to 0.564 Ω\nE6: 0.47 Ω is a member\n"},
+         "range: 0.376 Ω to 0.564 Ω\nE6: 0.47 Ω is a member\nSMD codes: R47 (3-digit), R470 (4-digit)\n"},
         {{"encode", "10k", "--bands=6", "--tolerance=0.1%", "--tempco=25"},
          "value: 10 kΩ\nband 1: brown (first figure 1)\nband 2: black (second figure 0)\n"
          "band 3: black (third figure 0)\nband 4: red (multiplier x100)\nband 5: violet (tolerance ±0.1 %)\n"
          "band 6: yellow (temperature coefficient 25 ppm/K)\ncolours: brown black black red violet yellow\n"
          "tolerance: ±0.1 %\nrange: 9.99 kΩ to 10.01 kΩ\ntemperature coefficient: 25 ppm/K\n"
-         "E192: 10 kΩ is a member\n"},
+         "E192: 10 kΩ is a member\nSMD codes: 103 (3-digit), 1002 (4-digit), 01C (EIA-96)\n"},
         {{"series", "4k8", "--series", "E24"},
          "value: 4.8 kΩ\nmember of: none\nE24: not a member, next below 4.7 kΩ (+2.13 %), next above 5.1 kΩ (-5.88 %), "
          "nearer 4.7 kΩ\n"},
@@ -167,13 +167,13 @@ struct Refusal {
 // Bad input: one line naming the word at fault and what would be accepted, status 2, no output.
 TEST(CommandLine, Refusals) {
     const std::vector<Refusal> cases{
-        {{"frobnicate"}, "unknown command 'frobnicate': the commands are decode, encode, series, --help or --version"},
+        {{"frobnicate"}, "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, --help or --version"},
         {{"-h", "--bands", "4"}, "'--bands': an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"},
         // Every word must be one the command line takes, beside --help and --version too.
-        {{"--version", "extra"}, "unknown command 'extra': the commands are decode, encode, series, --help or --version"},
-        {{"--help", "garbage"}, "unknown command 'garbage': the commands are decode, encode, series, --help or --version"},
+        {{"--version", "extra"}, "unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version"},
+        {{"--help", "garbage"}, "unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version"},
         {{"--frob", "--help"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --help and --version"},
+         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
         {{"decode", "red", "red", "red", "--version"}, "'decode': --version takes no other words but --json"},
         // No part starts with a black figure: the other end does not count then.
@@ -204,8 +204,8 @@ TEST(CommandLine, Refusals) {
          "encode: --tempco '±30 ppm/°C': no band marks 30 ppm/K: give 250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or "
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --help and --version"},
-        {{"-x"}, "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --help and --version"},
+         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version"},
+        {{"-x"}, "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
@@ -273,7 +273,7 @@ TEST(CommandLine, Refusals) {
         {{"decode", "red\nred", "red", "red"},
          "decode: 'red\\x0ared' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), "
          "grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
-        {{"\x1b[2J\xff\xc2\x85\xce\xa9"}, "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, --help or --version"},
+        {{"\x1b[2J\xff\xc2\x85\xce\xa9"}, "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or --version"},
     };
     for (const Refusal& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -339,17 +339,18 @@ TEST(CommandLine, JsonAnswers) {
          R"("colours":["yellow","grey","red","gold"],"tolerance":{"percent":5,"text":"±5 %"},)"
          R"("range":{"low":{"ohms":4560,"text":"4.56 kΩ"},"high":{"ohms":5040,"text":"5.04 kΩ"}},)"
          R"("temperature_coefficient":null,"series":{"name":"E24","member":false,)"
-         R"("below":{"ohms":4700,"text":"4.7 kΩ"},"above":{"ohms":5100,"text":"5.1 kΩ"}}})"
+         R"("below":{"ohms":4700,"text":"4.7 kΩ"},"above":{"ohms":5100,"text":"5.1 kΩ"}},)"
+         R"("smd":[{"scheme":"3-digit","code":"482"},{"scheme":"4-digit","code":"4801"}]})"
          "\n"},
         {{"series", "R47", "--series", "e3", "--json"},
          R"({"command":"series","value":{"ohms":0.47,"text":"0.47 Ω"},"member_of":["E3"],"series":[)"
          R"({"name":"E3","member":true,"below":{"ohms":0.22,"text":"0.22 Ω"},"above":{"ohms":1,"text":"1 Ω"},)"
-         R"("offset_percent":{"below":113.64,"above":-53},"nearer":"above"}]})"
+         R"("offset_percent":{"below":113.64,"above":-53},"nearer":"above"}],"tolerance":null})"
          "\n"},
         {{"series", "1.2", "--series", "E6", "--json"},
          R"({"command":"series","value":{"ohms":1.2,"text":"1.2 Ω"},"member_of":[],"series":[)"
          R"({"name":"E6","member":false,"below":{"ohms":1,"text":"1 Ω"},"above":{"ohms":1.5,"text":"1.5 Ω"},)"
-         R"("offset_percent":{"below":20,"above":-20},"nearer":"both"}]})"
+         R"("offset_percent":{"below":20,"above":-20},"nearer":"both"}],"tolerance":null})"
          "\n"},
         {{"--version", "--json"}, R"({"command":"version","program":"ohmchromatix","version":")" + std::string(programVersion) + "\"}\n"},
     };
@@ -372,7 +373,7 @@ TEST(CommandLine, JsonAnswers) {
 // Under --json a refusal is one JSON object on standard error, the status unchanged.
 TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
-        {{"--json"}, R"({"command":null,"status":2,"message":"no command: give decode, encode, series, --help or --version"})"},
+        {{"--json"}, R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, --help or --version"})"},
         {{"decode", "blu", "red", "red", "--json"},
          R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
@@ -382,7 +383,7 @@ TEST(CommandLine, JsonRefusals) {
          R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)"})j"},
         {{"--json", "--version", "extra"},
          R"({"command":null,"status":2,"message":"unknown command 'extra': the commands are decode, encode, series, )"
-         R"(--help or --version"})"},
+         R"(smd, combine, --help or --version"})"},
         {{"series", "4k7", "--json", "--series", "E5"},
          R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192"})"},
     };

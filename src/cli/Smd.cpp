@@ -1,0 +1,22 @@
+#include "cli/Facts.h"
+
+#include "text/Ascii.h"
+
+#include <string>
+
+namespace ohm::cli {
+
+using namespace ohm::colourcode;
+
+Result<SmdFacts> smdFacts(const Request& request) {
+    if (request.operands.empty()) return Refusal{"smd needs a code, as in: ohmchromatix smd 472"};
+    if (request.operands.size() > 1) return Refusal{"smd: " + quoted(request.operands[1]) + ": one code only"};
+    const std::string_view code = request.operands[0];
+    const auto readings = readSmdCode(code);
+    if (!readings.ok()) return Refusal{"smd: " + quoted(code) + ": " + readings.refusal().reason};
+    SmdFacts facts{{}, readings.value()};
+    for (char c : code) facts.code += text::asciiUpper(c);
+    return facts;
+}
+
+} // namespace ohm::cli
