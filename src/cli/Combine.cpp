@@ -76,7 +76,7 @@ Result<CombineFacts> combineFacts(const Request& request) {
         auto parts = partsFrom(request, facts);
         if (!parts.ok()) return parts.refusal();
         stock = parts.value();
-        if (std::ranges::any_of(stock, [](const Resistance& part) { return part.isZero(); })) {
+        if (std::any_of(stock.begin(), stock.end(), [](const Resistance& part) { return part.isZero(); })) {
             return Refusal{"combine: --from " + quoted(*request.from) + ": a zero-ohm value among the parts; leave it out"};
         }
     } else {
