@@ -17,6 +17,8 @@ const files = [
   'page.js',
   'page.css',
   'workbench.js',
+  'companion.js',
+  'companion-worker.js',
   'workbench.css',
   'manifest.webmanifest',
   'icons/icon-192.png',
