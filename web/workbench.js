@@ -76,8 +76,8 @@ function answerFor(words, { status, output, error }) {
 
 // Runs commands in a worker (companion-worker.js), one at a time: a newer search supersedes one
 // still running, whose worker is stopped (its answer is no longer wanted) and replaced. The
-// promise gives the outcome, or null for a superseded search. Where no worker can start, the
-// module on this thread answers.
+// promise gives the outcome, or null for a superseded search; its `via` says who answered:
+// "worker", or "page" where no worker could start and the module on this thread answered.
 function workerRunner(companion) {
   let worker = null;
   let usable = typeof Worker === 'function';
@@ -93,14 +93,14 @@ function workerRunner(companion) {
     usable = false;
     worker?.terminate();
     worker = null;
-    if (running) finish(companion.run(running.words));
+    if (running) finish({ ...companion.run(running.words), via: 'page' });
   };
   function spawn() {
     worker = new Worker(new URL('./companion-worker.js', import.meta.url), { type: 'module' });
     worker.addEventListener('message', ({ data }) => {
       if (!running || data.id !== running.id) return;
       if (data.failed) fallBack();
-      else finish({ status: data.status, output: data.output, error: data.error });
+      else finish({ status: data.status, output: data.output, error: data.error, via: 'worker' });
     });
     worker.addEventListener('error', fallBack);
   }
@@ -118,7 +118,7 @@ function workerRunner(companion) {
         usable = false;
       }
     }
-    if (!usable) return finish(companion.run(words));
+    if (!usable) return finish({ ...companion.run(words), via: 'page' });
     worker.postMessage({ id: running.id, words });
   });
 }
@@ -347,6 +347,8 @@ function start(companion) {
   // The bands of an answer in reading order, each with what it stands for there.
   function readingBands(facts) {
     const count = facts.colours.length;
+    // A zero-ohm link's single black band has no role among the band counts.
+    if (facts.zero_ohm_link) return facts.colours.map((name) => ({ colour: name, says: facts.value.text }));
     return facts.colours.map((name, position) => ({
       colour: name,
       says: meaning(byName.get(name), roles[count][position]) ?? '',
@@ -557,6 +559,7 @@ function start(companion) {
     setInvalid(combineValue, combineError, aboutList ? null : refusal);
     if (!refusal) showWays(facts);
     combineAnswer.dataset.words = JSON.stringify(words);
+    combineAnswer.dataset.via = outcome.via;
     return !refusal;
   }
   combineList.dataset.hint = 'combine-list-hint';

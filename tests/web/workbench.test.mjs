@@ -4,16 +4,11 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchBrowser, openSession } from './lib/harness.mjs';
-import { answerOf, commandLine, drawingOf, openWorkbench } from './lib/workbench.mjs';
+import { answerOf, codeOf, commandLine, drawingOf, openWorkbench } from './lib/workbench.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
-
-const codeOf = {
-  black: 'BK', brown: 'BN', red: 'RD', orange: 'OG', yellow: 'YE', green: 'GN', blue: 'BU', violet: 'VT',
-  grey: 'GY', white: 'WH', gold: 'GD', silver: 'SR', pink: 'PK',
-};
 
 // Words the command line takes, some with a letter outside ASCII, some refused.
 const commands = [
