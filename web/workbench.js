@@ -597,10 +597,10 @@ function start(companion) {
     appliedHash = location.hash;
   }
 
-  // An option value of a select, or its first option.
-  function choose(select, value) {
+  // An option value of a select, or its default (the first option unless given).
+  function choose(select, value, fallback = select.options[0].value) {
     const found = [...select.options].some((option) => option.value === value);
-    select.value = found ? value : select.options[0].value;
+    select.value = found ? value : fallback;
   }
 
   function applyFragment() {
@@ -622,9 +622,9 @@ function start(companion) {
     const list = fragmentList(parameters, 'from');
     combineList.value = list ?? '1k, 2k2, 4k7, 10k';
     (list === null ? combineUseSeries : combineUseList).checked = true;
-    choose(combineSeries, fragmentValue(parameters, 'of') ?? 'E24');
-    choose(combineParts, fragmentValue(parameters, 'parts') ?? '2');
-    choose(combineCount, fragmentValue(parameters, 'count') ?? '5');
+    choose(combineSeries, fragmentValue(parameters, 'of'), 'E24');
+    choose(combineParts, fragmentValue(parameters, 'parts'), '2');
+    choose(combineCount, fragmentValue(parameters, 'count'), '5');
     showRead();
     if (!showFind()) findAnswer.replaceChildren();
     if (!showSeries()) seriesAnswer.replaceChildren();

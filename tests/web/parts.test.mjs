@@ -182,3 +182,167 @@ test('a refused value or list entry shows the command line\'s message at its fie
   assert.match(await page.locator('#combine-list-error').textContent(), /^ohmchromatix: combine: --from '@stock.txt': files cannot be read here/);
   assert.equal(await page.locator('#combine-value').getAttribute('aria-invalid'), null);
 });
+
+const startWords = ['combine', '4k8', '--series', 'E24', '--parts', '2', '--count', '5'];
+
+test('the state lives in the URL: a link opens the same answers and Back returns to the last', async (t) => {
+  const { page, url, context } = await openSession(t, browser);
+  await openWorkbench(page, url);
+  await waitForWays(page, startWords);
+  await page.locator('#smd-code').fill('4R7');
+  await page.locator('#smd-code').press('Enter');
+  assert.match(new URL(page.url()).hash, /(^#|&)smd=4R7(&|$)/);
+  // Typing a list chooses it; a change of the parts searches it.
+  await page.locator('#combine-list').fill('1k, 2k2');
+  await page.locator('#combine-parts').selectOption('3');
+  const listWords = ['combine', '4k8', '--from', '1k, 2k2', '--parts', '3', '--count', '5'];
+  await waitForWays(page, listWords);
+  await page.waitForFunction(() => location.hash.includes('parts=3'));
+  const link = page.url();
+  assert.match(new URL(link).hash, /&combine=4k8&from=1k,\+2k2&parts=3$/);
+
+  const other = await context.newPage();
+  await openWorkbench(other, link);
+  await waitForWays(other, listWords);
+  assert.deepEqual(await readingsOf(other), await readingsOf(page));
+  assert.deepEqual(await waysOf(other), await waysOf(page));
+  assert.equal(await other.locator('#combine-use-list').isChecked(), true);
+  await other.close();
+
+  await page.goBack();
+  await waitForWays(page, startWords);
+  assert.equal(await page.locator('#combine-use-series').isChecked(), true);
+  assert.equal(await page.locator('#smd-code').inputValue(), '4R7');
+  await page.goBack();
+  assert.equal(await page.locator('#smd-code').inputValue(), '01C');
+  assert.equal((await readingsOf(page)).readings[0].heading, 'EIA-96: 10 kΩ');
+  await page.goForward();
+  assert.equal((await readingsOf(page)).readings[0].heading, '3-digit: 4.7 Ω');
+});
+
+test('a fragment that does not fit is ignored: the defaults are shown and no script runs', async (t) => {
+  const { page, url, errors } = await openSession(t, browser);
+  const hostile = [
+    '#smd=<img src=x onerror=window.pwned=1>',
+    '#combine=<script>window.pwned=1</script>&from=<img src=x onerror=window.pwned=1>',
+    `#smd=472&from=${'1k,'.repeat(3000)}1k`, // longer than any fragment the page reads
+    `#from=${'1k,'.repeat(1500)}1k`, // a longer list than the field takes
+    '#smd=%00&combine=4k8%01&parts=4&of=E7&count=1000000',
+    '#from=1k%00,2k',
+  ];
+  for (const hash of hostile) {
+    await page.goto('about:blank');
+    await openWorkbench(page, url, hash);
+    await waitForWays(page, startWords);
+    const label = hash.slice(0, 60);
+    assert.equal((await readingsOf(page)).readings[0].heading, 'EIA-96: 10 kΩ', label);
+    assert.equal(await page.locator('#combine-use-series').isChecked(), true, label);
+    assert.equal(await page.evaluate(() => window.pwned), undefined, label);
+    assert.equal(await page.locator('#workbench img, #workbench script').count(), 0, label);
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('the keyboard alone reads a code and makes a value', async (t) => {
+  const { page, url } = await openSession(t, browser);
+  await openWorkbench(page, url);
+  await waitForWays(page, startWords);
+  await page.locator('#smd-code').focus();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('472');
+  await page.keyboard.press('Enter');
+  assert.equal((await readingsOf(page)).readings[0].heading, '3-digit: 4.7 kΩ');
+  // Tab to the search's first control, its source by the arrow keys, the parts by the arrow keys.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'combine-value');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'combine-use-series');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.locator('#combine-use-list').isChecked(), true);
+  await waitForWays(page, ['combine', '4k8', '--from', '1k, 2k2, 4k7, 10k', '--parts', '2', '--count', '5']);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'combine-list');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.locator('#combine-parts').inputValue(), '3');
+  await waitForWays(page, ['combine', '4k8', '--from', '1k, 2k2, 4k7, 10k', '--parts', '3', '--count', '5']);
+  assert.equal((await waysOf(page))[0].way, '4.7 kΩ in series with 4.7 kΩ, the pair in parallel with 10 kΩ');
+});
+
+const e192 = ['combine', '3k3', '--series', 'E192', '--parts', '3', '--count', '5'];
+
+test('the page stays responsive while a 3-part search over E192 runs, and a newer search supersedes it', async (t) => {
+  const { page, url } = await openSession(t, browser);
+  await openWorkbench(page, url);
+  await waitForWays(page, startWords);
+  // In one task: the search starts, then a frame and an input event are asked for; both are
+  // handled while the search is still running, as they could not be were it on this thread.
+  const seen = await page.evaluate(async () => {
+    const answer = document.getElementById('combine-answer');
+    const value = document.getElementById('combine-value');
+    value.value = '3k3';
+    document.getElementById('combine-series').value = 'E192';
+    document.getElementById('combine-parts').value = '3';
+    const started = performance.now();
+    document.getElementById('combine-form').requestSubmit();
+    const busy = () => answer.getAttribute('aria-busy');
+    const smd = document.getElementById('smd-code');
+    let typed = null;
+    smd.addEventListener('input', () => { typed = busy(); }, { once: true });
+    setTimeout(() => smd.dispatchEvent(new InputEvent('input', { bubbles: true, data: '1' })), 0);
+    const frame = await new Promise((resolve) => requestAnimationFrame(() => resolve(busy())));
+    await new Promise((resolve) => {
+      const check = () => (busy() === 'false' ? resolve() : setTimeout(check, 5));
+      check();
+    });
+    return { frame, typed, ms: performance.now() - started };
+  });
+  t.diagnostic(`the 3-part E192 search took ${seen.ms.toFixed(0)} ms in the page`);
+  assert.equal(seen.frame, 'true', 'an animation frame ran during the search');
+  assert.equal(seen.typed, 'true', 'an input event was handled during the search');
+  const facts = json(e192);
+  assert.equal((await waysOf(page)).length, facts.ways.length);
+  assert.equal(await page.locator('#combine-answer').getAttribute('data-words'), JSON.stringify(e192));
+
+  // A search superseded by a newer one never shows: only the newer one's ways do.
+  const answered = await page.evaluate(async () => {
+    const answer = document.getElementById('combine-answer');
+    const seenWords = [];
+    new MutationObserver(() => seenWords.push(answer.dataset.words)).observe(answer, { attributeFilter: ['data-words'] });
+    document.getElementById('combine-value').value = '4k7';
+    document.getElementById('combine-form').requestSubmit();
+    document.getElementById('combine-series').value = 'E12';
+    document.getElementById('combine-parts').value = '2';
+    document.getElementById('combine-form').requestSubmit();
+    await new Promise((resolve) => {
+      const check = () => (answer.getAttribute('aria-busy') === 'false' ? resolve() : setTimeout(check, 5));
+      check();
+    });
+    return seenWords;
+  });
+  const newer = ['combine', '4k7', '--series', 'E12', '--parts', '2', '--count', '5'];
+  assert.deepEqual(answered, [JSON.stringify(newer)]);
+  assert.equal((await waysOf(page))[0].makes, `Makes ${json(newer).ways[0].value.text}, error 0 %`);
+});
+
+test('offline, after a first load, both sections answer, the search still in its worker', async (t) => {
+  const { page, context, server, url } = await openSession(t, browser);
+  await openWorkbench(page, url);
+  await page.waitForFunction(async () => {
+    if (!navigator.serviceWorker.controller) return false;
+    const names = await caches.keys();
+    return names.length === 1 && Boolean(await (await caches.open(names[0])).match('companion-worker.js'));
+  }, null, { timeout: 15000, polling: 100 });
+  await context.setOffline(true);
+  await server.close();
+  await page.goto(`${url}#smd=10R&combine=4k8&of=E12&parts=3`);
+  await page.reload();
+  await waitRunning(page);
+  await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
+  const words = ['combine', '4k8', '--series', 'E12', '--parts', '3', '--count', '5'];
+  await waitForWays(page, words);
+  assert.equal(await page.locator('#combine-answer').getAttribute('data-via'), 'worker');
+  assert.equal((await waysOf(page)).length, json(words).ways.length);
+  assert.deepEqual((await readingsOf(page)).readings.map((reading) => reading.heading), ['Read as 3-digit: 10 Ω', 'Read as EIA-96: 1.24 Ω']);
+});
