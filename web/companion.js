@@ -1,5 +1,5 @@
 // The companion module (ohmcompanion.js/.wasm, the command line's own code) as the workbench
-// and its worker use it: a command's words in, the command line's outcome out.
+// uses it, on the page's thread and in its worker: a command's words in, the outcome out.
 
 // A started module's runner: run(words) gives { status, output, error }; colourTable() the
 // module's table of colours and band roles.
@@ -29,4 +29,18 @@ export async function startCompanion() {
       return JSON.parse(outcome(0).output);
     },
   };
+}
+
+// Started as a worker (the workbench's searches that take longer than a frame, such as combine
+// over E192 with 3 parts), it answers each message { id, words } with { id, status, output,
+// error }, or { id, failed } when the module could not start.
+if (typeof document === 'undefined' && typeof self !== 'undefined' && typeof self.postMessage === 'function') {
+  const companion = startCompanion();
+  self.addEventListener('message', async ({ data }) => {
+    try {
+      self.postMessage({ id: data.id, ...(await companion).run(data.words) });
+    } catch (error) {
+      self.postMessage({ id: data.id, failed: String(error) });
+    }
+  });
 }

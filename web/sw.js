@@ -18,7 +18,6 @@ const files = [
   'page.css',
   'workbench.js',
   'companion.js',
-  'companion-worker.js',
   'workbench.css',
   'manifest.webmanifest',
   'icons/icon-192.png',

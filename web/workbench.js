@@ -6,7 +6,7 @@
 //
 // It also reads SMD markings (smd) and finds the ways to make a value from two or three parts of
 // a series or of the user's own list (combine); that search runs in a worker
-// (companion-worker.js), so the page stays responsive while it runs.
+// (companion.js), so the page stays responsive while it runs.
 //
 // The state of the sections lives in the URL's fragment:
 //   #read=ye-vt-rd-gd&find=4k7&bands=5&tolerance=bn&tempco=rd&series=4k8&in=E24&smd=01C
@@ -74,10 +74,10 @@ function answerFor(words, { status, output, error }) {
   return { refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value` };
 }
 
-// Runs commands in a worker (companion-worker.js), one at a time: a newer search supersedes one
-// still running, whose worker is stopped (its answer is no longer wanted) and replaced. The
-// promise gives the outcome, or null for a superseded search; its `via` says who answered:
-// "worker", or "page" where no worker could start and the module on this thread answered.
+// Runs commands in a worker (companion.js started as one), one at a time: a newer search
+// supersedes one still running, whose worker is stopped (its answer is no longer wanted) and
+// replaced. The promise gives the outcome, or null for a superseded search; its `via` says who
+// answered: "worker", or "page" where no worker could start and the module here answered.
 function workerRunner(companion) {
   let worker = null;
   let usable = typeof Worker === 'function';
@@ -96,7 +96,7 @@ function workerRunner(companion) {
     if (running) finish({ ...companion.run(running.words), via: 'page' });
   };
   function spawn() {
-    worker = new Worker(new URL('./companion-worker.js', import.meta.url), { type: 'module' });
+    worker = new Worker(new URL('./companion.js', import.meta.url), { type: 'module' });
     worker.addEventListener('message', ({ data }) => {
       if (!running || data.id !== running.id) return;
       if (data.failed) fallBack();

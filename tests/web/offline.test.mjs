@@ -20,7 +20,7 @@ after(async () => { await browser?.close(); });
 
 const siteFiles = [
   '', 'index.html', 'ohmchromatix.js', 'ohmchromatix.wasm', 'ohmcompanion.js', 'ohmcompanion.wasm', 'page.js', 'page.css',
-  'workbench.js', 'workbench.css', 'companion.js', 'companion-worker.js', 'manifest.webmanifest',
+  'workbench.js', 'workbench.css', 'companion.js', 'manifest.webmanifest',
   'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png',
 ];
 

@@ -332,7 +332,7 @@ test('offline, after a first load, both sections answer, the search still in its
   await page.waitForFunction(async () => {
     if (!navigator.serviceWorker.controller) return false;
     const names = await caches.keys();
-    return names.length === 1 && Boolean(await (await caches.open(names[0])).match('companion-worker.js'));
+    return names.length === 1 && Boolean(await (await caches.open(names[0])).match('companion.js'));
   }, null, { timeout: 15000, polling: 100 });
   await context.setOffline(true);
   await server.close();
