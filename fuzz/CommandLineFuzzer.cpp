@@ -1,7 +1,8 @@
 // libFuzzer target: the command line's argument handling. The input is split at NUL bytes
 // into the words after the program name. Whatever the words, the outcome is status 0 with
 // output and no error text, or status 2 with one line on the error stream and no output;
-// under --json both are one well-formed JSON object on one line.
+// under --json both are one well-formed JSON object on one line. No file reader is given, so
+// combine's --from @FILE is refused like a word not accepted.
 #include "cli/CommandLine.h"
 #include "cli/JsonCheck.h"
 

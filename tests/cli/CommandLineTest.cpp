@@ -164,6 +164,10 @@ struct Refusal {
     std::string error;
 };
 
+constexpr std::string_view smdLooks =
+    "an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, 1R00) or EIA-96's two "
+    "digits and a letter (01C)";
+
 // Bad input: one line naming the word at fault and what would be accepted, status 2, no output.
 TEST(CommandLine, Refusals) {
     const std::vector<Refusal> cases{
@@ -273,6 +277,55 @@ TEST(CommandLine, Refusals) {
         {{"decode", "red\nred", "red", "red"},
          "decode: 'red\\x0ared' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), "
          "grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
+        // smd: what a code looks like.
+        {{"smd"}, "smd needs a code, as in: ohmchromatix smd 472"},
+        {{"smd", "472", "103"}, "smd: '103': one code only"},
+        {{"smd", ""}, "smd: '': an empty code; " + std::string(smdLooks)},
+        {{"smd", "47Q"}, "smd: '47Q': the letter Q, which no scheme uses; " + std::string(smdLooks)},
+        {{"smd", "00C"}, "smd: '00C': EIA-96 numbers its values 01 to 96, not 00; " + std::string(smdLooks)},
+        {{"smd", "97C"}, "smd: '97C': EIA-96 numbers its values 01 to 96, not 97; " + std::string(smdLooks)},
+        {{"smd", "47021"}, "smd: '47021': more than 4 characters; " + std::string(smdLooks)},
+        {{"smd", "R4R7"}, "smd: 'R4R7': two Rs (an R code has one, for the point); " + std::string(smdLooks)},
+        {{"smd", "472", "--bands", "4"}, "'--bands': smd takes --json"},
+        // Tolerance letters: the letter is the tolerance; a --tolerance that says otherwise is refused.
+        {{"encode", "4K7J", "--tolerance", "1%"},
+         "encode: '4K7J' --tolerance '1%': the letter says ±5 %, --tolerance ±1 %: give one of them"},
+        {{"encode", "4K7M", "--tolerance", "brown"},
+         "encode: '4K7M' --tolerance 'brown': the letter says ±20 %, --tolerance ±1 %: give one of them"},
+        {{"encode", "4K7M", "--bands", "4"},
+         "encode: '4K7M' --bands '4': ±20 % is marked by leaving the tolerance band off: that is the 3-band code"},
+        {{"combine", "4K7J", "--tolerance", "F"},
+         "combine: '4K7J' --tolerance 'F': the letter says ±5 %, --tolerance ±1 %: give one of them"},
+        // combine: the value, the options, the parts.
+        {{"combine"}, "combine needs a value, as in: ohmchromatix combine 4k7"},
+        {{"combine", "0"}, "combine: '0': zero ohms is made by a zero-ohm link, not by resistors"},
+        {{"combine", "-1k"}, "combine: '-1k': a resistance cannot be negative"},
+        {{"combine", "1k", "--parts", "4"}, "combine: --parts '4': give 2 or 3, the most parts a way may take"},
+        {{"combine", "1k", "--parts", "1"}, "combine: --parts '1': give 2 or 3, the most parts a way may take"},
+        {{"combine", "1k", "--count", "0"}, "combine: --count '0': give 1 to 1000"},
+        {{"combine", "1k", "--count", "1001"}, "combine: --count '1001': give 1 to 1000"},
+        {{"combine", "1k", "--count", "5x"}, "combine: --count '5x': give 1 to 1000"},
+        {{"combine", "1k", "--series", "E25"}, "combine: --series 'E25': give E3, E6, E12, E24, E48, E96 or E192"},
+        {{"combine", "1k", "--series", "E12", "--from", "1k"},
+         "combine: --series 'E12' --from '1k': give one of them, a series or the parts at hand"},
+        {{"combine", "1k", "--from", ""}, "combine: --from '': an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"},
+        {{"combine", "1k", "--from", "1k,,2k2"}, "combine: --from '1k,,2k2': entry 2 is empty"},
+        {{"combine", "1k", "--from", "1k,2k2,"}, "combine: --from '1k,2k2,': entry 3 is empty"},
+        {{"combine", "1k", "--from", "1k,blue"},
+         "combine: --from '1k,blue': entry 2, \"blue\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ "
+         "(prefixes m k M G, units Ω or ohm)"},
+        {{"combine", "1k", "--from", "2k2 0"}, "combine: --from '2k2 0': a zero-ohm value among the parts; leave it out"},
+        // A control character in an entry does not break the line.
+        {{"combine", "1k", "--from", "1k,\x1b[2J"},
+         "combine: --from '1k,\\x1b[2J': entry 2, \"\\x1b[2J\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or "
+         "4.7 kΩ (prefixes m k M G, units Ω or ohm)"},
+        {{"combine", "1k", "--from", "@"}, "combine: --from '@': give a file after the @, as in: --from @stock.txt"},
+        // runCommand alone reads no file: the page's module and the fuzz target have no reader.
+        {{"combine", "1k", "--from", "@stock.txt"}, "combine: --from '@stock.txt': files cannot be read here: give the values"},
+        {{"combine", "1.23456789k", "--from", "0.001 10M"},
+         "combine: '1.23456789k': the target and the parts span more than 12 figures, from the largest value down to "
+         "the smallest figure written; leave out figures or parts"},
+        {{"series", "4k7", "--parts", "2"}, "'--parts': series takes --series and --json"},
         {{"\x1b[2J\xff\xc2\x85\xce\xa9"}, "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or --version"},
     };
     for (const Refusal& c : cases) {
@@ -283,6 +336,205 @@ TEST(CommandLine, Refusals) {
     }
 }
 
+
+// smd: each reading named by its scheme, the tolerance it implies or "not stated".
+TEST(CommandLine, SmdAnswers) {
+    const std::vector<Answer> cases{
+        {{"smd", "472"}, "code: 472\n3-digit: 4.7 kΩ, tolerance not stated\n"},
+        {{"smd", "4702"}, "code: 4702\n4-digit: 47 kΩ, tolerance not stated\n"},
+        {{"smd", "r47"}, "code: R47\n3-digit: 0.47 Ω, tolerance not stated\n"},
+        {{"smd", "68X"}, "code: 68X\nEIA-96: 49.9 Ω, tolerance ±1 %, range 49.401 Ω to 50.399 Ω\n"},
+        {{"smd", "000"}, "code: 000\n3-digit: 0 Ω, a zero-ohm link\n"},
+        // Two schemes, two readings, never one guessed; the same value either way still counts.
+        {{"smd", "10R"},
+         "code: 10R\n3-digit: 10 Ω, tolerance not stated\nEIA-96: 1.24 Ω, tolerance ±1 %, range 1.2276 Ω to 1.2524 Ω\n"
+         "note: two schemes read 10R; the code alone does not tell which\n"},
+        {{"smd", "01R"},
+         "code: 01R\n3-digit: 1 Ω, tolerance not stated\nEIA-96: 1 Ω, tolerance ±1 %, range 0.99 Ω to 1.01 Ω\n"
+         "note: two schemes read 01R; the code alone does not tell which\n"},
+        {{"smd", "01C", "--json"},
+         R"({"command":"smd","code":"01C","readings":[{"scheme":"EIA-96","value":{"ohms":10000,"text":"10 kΩ"},)"
+         R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":9900,"text":"9.9 kΩ"},)"
+         R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"zero_ohm_link":false}],"ambiguous":false})"
+         "\n"},
+        {{"smd", "0", "--json"},
+         R"({"command":"smd","code":"0","readings":[{"scheme":"3-digit","value":{"ohms":0,"text":"0 Ω"},)"
+         R"("tolerance":null,"range":null,"zero_ohm_link":true}],"ambiguous":false})"
+         "\n"},
+    };
+    for (const Answer& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        EXPECT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
+        EXPECT_EQ(outcome.output, c.output) << joined(c.words);
+    }
+}
+
+// encode's last line: the codes that mark the value, none readable two ways (1.24 Ω is 10Y,
+// never 10R, which also reads 10 Ω).
+TEST(CommandLine, EncodeGivesSmdCodes) {
+    const struct {
+        std::string_view value;
+        std::string line;
+        std::string json;
+    } cases[] = {
+        {"4k7", "SMD codes: 472 (3-digit), 4701 (4-digit)\n",
+         R"("smd":[{"scheme":"3-digit","code":"472"},{"scheme":"4-digit","code":"4701"}]})"},
+        {"4k75", "SMD codes: 4751 (4-digit), 66B (EIA-96)\n",
+         R"("smd":[{"scheme":"4-digit","code":"4751"},{"scheme":"EIA-96","code":"66B"}]})"},
+        {"1.24", "SMD codes: 1R24 (4-digit), 10Y (EIA-96)\n",
+         R"("smd":[{"scheme":"4-digit","code":"1R24"},{"scheme":"EIA-96","code":"10Y"}]})"},
+        {"0R47", "SMD codes: R47 (3-digit), R470 (4-digit)\n",
+         R"("smd":[{"scheme":"3-digit","code":"R47"},{"scheme":"4-digit","code":"R470"}]})"},
+        {"0.047", "SMD codes: R047 (4-digit)\n", R"("smd":[{"scheme":"4-digit","code":"R047"}]})"},
+    };
+    for (const auto& c : cases) {
+        const CommandOutcome text = run({"encode", c.value});
+        ASSERT_EQ(text.status, 0) << c.value << ": " << text.error;
+        EXPECT_TRUE(text.output.ends_with(c.line)) << text.output;
+        const CommandOutcome json = run({"encode", c.value, "--json"});
+        ASSERT_EQ(json.status, 0) << c.value << ": " << json.error;
+        EXPECT_TRUE(json.output.ends_with(c.json + "\n")) << json.output;
+    }
+}
+
+// A tolerance letter after the value: encode's tolerance band, series' series and combine's
+// series and bands.
+TEST(CommandLine, ToleranceLetters) {
+    const struct {
+        std::vector<std::string_view> words;
+        std::string line;
+    } cases[] = {
+        {{"encode", "4K7J"}, "colours: yellow violet red gold"},
+        {{"encode", "4K7F"}, "colours: yellow violet red brown"},
+        {{"encode", "4K7M"}, "colours: yellow violet red"},
+        {{"encode", "1K00F"}, "colours: brown black red brown"},
+        {{"encode", "4K75B"}, "colours: yellow violet green brown violet"},
+        {{"encode", "4K7K", "--bands", "6"}, "colours: yellow violet black brown silver brown"},
+        // A --tolerance that says the same is no conflict.
+        {{"encode", "4K7J", "--tolerance", "5%"}, "colours: yellow violet red gold"},
+        {{"encode", "4K7M", "--tolerance", "none"}, "colours: yellow violet red"},
+        {{"series", "4K7F"}, "tolerance: ±1 %, the series of such parts: E96"},
+        {{"series", "4K7F"}, "E96: not a member, next below 4.64 kΩ (+1.29 %), next above 4.75 kΩ (-1.05 %), nearer 4.75 kΩ"},
+        {{"series", "4K7F", "--series", "E24"}, "E24: member, next below 4.3 kΩ (+9.3 %), next above 5.1 kΩ (-7.84 %), nearer 5.1 kΩ"},
+        {{"combine", "4K8F"}, "searched: E96 from 1 Ω to 10 MΩ, 673 values, up to 3 parts"},
+        {{"combine", "4k8", "--tolerance", "K"}, "searched: E12 from 1 Ω to 10 MΩ, 85 values, up to 3 parts"},
+        {{"combine", "4k8", "--tolerance", "K"}, "   4.7 kΩ: yellow violet red silver"},
+        {{"combine", "4K8K", "--series", "E24", "--parts", "2"}, "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 2 parts"},
+        // In a list the letter is the part's own and set aside.
+        {{"combine", "3k2", "--from", "1K0F,2K2J"}, "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %"},
+    };
+    for (const auto& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        ASSERT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
+        EXPECT_NE(("\n" + outcome.output).find("\n" + c.line + "\n"), std::string::npos) << joined(c.words) << "\n" << outcome.output;
+    }
+    // After a letter only the series it implies: one standing, and the tolerance in the JSON.
+    const CommandOutcome json = run({"series", "4K7J", "--json"});
+    EXPECT_TRUE(json.output.ends_with(R"("nearer":"above"}],"tolerance":{"percent":5,"text":"±5 %"}})"
+                                      "\n"))
+        << json.output;
+    EXPECT_EQ(json.output.find("\"E96\""), std::string::npos) << json.output;
+}
+
+// combine: each way with its formula filled in, = or ≈ for the value made, the error, and each
+// part once with its bands (none where no colour code carries it).
+TEST(CommandLine, CombineAnswers) {
+    const std::vector<Answer> cases{
+        {{"combine", "3k3", "--from", "1k,2k2,4k7,10k", "--parts", "2", "--count", "3"},
+         "target: 3.3 kΩ\nsearched: the list from 1 kΩ to 10 kΩ, 4 values, up to 2 parts\n"
+         "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error ≈ -3.03 %\n   1 kΩ: brown black red gold\n   2.2 kΩ: red red red gold\n"
+         "2. 4.7 kΩ ‖ 10 kΩ ≈ 3.19728 kΩ, error ≈ -3.11 %\n   4.7 kΩ: yellow violet red gold\n   10 kΩ: brown black orange gold\n"
+         "3. 4.7 kΩ ‖ 4.7 kΩ = 2.35 kΩ, error ≈ -28.8 %\n   4.7 kΩ: yellow violet red gold\n"},
+        {{"combine", "150", "--from", "100 4751 4751", "--tolerance", "1%", "--count", "2"},
+         "target: 150 Ω\ntolerance: ±1 %\nsearched: the list from 100 Ω to 4.751 kΩ, 2 values, up to 3 parts\n"
+         "1. (100 Ω ‖ 100 Ω) + 100 Ω = 150 Ω, error 0 %\n   100 Ω: brown black brown brown\n"
+         "2. (100 Ω + 100 Ω) ‖ 4.751 kΩ ≈ 191.921 Ω, error ≈ +27.9 %\n   100 Ω: brown black brown brown\n"
+         "   4.751 kΩ: no colour code carries it\n"},
+        {{"combine", "4k8", "--series", "E12", "--parts", "2", "--count", "3"},
+         "target: 4.8 kΩ\nsearched: E12 from 1 Ω to 10 MΩ, 85 values, up to 2 parts\n"
+         "1. 100 Ω + 4.7 kΩ = 4.8 kΩ, error 0 %\n   100 Ω: brown black brown gold\n   4.7 kΩ: yellow violet red gold\n"
+         "2. 1.5 kΩ + 3.3 kΩ = 4.8 kΩ, error 0 %\n   1.5 kΩ: brown green red gold\n   3.3 kΩ: orange orange red gold\n"
+         "3. 5.6 kΩ ‖ 33 kΩ ≈ 4.78756 kΩ, error ≈ -0.259 %\n   5.6 kΩ: green blue red gold\n"
+         "   33 kΩ: orange orange orange gold\n"},
+        {{"combine", "3k3", "--from", "1k,2k2,4k7,10k", "--parts", "2", "--count", "2", "--json"},
+         R"({"command":"combine","target":{"ohms":3300,"text":"3.3 kΩ"},"tolerance":null,)"
+         R"("searched":{"source":"list","series":null,"file":null,"values":4,"lowest":{"ohms":1000,"text":"1 kΩ"},)"
+         R"("highest":{"ohms":10000,"text":"10 kΩ"}},"max_parts":2,"ways":[)"
+         R"({"arrangement":"series","formula":"a + b","parts":[)"
+         R"({"value":{"ohms":1000,"text":"1 kΩ"},"colours":["brown","black","red","gold"]},)"
+         R"({"value":{"ohms":2200,"text":"2.2 kΩ"},"colours":["red","red","red","gold"]}],)"
+         R"("value":{"ohms":3200,"text":"3.2 kΩ","exact":true},"error":{"percent":-3.03,"text":"-3.03 %","exact":false}},)"
+         R"({"arrangement":"parallel","formula":"a ‖ b","parts":[)"
+         R"({"value":{"ohms":4700,"text":"4.7 kΩ"},"colours":["yellow","violet","red","gold"]},)"
+         R"({"value":{"ohms":10000,"text":"10 kΩ"},"colours":["brown","black","orange","gold"]}],)"
+         R"("value":{"ohms":3197.28,"text":"3.19728 kΩ","exact":false},"error":{"percent":-3.11,"text":"-3.11 %","exact":false}}]})"
+         "\n"},
+        {{"combine", "150", "--from", "4751", "--count", "1", "--json", "--tolerance", "1%"},
+         R"({"command":"combine","target":{"ohms":150,"text":"150 Ω"},"tolerance":{"percent":1,"text":"±1 %"},)"
+         R"("searched":{"source":"list","series":null,"file":null,"values":1,"lowest":{"ohms":4751,"text":"4.751 kΩ"},)"
+         R"("highest":{"ohms":4751,"text":"4.751 kΩ"}},"max_parts":3,"ways":[)"
+         R"({"arrangement":"parallel_of_3","formula":"a ‖ b ‖ c","parts":[)"
+         R"({"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null},{"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null},)"
+         R"({"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null}],)"
+         R"("value":{"ohms":1583.67,"text":"1.58367 kΩ","exact":false},"error":{"percent":956,"text":"+956 %","exact":false}}]})"
+         "\n"},
+    };
+    for (const Answer& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        ASSERT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
+        EXPECT_EQ(outcome.output, c.output) << joined(c.words);
+        EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.output) || outcome.output.front() != '{') << outcome.output;
+    }
+    // By default: E24 across 1 Ω to 10 MΩ, up to 3 parts, five ways.
+    const CommandOutcome outcome = run({"combine", "4k8"});
+    ASSERT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_NE(outcome.output.find("\nsearched: E24 from 1 Ω to 10 MΩ, 169 values, up to 3 parts\n"), std::string::npos);
+    EXPECT_NE(outcome.output.find("\n5. "), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\n6. "), std::string::npos) << outcome.output;
+}
+
+// --from @FILE goes through the reader runCommand is given, with the name after the @; what it
+// returns is read one value a line, and why it failed is in the message.
+TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
+    std::vector<std::string> asked;
+    const FileReader reader = [&](std::string_view path) -> colourcode::Result<std::string> {
+        asked.emplace_back(path);
+        if (path == "stock.txt") return std::string("# drawer 3\n1k\r\n\n  2k2  \n4K7J\n");
+        if (path == "broken.txt") return std::string("1k\n\n2.2 kΩ\n\x1b[31mred\n");
+        return colourcode::Refusal{"No such file or directory"};
+    };
+    const struct {
+        std::vector<std::string_view> words;
+        int status;
+        std::string text; // a line of the output, or the whole error
+    } cases[] = {
+        {{"combine", "3k2", "--from", "@stock.txt"}, 0, "searched: 'stock.txt' from 1 kΩ to 4.7 kΩ, 3 values, up to 3 parts"},
+        {{"combine", "3k2", "--from", "@stock.txt"}, 0, "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %"},
+        {{"combine", "3k2", "--from", "@broken.txt"}, 2,
+         "ohmchromatix: combine: --from '@broken.txt': line 4, \"\\x1b[31mred\": not a resistance; write it as 4K7, 0R47, "
+         "4700, 4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)\n"},
+        {{"combine", "3k2", "--from", "@gone.txt"}, 2,
+         "ohmchromatix: combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory\n"},
+        {{"combine", "3k2", "--from", "@gone.txt", "--json"}, 2,
+         R"({"command":"combine","status":2,"message":"combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory"})"
+         "\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandOutcome outcome = runCommand(c.words, reader);
+        EXPECT_EQ(outcome.status, c.status) << joined(c.words) << ": " << outcome.error;
+        if (c.status == 0) {
+            EXPECT_NE(("\n" + outcome.output).find("\n" + c.text + "\n"), std::string::npos) << outcome.output;
+        } else {
+            EXPECT_EQ(outcome.output, "");
+            EXPECT_EQ(outcome.error, c.text);
+        }
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"stock.txt", "stock.txt", "broken.txt", "gone.txt", "gone.txt"}));
+    const CommandOutcome json = runCommand(std::vector<std::string_view>{"combine", "1k", "--from", "@stock.txt", "--json"}, reader);
+    EXPECT_NE(json.output.find(R"("searched":{"source":"file","series":null,"file":"stock.txt","values":3,)"), std::string::npos)
+        << json.output;
+}
+
 TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
     for (const std::vector<std::string_view>& words :
          std::vector<std::vector<std::string_view>>{{"--help"}, {"-h"}, {"decode", "--help"}, {"--version", "--help"},
@@ -290,7 +542,7 @@ TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 0) << joined(words);
         EXPECT_EQ(outcome.error, "");
-        for (const char* part : {"decode COLOUR", "encode VALUE", "series VALUE", "--json", "--version",
+        for (const char* part : {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "--json", "--version",
                                  "ohmchromatix decode yellow violet red gold", "ohmchromatix encode 4k7",
                                  "ohmchromatix series 4k8 --series E24"}) {
             EXPECT_NE(outcome.output.find(part), std::string::npos) << part;

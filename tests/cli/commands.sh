@@ -83,6 +83,61 @@ check 2 "" "ohmchromatix: decode: 'black': black cannot be the 4th band (toleran
 check 2 "" "ohmchromatix: encode: '0.001': 1 mΩ is below the smallest 4-band value, 10 mΩ: the multiplier ends at x0.001 (pink) and no code starts with a black figure" \
     encode 0.001
 
+# smd and combine, and a tolerance letter after a value.
+check 0 "3-digit: 4.7 kΩ, tolerance not stated" "" smd 472
+check 0 "EIA-96: 1.24 Ω, tolerance ±1 %, range 1.2276 Ω to 1.2524 Ω" "" smd 10r
+check 0 "note: two schemes read 10R; the code alone does not tell which" "" smd 10R
+check 0 "SMD codes: 103 (3-digit), 1002 (4-digit), 01C (EIA-96)" "" encode 10k
+check 0 "colours: yellow violet red brown" "" encode 4K7F
+check 0 "tolerance: ±5 %, the series of such parts: E24" "" series 4K7J
+check 0 "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 3 parts" "" combine 4k8
+check 0 "1. 100 Ω + 4.7 kΩ = 4.8 kΩ, error 0 %" "" combine 4k8 --series E12 --parts 2
+check 0 "3. 4.7 kΩ ‖ 4.7 kΩ = 2.35 kΩ, error ≈ -28.8 %" "" combine 3k3 --from 1k,2k2,4k7,10k --parts=2 --count=3
+check 0 "searched: E96 from 1 Ω to 10 MΩ, 673 values, up to 3 parts" "" combine 4K8F
+check 2 "" "ohmchromatix: smd: '97C': EIA-96 numbers its values 01 to 96, not 97; an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)" \
+    smd 97C
+check 2 "" "ohmchromatix: smd: 'R4R7': two Rs (an R code has one, for the point); an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)" \
+    smd R4R7
+check 2 "" "ohmchromatix: encode: '4K7J' --tolerance '1%': the letter says ±5 %, --tolerance ±1 %: give one of them" encode 4K7J --tolerance 1%
+check 2 "" "ohmchromatix: combine: '0': zero ohms is made by a zero-ohm link, not by resistors" combine 0
+check 2 "" "ohmchromatix: combine: --parts '4': give 2 or 3, the most parts a way may take" combine 1k --parts 4
+check 2 "" "ohmchromatix: combine: --from '1k,,2k2': entry 2 is empty" combine 1k --from 1k,,2k2
+
+# --from @FILE: the executable reads the file; one that cannot be read is named with the reason.
+printf '# drawer 3\n1k\r\n\n  2k2  \n4K7J\n' >"$scratch/stock.txt"
+check 0 "searched: '$scratch/stock.txt' from 1 kΩ to 4.7 kΩ, 3 values, up to 3 parts" "" combine 3k2 --from "@$scratch/stock.txt"
+check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from "@$scratch/stock.txt"
+check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from @/dev/stdin <"$scratch/stock.txt"
+printf '1k\n2k2\nblue\n' >"$scratch/broken.txt"
+check 2 "" "ohmchromatix: combine: --from '@$scratch/broken.txt': line 3, \"blue\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)" \
+    combine 3k2 --from "@$scratch/broken.txt"
+check 2 "" "ohmchromatix: combine: --from '@$scratch/none.txt': cannot read '$scratch/none.txt': No such file or directory" \
+    combine 3k2 --from "@$scratch/none.txt"
+check 2 "" "ohmchromatix: combine: --from '@$scratch': cannot read '$scratch': Is a directory" combine 3k2 --from "@$scratch"
+check 2 "" "ohmchromatix: combine: --from '@/dev/zero': cannot read '/dev/zero': larger than 1 MiB, more than a list of parts can be" \
+    combine 3k2 --from @/dev/zero
+if [ "$(id -u)" -ne 0 ]; then
+    printf '1k\n' >"$scratch/locked.txt" && chmod 000 "$scratch/locked.txt"
+    check 2 "" "ohmchromatix: combine: --from '@$scratch/locked.txt': cannot read '$scratch/locked.txt': Permission denied" \
+        combine 3k2 --from "@$scratch/locked.txt"
+fi
+
+# Every JSON answer and refusal of the new commands parses.
+if command -v python3 >/dev/null; then
+    for words in "smd 10R" "smd 000" "encode 4K7F" "series 4K7J" "combine 4k8" "combine 3k3 --from 1k,2k2,4k7 --tolerance F" \
+        "combine 3k2 --from @$scratch/stock.txt" "smd 97C" "combine 1k --from 1k,,2k"; do
+        # shellcheck disable=SC2086 # the words split on purpose
+        "$program" $words --json >"$scratch/out" 2>"$scratch/err"
+        for stream in out err; do
+            [ -s "$scratch/$stream" ] || continue
+            python3 -c 'import json, sys; json.loads(open(sys.argv[1], encoding="utf-8").read())' "$scratch/$stream" 2>/dev/null || {
+                echo "FAIL: ohmchromatix $words --json: standard $stream is not JSON: $(cat "$scratch/$stream")"
+                failures=$((failures + 1))
+            }
+        done
+    done
+fi
+
 # A reader that has gone: status 1 and a message, for every kind of answer (SIGPIPE would give
 # 141 and no word). The reader (head -c0) has exited before the program starts, so its write
 # fails every time, however small the answer.
@@ -93,7 +148,7 @@ expect_write_failure() { # DESCRIPTION STATUS STDERR-FILE
         failures=$((failures + 1))
     fi
 }
-for words in "decode yellow violet red gold" "encode 4k7" "series 4k8" "--help" "--version" "decode yellow violet red gold --json"; do
+for words in "decode yellow violet red gold" "encode 4k7" "series 4k8" "smd 472" "combine 4k8" "--help" "--version" "decode yellow violet red gold --json"; do
     exec {reader}> >(head -c0)
     wait $!
     # shellcheck disable=SC2086 # the words split on purpose
