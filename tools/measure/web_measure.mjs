@@ -87,10 +87,10 @@ function sizes() {
   }
   report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
   let page = 0;
-  for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
+  for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'companion.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
     page += gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
   }
-  report('the page around it (html, page.js, workbench.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
+  report('the page around it (html, page.js, workbench.js, companion.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
 }
 
 // --- Load to the first frame.
