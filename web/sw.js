@@ -79,8 +79,10 @@ ${text}
 self.addEventListener('fetch', (event) => {
   const { request } = event;
   if (request.method !== 'GET') return;
+  // The query and the fragment (a link into the workbench, #read=...) name no other file.
   const url = new URL(request.url);
   url.search = '';
+  url.hash = '';
   const navigation = request.mode === 'navigate';
   if (!navigation && !fileUrls.has(url.href)) return;
   event.respondWith((async () => {

@@ -4,14 +4,22 @@
 // of the JSON it returns, or the command line's one-line refusal. Nothing here decides what a
 // code or a value means. The module is loaded after the program's first picture.
 //
-// The state of the three sections lives in the URL's fragment:
-//   #read=ye-vt-rd-gd&find=4k7&bands=5&tolerance=bn&tempco=rd&series=4k8&in=E24
+// It also reads SMD markings (smd) and finds the ways to make a value from two or three parts of
+// a series or of the user's own list (combine); that search runs in a worker
+// (companion.js), so the page stays responsive while it runs.
+//
+// The state of the sections lives in the URL's fragment:
+//   #read=ye-vt-rd-gd&find=4k7&bands=5&tolerance=bn&tempco=rd&series=4k8&in=E24&smd=01C
+//   &combine=4k8&of=E12&parts=2 (or &from=1k,2k2,4k7 for a list of values)
 // A fragment that does not fit (unknown colours, a colour where its band cannot take it, too
 // long) is ignored, and the defaults are shown.
 
+import { startCompanion } from './companion.js';
+
 const svgNamespace = 'http://www.w3.org/2000/svg';
-const maxFragment = 1024;
+const maxFragment = 8192;
 const maxValue = 64;
+const maxList = 4000; // a list of values for combine's --from
 
 // ---- The companion module. ----
 
@@ -34,31 +42,7 @@ function firstFrameDrawn() {
 
 async function loadCompanion() {
   await firstFrameDrawn();
-  const { default: createOhmCompanion } = await import('./ohmcompanion.js');
-  const module = await createOhmCompanion();
-  const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
-  const text = (address, size) => decoder.decode(module.HEAPU8.subarray(address, address + size));
-  const outcome = (status) => ({
-    status,
-    output: text(module._companion_output(), module._companion_output_size()),
-    error: text(module._companion_error(), module._companion_error_size()),
-  });
-  return {
-    // The words of a command line after the program's name: { status, output, error }.
-    run(words) {
-      const bytes = encoder.encode(words.map((word) => `${word}\0`).join(''));
-      const address = module._companion_alloc(bytes.length);
-      module.HEAPU8.set(bytes, address);
-      const status = module._companion_run(address, bytes.length);
-      module._companion_free(address);
-      return outcome(status);
-    },
-    colourTable() {
-      module._companion_colours();
-      return JSON.parse(outcome(0).output);
-    },
-  };
+  return startCompanion();
 }
 
 // The line the command line prints for a refusal: under --json it is an object whose message
@@ -84,7 +68,11 @@ function likelierText({ likelier, likelier_by: by, value, other_reading: other }
 
 // A command's JSON, or its refusal: { facts } or { refusal }.
 function ask(companion, words) {
-  const { status, output, error } = companion.run([...words, '--json']);
+  return answerFor(words, companion.run([...words, '--json']));
+}
+
+// The facts or the refusal in the outcome of `words` run with --json.
+function answerFor(words, { status, output, error }) {
   if (status !== 0) return { refusal: refusalLine(error, status) };
   try {
     const facts = JSON.parse(output);
@@ -93,6 +81,55 @@ function ask(companion, words) {
     // Not JSON: a word the command line took as something other than a value (--help).
   }
   return { refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value` };
+}
+
+// Runs commands in a worker (companion.js started as one), one at a time: a newer search
+// supersedes one still running, whose worker is stopped (its answer is no longer wanted) and
+// replaced. The promise gives the outcome, or null for a superseded search; its `via` says who
+// answered: "worker", or "page" where no worker could start and the module here answered.
+function workerRunner(companion) {
+  let worker = null;
+  let usable = typeof Worker === 'function';
+  let running = null; // { id, words, resolve }
+  let lastId = 0;
+  const finish = (outcome) => {
+    const { resolve } = running;
+    running = null;
+    resolve(outcome);
+  };
+  // The worker could not load its script or the module: this thread answers from now on.
+  const fallBack = () => {
+    usable = false;
+    worker?.terminate();
+    worker = null;
+    if (running) finish({ ...companion.run(running.words), via: 'page' });
+  };
+  function spawn() {
+    worker = new Worker(new URL('./companion.js', import.meta.url), { type: 'module' });
+    worker.addEventListener('message', ({ data }) => {
+      if (!running || data.id !== running.id) return;
+      if (data.failed) fallBack();
+      else finish({ status: data.status, output: data.output, error: data.error, via: 'worker' });
+    });
+    worker.addEventListener('error', fallBack);
+  }
+  return (words) => new Promise((resolve) => {
+    if (running) {
+      finish(null);
+      worker?.terminate();
+      worker = null;
+    }
+    running = { id: ++lastId, words, resolve };
+    if (usable && !worker) {
+      try {
+        spawn();
+      } catch {
+        usable = false;
+      }
+    }
+    if (!usable) return finish({ ...companion.run(words), via: 'page' });
+    worker.postMessage({ id: running.id, words });
+  });
 }
 
 // ---- Colours and bands. ----
@@ -164,7 +201,8 @@ function drawResistor(svg, bands, table, mirrored = false) {
   const step = count <= 4 ? 46 : 40;
   bands.forEach((band, index) => {
     const reading = mirrored ? count - 1 - index : index;
-    const x0 = reading > figures && count >= 4 ? 312 - (count - 1 - reading) * step : 84 + reading * step;
+    // A single band (a zero-ohm link) sits in the middle.
+    const x0 = count === 1 ? 200 : reading > figures && count >= 4 ? 312 - (count - 1 - reading) * step : 84 + reading * step;
     const x = mirrored ? 400 - x0 : x0;
     const colour = table.get(band.colour);
     parts.push(svgElement('rect', { x: x - 9, y: 20, width: 18, height: 60, fill: paint[band.colour] || '#888', class: 'band' }));
@@ -196,6 +234,13 @@ function fragmentValue(parameters, name) {
   return value;
 }
 
+// A list of values from the fragment: printable but for line breaks and tabs, else none.
+function fragmentList(parameters, name) {
+  const value = parameters.get(name);
+  if (value === null || value.length > maxList || /[\u0000-\u0008\u000b\u000c\u000e-\u001f\u007f<>]/.test(value)) return null;
+  return value;
+}
+
 // ---- The workbench. ----
 
 function start(companion) {
@@ -222,6 +267,23 @@ function start(companion) {
   const seriesName = byId('series-name');
   const seriesError = byId('series-error');
   const seriesAnswer = byId('series-answer');
+  const smdForm = byId('smd-form');
+  const smdCode = byId('smd-code');
+  const smdError = byId('smd-error');
+  const smdAnswer = byId('smd-answer');
+  const combineForm = byId('combine-form');
+  const combineValue = byId('combine-value');
+  const combineError = byId('combine-error');
+  const combineUseSeries = byId('combine-use-series');
+  const combineUseList = byId('combine-use-list');
+  const combineSeries = byId('combine-series');
+  const combineList = byId('combine-list');
+  const combineListError = byId('combine-list-error');
+  const combineParts = byId('combine-parts');
+  const combineCount = byId('combine-count');
+  const combineAnswer = byId('combine-answer');
+  const combineBusy = byId('combine-busy');
+  const search = workerRunner(companion);
 
   for (const colour of colours) {
     if (colour.tolerance !== null) findTolerance.append(element('option', { value: colour.code.toLowerCase() }, `${colour.name}, ${colour.code}: ${colour.tolerance}`));
@@ -294,6 +356,8 @@ function start(companion) {
   // The bands of an answer in reading order, each with what it stands for there.
   function readingBands(facts) {
     const count = facts.colours.length;
+    // A zero-ohm link's single black band has no role among the band counts.
+    if (facts.zero_ohm_link) return facts.colours.map((name) => ({ colour: name, says: facts.value.text }));
     return facts.colours.map((name, position) => ({
       colour: name,
       says: meaning(byName.get(name), roles[count][position]) ?? '',
@@ -399,6 +463,123 @@ function start(companion) {
     return true;
   }
 
+  // ---- SMD marking. ----
+
+  // A value's bands as encode gives them with the tolerance a marking states (or the usual
+  // one), drawn into a new small drawing; null where no colour code carries the value.
+  function drawnValue(ohms, tolerance, id) {
+    const words = ohms === 0 ? ['decode', 'black'] : ['encode', String(ohms)];
+    if (ohms !== 0 && tolerance) words.push('--tolerance', `${tolerance.percent}%`);
+    const { facts } = ask(companion, words);
+    if (!facts) return null;
+    const svg = svgElement('svg', { id, class: 'drawing', viewBox: '0 0 400 150', role: 'img', 'aria-labelledby': `${id}-label` });
+    drawResistor(svg, readingBands(facts), byName);
+    return { svg, colours: facts.colours, tolerance: facts.tolerance };
+  }
+
+  // Returns false when the code is refused: then only the field and its message change.
+  function showSmd() {
+    const code = smdCode.value.trim();
+    const { facts, refusal } = ask(companion, ['smd', code]);
+    setInvalid(smdCode, smdError, refusal);
+    if (refusal) return false;
+    const parts = [];
+    if (facts.ambiguous) parts.push(element('p', { class: 'note' }, `Two schemes read ${facts.code} differently; the code alone does not tell which.`));
+    facts.readings.forEach((reading, index) => {
+      const pairs = [['Value', reading.zero_ohm_link ? `${reading.value.text}, a zero-ohm link` : reading.value.text]];
+      if (!reading.zero_ohm_link) pairs.push(['Tolerance', reading.tolerance ? reading.tolerance.text : 'not stated']);
+      if (reading.range) pairs.push(['Range', `${reading.range.low.text} to ${reading.range.high.text}`]);
+      const drawn = drawnValue(reading.value.ohms, reading.tolerance, `smd-drawing-${index + 1}`);
+      // The bands' tolerance is the marking's, or the usual one for the bands where it states none.
+      const bandsText = !drawn ? 'no colour code carries this value'
+        : drawn.tolerance ? `${drawn.colours.join(', ')} (${drawn.tolerance.text})` : drawn.colours.join(', ');
+      pairs.push(['Colour bands', bandsText]);
+      const heading = element('h4', {}, facts.readings.length > 1 ? `Read as ${reading.scheme}: ${reading.value.text}` : `${reading.scheme}: ${reading.value.text}`);
+      const reads = element('div', { class: 'reading' }, heading, factList(pairs));
+      if (drawn) reads.append(drawn.svg);
+      parts.push(reads);
+    });
+    smdAnswer.replaceChildren(...parts);
+    return true;
+  }
+  smdCode.dataset.hint = 'smd-hint';
+
+  // ---- Make a value. ----
+
+  // The parts of a way in words: "4.7 kΩ in series with 100 Ω".
+  function arrangementWords(way) {
+    const [a, b, c] = way.parts.map((part) => part.value.text);
+    switch (way.arrangement) {
+      case 'single': return `${a} alone`;
+      case 'series': return `${a} in series with ${b}`;
+      case 'parallel': return `${a} in parallel with ${b}`;
+      case 'series_of_3': return `${a}, ${b} and ${c} in series`;
+      case 'parallel_of_3': return `${a}, ${b} and ${c} in parallel`;
+      case 'series_in_parallel': return `${a} in series with ${b}, the pair in parallel with ${c}`;
+      case 'parallel_in_series': return `${a} in parallel with ${b}, the pair in series with ${c}`;
+      default: return way.formula;
+    }
+  }
+
+  function combineWords() {
+    const words = ['combine', combineValue.value.trim()];
+    if (combineUseList.checked) words.push('--from', combineList.value);
+    else words.push('--series', combineSeries.value);
+    words.push('--parts', combineParts.value, '--count', combineCount.value);
+    return words;
+  }
+
+  function showWays(facts) {
+    const ways = element('ol', { class: 'ways' });
+    facts.ways.forEach((way, index) => {
+      const about = (exact) => (exact ? '' : '≈ ');
+      const parts = element('ul', { class: 'parts' });
+      way.parts.forEach((part, partIndex) => {
+        const item = element('li', {}, `${part.value.text}: ${part.colours ? part.colours.join(', ') : 'no colour code carries it'}`);
+        if (part.colours) {
+          const id = `combine-drawing-${index + 1}-${partIndex + 1}`;
+          const svg = svgElement('svg', { id, class: 'drawing small', viewBox: '0 0 400 112', role: 'img', 'aria-labelledby': `${id}-label` });
+          drawResistor(svg, part.colours.map((colour, position) => ({
+            colour, says: meaning(byName.get(colour), roles[part.colours.length][position]) ?? '',
+          })), byName);
+          item.append(svg);
+        }
+        parts.append(item);
+      });
+      ways.append(element('li', {},
+        element('p', { class: 'way' }, arrangementWords(way)),
+        element('p', {}, `Makes ${about(way.value.exact)}${way.value.text}, error ${about(way.error.exact)}${way.error.text}`),
+        parts));
+    });
+    const searched = facts.searched;
+    const from = searched.source === 'series' ? searched.series : `your ${searched.values} values`;
+    const summary = element('p', {}, `${facts.target.text} from ${from}, ${searched.lowest.text} to ${searched.highest.text}, up to ${facts.max_parts} parts:`);
+    combineAnswer.replaceChildren(summary, ways);
+  }
+
+  // Starts the search; the promise gives false when it was refused, null when a newer search
+  // superseded it. A refusal about the list is shown at the list, any other at the value.
+  async function showCombine() {
+    const words = combineWords();
+    combineAnswer.setAttribute('aria-busy', 'true');
+    combineAnswer.classList.add('busy');
+    combineBusy.textContent = 'Searching…';
+    const outcome = await search([...words, '--json']);
+    if (outcome === null) return null;
+    combineAnswer.setAttribute('aria-busy', 'false');
+    combineAnswer.classList.remove('busy');
+    combineBusy.textContent = '';
+    const { facts, refusal } = answerFor(words, outcome);
+    const aboutList = Boolean(refusal) && refusal.startsWith('ohmchromatix: combine: --from');
+    setInvalid(combineList, combineListError, aboutList ? refusal : null);
+    setInvalid(combineValue, combineError, aboutList ? null : refusal);
+    if (!refusal) showWays(facts);
+    combineAnswer.dataset.words = JSON.stringify(words);
+    combineAnswer.dataset.via = outcome.via;
+    return !refusal;
+  }
+  combineList.dataset.hint = 'combine-list-hint';
+
   // ---- The fragment: written after each change, read at start and on Back/Forward. ----
 
   let appliedHash = null; // the fragment the sections show
@@ -416,7 +597,14 @@ function start(companion) {
     if (findTempco.value) parameters.set('tempco', findTempco.value);
     parameters.set('series', seriesValue.value.trim());
     if (seriesName.value) parameters.set('in', seriesName.value);
-    return `#${parameters.toString()}`;
+    parameters.set('smd', smdCode.value.trim());
+    parameters.set('combine', combineValue.value.trim());
+    if (combineUseList.checked) parameters.set('from', combineList.value);
+    else parameters.set('of', combineSeries.value);
+    parameters.set('parts', combineParts.value);
+    if (combineCount.value !== '5') parameters.set('count', combineCount.value);
+    // Commas as they were typed: #combine=4k8&from=1k,2k2.
+    return `#${parameters.toString().replaceAll('%2C', ',')}`;
   }
 
   function remember() {
@@ -425,15 +613,15 @@ function start(companion) {
     appliedHash = location.hash;
   }
 
-  // An option value of a select, or its first option.
-  function choose(select, value) {
+  // An option value of a select, or its default (the first option unless given).
+  function choose(select, value, fallback = select.options[0].value) {
     const found = [...select.options].some((option) => option.value === value);
-    select.value = found ? value : select.options[0].value;
+    select.value = found ? value : fallback;
   }
 
   function applyFragment() {
     // Back to a fragment gives both popstate and hashchange: one answer is enough.
-    if (location.hash === appliedHash) return;
+    if (location.hash === appliedHash) return Promise.resolve();
     appliedHash = location.hash;
     const parameters = fragmentParameters();
     const readText = fragmentValue(parameters, 'read');
@@ -445,9 +633,19 @@ function start(companion) {
     choose(findTempco, fragmentValue(parameters, 'tempco') ?? '');
     seriesValue.value = fragmentValue(parameters, 'series') ?? '4k8';
     choose(seriesName, fragmentValue(parameters, 'in') ?? '');
+    smdCode.value = fragmentValue(parameters, 'smd') ?? '01C';
+    combineValue.value = fragmentValue(parameters, 'combine') ?? '4k8';
+    const list = fragmentList(parameters, 'from');
+    combineList.value = list ?? '1k, 2k2, 4k7, 10k';
+    (list === null ? combineUseSeries : combineUseList).checked = true;
+    choose(combineSeries, fragmentValue(parameters, 'of'), 'E24');
+    choose(combineParts, fragmentValue(parameters, 'parts'), '2');
+    choose(combineCount, fragmentValue(parameters, 'count'), '5');
     showRead();
     if (!showFind()) findAnswer.replaceChildren();
     if (!showSeries()) seriesAnswer.replaceChildren();
+    if (!showSmd()) smdAnswer.replaceChildren();
+    return showCombine().then((shown) => { if (shown === false) combineAnswer.replaceChildren(); });
   }
 
   // ---- Events. ----
@@ -483,13 +681,28 @@ function start(companion) {
     if (showSeries()) remember();
   });
   seriesName.addEventListener('change', () => { if (showSeries()) remember(); });
+  smdForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (showSmd()) remember();
+  });
+  const searchAgain = async () => { if (await showCombine()) remember(); };
+  combineForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    searchAgain();
+  });
+  // Choosing a series or typing a list chooses that source too.
+  combineSeries.addEventListener('change', () => {
+    combineUseSeries.checked = true;
+    searchAgain();
+  });
+  combineList.addEventListener('input', () => { combineUseList.checked = true; });
+  for (const control of [combineUseSeries, combineUseList, combineParts, combineCount]) control.addEventListener('change', searchAgain);
   window.addEventListener('popstate', applyFragment);
   window.addEventListener('hashchange', applyFragment);
 
-  applyFragment();
   // The command line's words in, its outcome out: for the console and the tests.
   window.ohmCompanion = { run: (words) => companion.run(words) };
-  document.documentElement.dataset.workbench = 'ready';
+  applyFragment().then(() => { document.documentElement.dataset.workbench = 'ready'; });
 }
 
 loadCompanion().then(start).catch((error) => {

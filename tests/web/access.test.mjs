@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import {
   clickPicture, launchBrowser, menu, openSession, pictureClick, touchscreen, waitRunning,
 } from './lib/harness.mjs';
-import { axeViolations, openWorkbench } from './lib/workbench.mjs';
+import { axeViolations, openWorkbench, waitForWays } from './lib/workbench.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -51,6 +51,19 @@ const states = [
     });
   }, shows: '290.00 Ω' },
   { name: 'a code read from the other end, six bands', reach: async (page, url) => openWorkbench(page, url, '#read=rd-bn-bn-bk-bk-bn&series=1G0'), shows: '290.00 Ω' },
+  { name: 'an SMD code with two readings, ways from a list', reach: async (page, url) => {
+    await openWorkbench(page, url, '#smd=10R&combine=4k8&from=1k,2k2,4k7&parts=3');
+    await waitForWays(page, ['combine', '4k8', '--from', '1k,2k2,4k7', '--parts', '3', '--count', '5']);
+  }, shows: '290.00 Ω' },
+  { name: 'a refused SMD code and a refused list entry', reach: async (page) => {
+    await page.locator('#smd-code').fill('00A');
+    await page.locator('#smd-code').press('Enter');
+    await page.locator('#combine-list').fill('1k, xx');
+    await page.locator('#combine-list').press('Tab');
+    await page.locator('#combine-value').press('Enter');
+    await page.locator('#combine-list-error').waitFor();
+    await page.locator('#smd-error').waitFor();
+  }, shows: '290.00 Ω' },
   { name: 'the Desk menu open', reach: (page) => key(page, 'desk'), shows: 'About' },
   { name: 'the About box', reach: (page) => choose(page, 'desk', 'about', 'About'), shows: 'color wheel guide' },
   { name: 'the Info page', reach: (page) => choose(page, 'options', 'info', 'Info'), shows: 'press ANY KEY' },

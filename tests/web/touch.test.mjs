@@ -179,6 +179,16 @@ function viewAtRest(page) {
 
 test('two fingers zoom the page, and the program sees only the first one', async (t) => {
   const { page, context } = await openPage(t, browser, phone);
+  // One finger on the picture stays the program's: it neither scrolls nor zooms the page, which
+  // has more below the program to scroll to.
+  const finger = await touchscreen(context, page);
+  const before = await viewAtRest(page);
+  await finger.down(...tableClick[1]);
+  for (const y of [400, 360, 320]) await finger.move(tableClick[1][0], y);
+  await finger.up();
+  await settled(page);
+  assert.deepEqual(await viewAtRest(page), before);
+
   const first = await clientPoint(page, ...pictureClick[0]);
   const second = await clientPoint(page, ...pictureClick[2]);
   const fingers = await twoFingers(context, page);
@@ -196,17 +206,6 @@ test('two fingers zoom the page, and the program sees only the first one', async
   // The zoom took the first finger from the program (no repeat), and the second never reached it.
   await sleep(800);
   await waitForPicture(page, 'one step, by the first finger only', hasBands({ 0: 3, 2: 1 }));
-
-  // One finger on the picture stays the program's: it neither scrolls nor zooms the page.
-  const finger = await touchscreen(context, page);
-  // The pinch's own scrolling may still be coming to rest (on a busy machine for a while): the
-  // view is compared from when it has stood still.
-  const before = await viewAtRest(page);
-  await finger.down(...tableClick[1]);
-  for (const y of [400, 360, 320]) await finger.move(tableClick[1][0], y);
-  await finger.up();
-  await settled(page);
-  assert.deepEqual(await viewAtRest(page), before);
 });
 
 test('a finger landing on the picture while the page scrolls leaves no error in the console', async (t) => {

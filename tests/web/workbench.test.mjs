@@ -4,16 +4,11 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchBrowser, openSession } from './lib/harness.mjs';
-import { answerOf, commandLine, drawingOf, openWorkbench } from './lib/workbench.mjs';
+import { answerOf, codeOf, commandLine, drawingOf, openWorkbench } from './lib/workbench.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
-
-const codeOf = {
-  black: 'BK', brown: 'BN', red: 'RD', orange: 'OG', yellow: 'YE', green: 'GN', blue: 'BU', violet: 'VT',
-  grey: 'GY', white: 'WH', gold: 'GD', silver: 'SR', pink: 'PK',
-};
 
 // Words the command line takes, some with a letter outside ASCII, some refused.
 const commands = [
@@ -27,6 +22,10 @@ const commands = [
   ['encode', '2G2'],
   ['series', '4k8', '--series', 'E24'],
   ['series', 'Ω'],
+  ['smd', '10R'],
+  ['smd', '00A'],
+  ['combine', '4k8', '--from', '1k 2k2,4K7J', '--parts', '3', '--count', '3'],
+  ['combine', '4k8', '--series', 'E6', '--parts', '4'],
   ['frobnicate'],
 ];
 
@@ -256,7 +255,9 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const expected = [
     'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
     'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'find-value', 'find-bands',
-    'find-tolerance', 'find-tempco', 'find:submit', 'series-value', 'series-name', 'series:submit',
+    'find-tolerance', 'find-tempco', 'find:submit', 'series-value', 'series-name', 'series:submit', 'smd-code',
+    'smd:submit', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list', 'combine-parts', 'combine-count',
+    'combine:submit',
   ];
   await page.locator('#help summary').focus();
   const visited = [];

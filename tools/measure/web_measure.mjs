@@ -8,7 +8,9 @@
 //     the browser build, over the page's libraries and flags) against the native BM_bandStep of
 //     build/ohmchromatix-bench
 //   - the workbench: its companion module, gzip -9; everything a first load fetches, gzip -9;
-//     a change of a band's select to the updated answer and drawing (laid out), 100 changes
+//     a change of a band's select to the updated answer and drawing (laid out), 100 changes;
+//     an SMD code to its readings and drawings, 100 codes; a 3-part search of Make a value in
+//     its worker, from E24 and from E192, 10 each
 //   - Lighthouse (tests/web's pinned copy, on Debian's chromium), mobile and desktop presets:
 //     the four category scores and the cumulative layout shift
 //
@@ -85,10 +87,10 @@ function sizes() {
   }
   report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
   let page = 0;
-  for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
+  for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'companion.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
     page += gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
   }
-  report('the page around it (html, page.js, workbench.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
+  report('the page around it (html, page.js, workbench.js, companion.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
 }
 
 // --- Load to the first frame.
@@ -329,9 +331,60 @@ async function workbench(browser, url) {
     }
     return spent;
   });
-  await context.close();
   report('a workbench change to the updated answer and drawing, 100 changes',
     `median ${fixed(median(times), 2)} ms, worst ${fixed(Math.max(...times), 2)} ms`);
+
+  // SMD marking: a new code to its readings and their drawings, laid out.
+  const smdTimes = await page.evaluate(() => {
+    const field = document.getElementById('smd-code');
+    const form = document.getElementById('smd-form');
+    const answer = document.getElementById('smd-answer');
+    const codes = ['10R', '01C', '4R7', '472', '68X', '1001', 'R47', '000'];
+    const spent = [];
+    for (let i = 0; i < 100; ++i) {
+      const started = performance.now();
+      field.value = codes[i % codes.length];
+      form.requestSubmit();
+      void answer.getBoundingClientRect().height;
+      for (const svg of answer.querySelectorAll('svg')) void svg.getBBox().width;
+      spent.push(performance.now() - started);
+    }
+    return spent;
+  });
+  report('an SMD code to the updated readings and drawings, 100 changes',
+    `median ${fixed(median(smdTimes), 2)} ms, worst ${fixed(Math.max(...smdTimes), 2)} ms`);
+
+  // Make a value: a search, from the submit to its ways laid out, run in the page's worker
+  // (started already by the section's first answer); two targets in turn, 10 searches.
+  for (const series of ['E24', 'E192']) {
+    const searchTimes = await page.evaluate(async (wanted) => {
+      const answer = document.getElementById('combine-answer');
+      document.getElementById('combine-use-series').checked = true;
+      document.getElementById('combine-series').value = wanted;
+      document.getElementById('combine-parts').value = '3';
+      const spent = [];
+      for (let i = 0; i < 10; ++i) {
+        document.getElementById('combine-value').value = i % 2 ? '4k8' : '3k3';
+        const done = new Promise((resolve) => {
+          const observer = new MutationObserver(() => {
+            if (answer.getAttribute('aria-busy') !== 'false') return;
+            observer.disconnect();
+            resolve();
+          });
+          observer.observe(answer, { attributeFilter: ['aria-busy'] });
+        });
+        const started = performance.now();
+        document.getElementById('combine-form').requestSubmit();
+        await done;
+        void answer.getBoundingClientRect().height;
+        spent.push(performance.now() - started);
+      }
+      return spent;
+    }, series);
+    report(`a 3-part search from ${series} in the page (worker), 10 searches`,
+      `median ${fixed(median(searchTimes))} ms, worst ${fixed(Math.max(...searchTimes))} ms`);
+  }
+  await context.close();
 }
 
 // --- Lighthouse.

@@ -15,6 +15,12 @@ const cli = process.env.OHM_CLI ?? path.join(repo, 'build', 'ohmchromatix');
 // axe-core is among the npm packages setup.mjs installs into the build.
 const require = createRequire(path.join(npmDir, 'package.json'));
 
+// The colours' letter codes, as the drawings label the bands.
+export const codeOf = {
+  black: 'BK', brown: 'BN', red: 'RD', orange: 'OG', yellow: 'YE', green: 'GN', blue: 'BU', violet: 'VT',
+  grey: 'GY', white: 'WH', gold: 'GD', silver: 'SR', pink: 'PK',
+};
+
 // The command line's outcome for the words after the program's name.
 export function commandLine(words) {
   if (!existsSync(cli)) throw new Error(`no command line at ${cli}: build it first`);
@@ -52,4 +58,24 @@ export async function axeViolations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return violations.flatMap((violation) => violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')} (${violation.help})`));
+}
+
+// Waits until Make a value has answered the search of `words` (combine's words without --json)
+// and is no longer busy.
+export function waitForWays(page, words) {
+  return page.waitForFunction((wanted) => {
+    const answer = document.getElementById('combine-answer');
+    return answer.getAttribute('aria-busy') === 'false' && answer.dataset.words === wanted;
+  }, JSON.stringify(words), { timeout: 20000 });
+}
+
+// Make a value's ways as text: the arrangement, what it makes, each part's line and the
+// letter codes drawn for each part.
+export function waysOf(page) {
+  return page.locator('#combine-answer').evaluate((answer) => [...answer.querySelectorAll('.ways > li')].map((way) => ({
+    way: way.querySelector('.way').textContent,
+    makes: way.querySelectorAll(':scope > p')[1].textContent,
+    parts: [...way.querySelectorAll('.parts > li')].map((part) => part.firstChild.textContent),
+    drawn: [...way.querySelectorAll('.parts > li')].map((part) => [...part.querySelectorAll('text.band-code')].map((text) => text.textContent)),
+  })));
 }
