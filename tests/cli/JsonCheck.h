@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Utf8.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -135,30 +137,9 @@ private:
     }
 
     bool utf8Sequence() {
-        const auto lead = static_cast<unsigned char>(text_[at_]);
-        std::size_t length = 0;
-        char32_t point = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (at_ + length > text_.size()) return false;
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text_[at_ + i]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3F);
-        }
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-        at_ += length;
+        const auto sequence = text::decodeUtf8At(text_, at_);
+        if (!sequence) return false;
+        at_ += sequence->length;
         return true;
     }
 
