@@ -99,20 +99,15 @@ foreach(file IN LISTS page_files)
     COMMENT "Site: ${file}")
   list(APPEND site_files ${site_dir}/${file})
 endforeach()
-foreach(file ohmchromatix.js ohmchromatix.wasm)
-  add_custom_command(OUTPUT ${site_dir}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${site_dir}/${file}
-    DEPENDS ohmchromatix
-    COMMENT "Site: ${file}")
-  list(APPEND site_files ${site_dir}/${file})
-endforeach()
-# The companion module (src/main/CompanionModule.cpp, link options below).
-foreach(file ohmcompanion.js ohmcompanion.wasm)
-  add_custom_command(OUTPUT ${site_dir}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${site_dir}/${file}
-    DEPENDS ohmcompanion
-    COMMENT "Site: ${file}")
-  list(APPEND site_files ${site_dir}/${file})
+# The program and the companion module (src/main/CompanionModule.cpp, link options below).
+foreach(module ohmchromatix ohmcompanion)
+  foreach(file ${module}.js ${module}.wasm)
+    add_custom_command(OUTPUT ${site_dir}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/${file} ${site_dir}/${file}
+      DEPENDS ${module}
+      COMMENT "Site: ${file}")
+    list(APPEND site_files ${site_dir}/${file})
+  endforeach()
 endforeach()
 set(bridge_header ${CMAKE_SOURCE_DIR}/src/platform/web/PageBridge.h)
 add_custom_command(OUTPUT ${site_dir}/bridge_constants.js
