@@ -329,20 +329,25 @@ test('the page stays responsive while a 3-part search over E192 runs, and a newe
 test('offline, after a first load, both sections answer, the search still in its worker', async (t) => {
   const { page, context, server, url } = await openSession(t, browser);
   await openWorkbench(page, url);
+  // The service worker has taken over (activated, nothing else installing) and its copy holds
+  // the search's worker script.
   await page.waitForFunction(async () => {
-    if (!navigator.serviceWorker.controller) return false;
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting) return false;
+    if (navigator.serviceWorker.controller?.state !== 'activated') return false;
     const names = await caches.keys();
     return names.length === 1 && Boolean(await (await caches.open(names[0])).match('companion.js'));
   }, null, { timeout: 15000, polling: 100 });
   await context.setOffline(true);
   await server.close();
-  await page.goto(`${url}#smd=10R&combine=4k8&of=E12&parts=3`);
-  await page.reload();
-  await waitRunning(page);
-  await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
+  // A link into both sections, opened offline in a new tab: its address carries the fragment.
+  const tab = await context.newPage();
+  await tab.goto(`${url}#smd=10R&combine=4k8&of=E12&parts=3`);
+  await waitRunning(tab);
+  await tab.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
   const words = ['combine', '4k8', '--series', 'E12', '--parts', '3', '--count', '5'];
-  await waitForWays(page, words);
-  assert.equal(await page.locator('#combine-answer').getAttribute('data-via'), 'worker');
-  assert.equal((await waysOf(page)).length, json(words).ways.length);
-  assert.deepEqual((await readingsOf(page)).readings.map((reading) => reading.heading), ['Read as 3-digit: 10 Ω', 'Read as EIA-96: 1.24 Ω']);
+  await waitForWays(tab, words);
+  assert.equal(await tab.locator('#combine-answer').getAttribute('data-via'), 'worker');
+  assert.equal((await waysOf(tab)).length, json(words).ways.length);
+  assert.deepEqual((await readingsOf(tab)).readings.map((reading) => reading.heading), ['Read as 3-digit: 10 Ω', 'Read as EIA-96: 1.24 Ω']);
 });
