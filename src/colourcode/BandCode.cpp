@@ -28,12 +28,6 @@ Refusal misplaced(std::span<const Colour> bands, int position, std::string_view 
                    ") of a " + std::to_string(bands.size()) + "-band code: that band is " + std::string(accepted)};
 }
 
-std::uint64_t powerOfTen(int exponent) {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 10;
-    return power;
-}
-
 } // namespace
 
 std::string_view bandRole(int bandCount, int position) {

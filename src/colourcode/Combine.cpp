@@ -234,12 +234,6 @@ private:
     std::vector<Candidate> best_;
 };
 
-std::uint64_t powerOfTen(int power) {
-    std::uint64_t value = 1;
-    for (int i = 0; i < power; ++i) value *= 10;
-    return value;
-}
-
 } // namespace
 
 std::string_view arrangementFormula(Arrangement arrangement) {
@@ -300,8 +294,9 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
     std::vector<Int128> units;
     std::vector<double> approximate;
     for (const Resistance& value : values) {
-        units.push_back(static_cast<Int128>(*inUnits(value)));
-        approximate.push_back(static_cast<double>(*inUnits(value)));
+        const std::uint64_t valueUnits = *inUnits(value);
+        units.push_back(static_cast<Int128>(valueUnits));
+        approximate.push_back(static_cast<double>(valueUnits));
     }
 
     Search search(std::move(units), std::move(approximate), static_cast<Int128>(*targetUnits), count);
@@ -323,18 +318,6 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
         ways.push_back(std::move(way));
     }
     return ways;
-}
-
-std::vector<Resistance> seriesValues(Series series, const Resistance& low, const Resistance& high) {
-    std::vector<Resistance> values;
-    if (low.isZero() || high < low) return values;
-    for (int magnitude = low.magnitude(); magnitude <= high.magnitude(); ++magnitude) {
-        for (std::uint16_t member : seriesMembers(series)) {
-            const Resistance value = Resistance::of(member, magnitude - 2);
-            if (!(value < low) && !(high < value)) values.push_back(value);
-        }
-    }
-    return values;
 }
 
 } // namespace ohm::colourcode

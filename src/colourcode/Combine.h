@@ -65,8 +65,4 @@ inline constexpr std::size_t maxStock = 2000;
 Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
                                   std::size_t count);
 
-// A series' members from `low` to `high` inclusive, ascending (E24 across 1 Ω to 10 MΩ: 169).
-std::vector<Resistance> seriesValues(Series series, const Resistance& low = Resistance::of(1, 0),
-                                     const Resistance& high = Resistance::of(1, 7));
-
 } // namespace ohm::colourcode

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view examples = "write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ";
 constexpr std::string_view toleranceLetters = "B ±0.1 %, C ±0.25 %, D ±0.5 %, F ±1 %, G ±2 %, J ±5 %, K ±10 %, M ±20 %";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) { return text::equalsIgnoringAsciiCase(a, b); }
-
 std::string replaced(std::string_view text, char from, std::string_view to) {
     std::string result;
     for (char c : text) {
@@ -62,7 +58,7 @@ int letterPower(char letter) {
 }
 
 bool isUnit(std::string_view suffix) {
-    return suffix == "Ω" || suffix == "\u2126" || equalsIgnoringCase(suffix, "ohm") || equalsIgnoringCase(suffix, "ohms");
+    return suffix == "Ω" || suffix == "\u2126" || text::equalsIgnoringAsciiCase(suffix, "ohm") || text::equalsIgnoringAsciiCase(suffix, "ohms");
 }
 
 // 4K7, R47, 470R: digits around one letter that stands for the point; then a tolerance letter
@@ -83,7 +79,7 @@ std::optional<Result<ValueReading>> letterCode(std::string_view text) {
     }
     if (std::string_view("RrKkMGg").find(code) == std::string_view::npos) return std::nullopt;
     std::optional<Tolerance> tolerance;
-    if (tail.size() == 1 && !isDigit(tail[0])) {
+    if (tail.size() == 1 && !text::isAsciiDigit(tail[0])) {
         tolerance = toleranceFromLetter(text::asciiUpper(tail[0]));
         if (!tolerance) {
             return Refusal{"after " + std::string(text.substr(0, text.size() - 1)) + " comes a tolerance letter: " +

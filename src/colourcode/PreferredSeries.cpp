@@ -164,4 +164,16 @@ Nearer nearerNeighbour(const Resistance& value, const Neighbours& neighbours) {
     return Nearer::both;
 }
 
+std::vector<Resistance> seriesValues(Series series, const Resistance& low, const Resistance& high) {
+    std::vector<Resistance> values;
+    if (low.isZero() || high < low) return values;
+    for (int magnitude = low.magnitude(); magnitude <= high.magnitude(); ++magnitude) {
+        for (std::uint16_t member : seriesMembers(series)) {
+            const Resistance value = memberValue(member, magnitude);
+            if (!(value < low) && !(high < value)) values.push_back(value);
+        }
+    }
+    return values;
+}
+
 } // namespace ohm::colourcode

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace ohm::colourcode {
 
@@ -49,5 +50,9 @@ std::int64_t offsetFrom(const Resistance& value, const Resistance& member);
 enum class Nearer : std::uint8_t { below, above, both };
 // Also `both` where the values are too far apart in scale to compare exactly.
 Nearer nearerNeighbour(const Resistance& value, const Neighbours& neighbours);
+
+// A series' members from `low` to `high` inclusive, ascending (E24 across 1 Ω to 10 MΩ: 169).
+std::vector<Resistance> seriesValues(Series series, const Resistance& low = Resistance::of(1, 0),
+                                     const Resistance& high = Resistance::of(1, 7));
 
 } // namespace ohm::colourcode

@@ -44,4 +44,11 @@ private:
 // Digits of significand x 10^exponent as plain decimal text ("4700", "0.05", "12.5").
 std::string decimalText(std::uint64_t significand, int exponent);
 
+// 10^exponent for an exponent of 0 to 19.
+constexpr std::uint64_t powerOfTen(int exponent) {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
 } // namespace ohm::colourcode

@@ -46,13 +46,6 @@ std::uint64_t digitsValue(std::string_view digits) {
     return value;
 }
 
-bool allDigits(std::string_view text) {
-    for (char c : text) {
-        if (!text::isAsciiDigit(c)) return false;
-    }
-    return true;
-}
-
 SmdScheme schemeOfLength(std::size_t length) { return length == 4 ? SmdScheme::fourDigit : SmdScheme::threeDigit; }
 
 SmdReading digitReading(SmdScheme scheme, const Resistance& value) {
@@ -82,11 +75,6 @@ Result<SmdReading> pointCode(std::string_view code) {
     return digitReading(schemeOfLength(code.size()), Resistance::of(significand, -static_cast<int>(fraction.size())));
 }
 
-std::uint64_t timesTenTo(std::uint64_t value, int power) {
-    for (int i = 0; i < power; ++i) value *= 10;
-    return value;
-}
-
 std::optional<std::size_t> e96Index(std::uint64_t figures) {
     const auto members = seriesMembers(Series::e96);
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -103,13 +91,13 @@ std::optional<std::string> digitCode(const Resistance& value, int figures) {
     if (magnitude >= figures - 1) {
         const int power = magnitude - (figures - 1);
         if (power > 9) return std::nullopt;
-        return std::to_string(timesTenTo(value.significand(), figures - value.figureCount())) + std::to_string(power);
+        return std::to_string(value.significand() * powerOfTen(figures - value.figureCount())) + std::to_string(power);
     }
     // Figures after the point: enough to put the leading figure first, at most all of them.
     const int after = std::min(figures, figures - 1 - magnitude);
     const int shift = value.exponent() + after;
     if (shift < 0) return std::nullopt;
-    std::string digits = std::to_string(timesTenTo(value.significand(), shift));
+    std::string digits = std::to_string(value.significand() * powerOfTen(shift));
     digits.insert(0, static_cast<std::size_t>(figures) - digits.size(), '0');
     digits.insert(digits.begin() + (figures - after), 'R');
     return digits;
@@ -118,7 +106,7 @@ std::optional<std::string> digitCode(const Resistance& value, int figures) {
 std::optional<std::string> eia96Code(const Resistance& value) {
     if (value.isZero() || value.figureCount() > 3) return std::nullopt;
     const int power = value.magnitude() - 2;
-    const auto index = e96Index(timesTenTo(value.significand(), 3 - value.figureCount()));
+    const auto index = e96Index(value.significand() * powerOfTen(3 - value.figureCount()));
     if (!index) return std::nullopt;
     for (const MultiplierLetter& entry : multiplierLetters) {
         if (entry.exponent == power) {
@@ -159,11 +147,11 @@ Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
 
     std::vector<SmdReading> readings;
     const std::string_view body(upper);
-    const bool eia96Shape = upper.size() == 3 && allDigits(body.substr(0, 2)) && !text::isAsciiDigit(upper[2]);
+    const bool eia96Shape = upper.size() == 3 && text::isAsciiDigits(body.substr(0, 2)) && !text::isAsciiDigit(upper[2]);
     const std::size_t point = body.find('R');
     const bool digitsAroundPoint =
-        rs == 1 && allDigits(body.substr(0, point)) && allDigits(body.substr(point + 1));
-    if (allDigits(body)) {
+        rs == 1 && text::isAsciiDigits(body.substr(0, point)) && text::isAsciiDigits(body.substr(point + 1));
+    if (text::isAsciiDigits(body)) {
         const auto reading = figuresAndPower(body);
         if (!reading.ok()) return reading.refusal();
         readings.push_back(reading.value());

@@ -17,13 +17,7 @@ bool hasDigit(std::string_view text) {
     return false;
 }
 
-bool bareNumber(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (!text::isAsciiDigit(c)) return false;
-    }
-    return true;
-}
+bool bareNumber(std::string_view text) { return !text.empty() && text::isAsciiDigits(text); }
 
 // At most 40 bytes of an entry, not cutting a UTF-8 sequence, and an ellipsis where cut.
 std::string shown(std::string_view entry) {

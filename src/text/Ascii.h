@@ -12,6 +12,14 @@ constexpr bool isAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool isAsciiLetter(char c) { return isAsciiUpper(c) || isAsciiLower(c); }
 constexpr bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether every character of `text` is an ASCII digit (true for an empty text).
+constexpr bool isAsciiDigits(std::string_view text) {
+    for (const char c : text) {
+        if (!isAsciiDigit(c)) return false;
+    }
+    return true;
+}
+
 constexpr char asciiLower(char c) { return isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char asciiUpper(char c) { return isAsciiLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 
