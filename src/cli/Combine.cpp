@@ -80,12 +80,9 @@ Result<CombineFacts> combineFacts(const Request& request) {
             return Refusal{"combine: --from " + quoted(*request.from) + ": a zero-ohm value among the parts; leave it out"};
         }
     } else {
-        Series series = facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries;
-        if (request.series) {
-            const auto named = seriesFromName(*request.series);
-            if (!named) return Refusal{"combine: --series " + quoted(*request.series) + ": give E3, E6, E12, E24, E48, E96 or E192"};
-            series = *named;
-        }
+        const auto named = seriesOption(request, "combine");
+        if (!named.ok()) return named.refusal();
+        const Series series = named.value().value_or(facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries);
         facts.series = series;
         stock = seriesValues(series);
     }

@@ -147,8 +147,6 @@ colourcode::Result<std::string> readFileText(std::string_view path) {
 
 bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
 
-int runCommandLine(int argc, char** argv) { return runCommandLine(argc, argv, true); }
-
 int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);

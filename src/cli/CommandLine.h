@@ -40,6 +40,5 @@ bool standardOutputIsOpen();
 // `outputWasOpen` is false). SIGPIPE is ignored from here on, so that a reader that has gone
 // is a failed write, not the end of the program.
 int runCommandLine(int argc, char** argv, bool outputWasOpen);
-int runCommandLine(int argc, char** argv); // standard output taken as open
 
 } // namespace ohm::cli

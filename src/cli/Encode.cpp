@@ -125,9 +125,7 @@ Result<std::optional<std::optional<Colour>>> chosenTolerance(const Request& requ
 std::optional<std::vector<Colour>> defaultBands(const Resistance& value, std::optional<std::optional<Colour>> tolerance) {
     EncodeOptions options;
     options.tolerance = tolerance;
-    const Marking marking = markingFor(value, options);
-    if (markingFault(marking)) return std::nullopt;
-    const auto encoded = encodeBands(value, marking);
+    const auto encoded = encodeBands(value, markingFor(value, options));
     if (!encoded.ok()) return std::nullopt;
     return encoded.value();
 }

@@ -56,6 +56,13 @@ struct EncodeFacts final {
     std::vector<colourcode::SmdMarking> smd;          // the surface-mount codes of the value
 };
 
+// The colours of encode's bands, in order.
+inline std::vector<colourcode::Colour> coloursOf(const EncodeFacts& facts) {
+    std::vector<colourcode::Colour> colours;
+    for (const BandFacts& band : facts.bands) colours.push_back(band.colour);
+    return colours;
+}
+
 // A value against one series.
 struct SeriesStanding final {
     colourcode::Series series;
@@ -126,6 +133,9 @@ ReadingFacts readingFacts(std::vector<colourcode::Colour> colours, const colourc
 // The value of encode, series and combine: one operand, read by the notation rules with a
 // tolerance letter after it where there is one (4K7J), not zero.
 colourcode::Result<colourcode::ValueReading> valueOperand(const Request& request, std::string_view command);
+
+// The series --series names for series and combine, nothing where it is not given.
+colourcode::Result<std::optional<colourcode::Series>> seriesOption(const Request& request, std::string_view command);
 
 // The bands encode gives a value when told no more than a tolerance (a band colour, or none for
 // the 3-band code) or nothing: see Encode.cpp. Nothing where no code carries the value.

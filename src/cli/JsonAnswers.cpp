@@ -53,13 +53,18 @@ void writeCoefficient(JsonWriter& json, std::optional<int> ppm) {
     json.beginObject().key("ppm_per_kelvin").number(std::to_string(*ppm)).key("text").string(coefficientText(*ppm)).endObject();
 }
 
+// The series a reading's tolerance implies, and whether its value is a member.
+void writeSeries(JsonWriter& json, const ReadingFacts& reading) {
+    json.key("series").beginObject().key("name").string(seriesName(reading.series)).key("member").boolean(reading.member).endObject();
+}
+
 // The members of one reading, as decode's reading and its other reading have them.
 void writeReading(JsonWriter& json, const ReadingFacts& reading) {
     writeColours(json, reading.colours);
     writeValue(json, "value", reading.reading.value);
     writeTolerance(json, reading.reading.tolerance, reading.range);
     writeCoefficient(json, reading.reading.temperatureCoefficient);
-    json.key("series").beginObject().key("name").string(seriesName(reading.series)).key("member").boolean(reading.member).endObject();
+    writeSeries(json, reading);
 }
 
 std::string_view nearerName(Nearer nearer) {
@@ -100,22 +105,19 @@ std::string finished(const JsonWriter& json) { return json.text() + "\n"; }
 std::string jsonAnswer(const DecodeFacts& facts) {
     JsonWriter json;
     json.beginObject().key("command").string("decode");
+    writeColours(json, facts.reading.colours);
+    json.key("read_backwards").boolean(facts.readBackwards);
+    writeValue(json, "value", facts.reading.reading.value);
     if (facts.zeroOhmLink) {
-        writeColours(json, facts.reading.colours);
-        json.key("read_backwards").boolean(false);
-        writeValue(json, "value", facts.reading.reading.value);
         json.key("tolerance").null().key("range").null().key("temperature_coefficient").null();
         json.key("zero_ohm_link").boolean(true).key("series").null().key("other_reading").null().key("likelier").null();
         json.key("likelier_by").null();
         return finished(json.endObject());
     }
-    writeColours(json, facts.reading.colours);
-    json.key("read_backwards").boolean(facts.readBackwards);
-    writeValue(json, "value", facts.reading.reading.value);
     writeTolerance(json, facts.reading.reading.tolerance, facts.reading.range);
     writeCoefficient(json, facts.reading.reading.temperatureCoefficient);
     json.key("zero_ohm_link").boolean(false);
-    json.key("series").beginObject().key("name").string(seriesName(facts.reading.series)).key("member").boolean(facts.reading.member).endObject();
+    writeSeries(json, facts.reading);
     json.key("other_reading");
     if (facts.otherReading) {
         json.beginObject();
@@ -144,13 +146,11 @@ std::string jsonAnswer(const EncodeFacts& facts) {
     json.beginObject().key("command").string("encode");
     writeValue(json, "value", facts.value);
     json.key("bands").beginArray();
-    std::vector<Colour> colours;
     for (const BandFacts& band : facts.bands) {
-        colours.push_back(band.colour);
         json.beginObject().key("colour").string(colourName(band.colour)).key("role").string(band.role).key("meaning").string(band.meaning).endObject();
     }
     json.endArray();
-    writeColours(json, colours);
+    writeColours(json, coloursOf(facts));
     writeTolerance(json, facts.tolerance, facts.range);
     writeCoefficient(json, facts.temperatureCoefficient);
     json.key("series").beginObject().key("name").string(seriesName(facts.series)).key("member").boolean(facts.member);

@@ -17,11 +17,11 @@ std::string hundredthsText(std::int64_t hundredths) {
 Result<SeriesFacts> seriesFacts(const Request& request) {
     const auto value = valueOperand(request, "series");
     if (!value.ok()) return value.refusal();
+    const auto named = seriesOption(request, "series");
+    if (!named.ok()) return named.refusal();
     std::vector<Series> chosen(allSeries.begin(), allSeries.end());
-    if (request.series) {
-        const auto named = seriesFromName(*request.series);
-        if (!named) return Refusal{"series: --series " + quoted(*request.series) + ": give E3, E6, E12, E24, E48, E96 or E192"};
-        chosen = {*named};
+    if (named.value()) {
+        chosen = {*named.value()};
     } else if (value.value().tolerance) {
         chosen = {seriesForTolerance(*value.value().tolerance)};
     }

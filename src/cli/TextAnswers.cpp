@@ -116,13 +116,11 @@ std::string textAnswer(const DecodeFacts& facts) {
 
 std::string textAnswer(const EncodeFacts& facts) {
     std::string text = "value: " + facts.value.siText() + "\n";
-    std::vector<Colour> colours;
     for (std::size_t i = 0; i < facts.bands.size(); ++i) {
         const BandFacts& band = facts.bands[i];
-        colours.push_back(band.colour);
         text += "band " + std::to_string(i + 1) + ": " + std::string(colourName(band.colour)) + " (" + band.meaning + ")\n";
     }
-    text += "colours: " + colourList(colours) + "\n";
+    text += "colours: " + colourList(coloursOf(facts)) + "\n";
     text += toleranceLine(facts.tolerance, facts.bands.size());
     text += "range: " + rangeText(facts.range) + "\n";
     if (facts.temperatureCoefficient) text += "temperature coefficient: " + coefficientText(*facts.temperatureCoefficient) + "\n";

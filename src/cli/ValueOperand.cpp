@@ -30,4 +30,14 @@ Result<ValueReading> valueOperand(const Request& request, std::string_view comma
     return parsed.value();
 }
 
+Result<std::optional<Series>> seriesOption(const Request& request, std::string_view command) {
+    if (!request.series) return std::optional<Series>{};
+    const auto named = seriesFromName(*request.series);
+    if (!named) {
+        return Refusal{std::string(command) + ": --series " + quoted(*request.series) +
+                       ": give E3, E6, E12, E24, E48, E96 or E192"};
+    }
+    return std::optional<Series>{*named};
+}
+
 } // namespace ohm::cli
