@@ -27,6 +27,8 @@ endif()
 # Without -fexceptions emscripten ignores exceptions, and the program's exit would never reach
 # main(). Its libc++ 13 lacks the floating-point to_chars/from_chars: the compat header adds them.
 add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/CharconvCompat.h")
+# Above -O0 every link runs emscripten's JavaScript optimiser, which finds acorn through NODE_PATH.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 # clang reports a reference member kept for symmetry that g++ does not; the code is shared.
 add_compile_options(-Wno-unused-private-field)
 # Wasm SIMD lets clang vectorise the fills' byte loops as g++ does natively: a band step takes
@@ -41,44 +43,33 @@ add_compile_options(-msimd128)
 # libraries catch everywhere as the desktop's do.
 set(web_exceptions "SHELL:-s EXCEPTION_CATCHING_ALLOWED=['main','__original_main','__main_argc_argv']")
 set(OHM_PLAIN_COMPILE_OPTIONS ${web_exceptions})
-set(OHM_NODE_COMPILE_OPTIONS)
-set(OHM_NODE_LINK_OPTIONS)
+# What the page's program and the programs built as it is link with.
+set(page_link_options -fexceptions ${web_exceptions} -sENVIRONMENT=web -sFILESYSTEM=0 -sINITIAL_MEMORY=8MB -sTOTAL_STACK=1MB)
 # The companion module's flavour (src/main/CompanionModule.cpp): built for size, and without
 # exceptions, which the colour-code library and the command line never throw. After the
 # directory's -fexceptions, so these win.
 set(OHM_COMPANION_COMPILE_OPTIONS -fno-exceptions -Oz -flto)
 set(OHM_COMPANION_LINK_OPTIONS -fno-exceptions -Oz -flto -sMALLOC=emmalloc)
 add_subdirectory(src)
-set_target_properties(ohmchromatix PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(web_bridge ${CMAKE_SOURCE_DIR}/src/platform/web/page_bridge.js)
 target_link_options(ohmchromatix PRIVATE
-  -fexceptions
-  ${web_exceptions}
+  ${page_link_options}
   # The program keeps its blocking loops; its wait suspends it and the page resumes it.
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['page_wait']"
   -sMODULARIZE=1
   -sEXPORT_NAME=createOhmChromatix
-  -sENVIRONMENT=web
-  -sFILESYSTEM=0
-  -sINITIAL_MEMORY=8MB
-  -sTOTAL_STACK=1MB
   # Room to save the program's stack while it waits, several calls deep inside a screen.
   -sASYNCIFY_STACK_SIZE=65536
   "SHELL:--js-library ${web_bridge}")
 set_property(TARGET ohmchromatix APPEND PROPERTY LINK_DEPENDS ${web_bridge})
-# Above -O0 the link runs emscripten's JavaScript optimiser, which finds acorn through NODE_PATH.
-set_property(TARGET ohmchromatix PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 # The band step of the benchmarks (BM_bandStep), built as the page is, with its flags and the
 # same libraries, for tools/measure/web_measure.mjs to time in a browser; not built by default.
 ohm_executable(web-band-step SOURCES ${CMAKE_SOURCE_DIR}/tools/measure/web_band_step.cpp
   USES mainscreen platform-headless)
-set_target_properties(web-band-step PROPERTIES EXCLUDE_FROM_ALL TRUE SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure)
-target_link_options(web-band-step PRIVATE -fexceptions ${web_exceptions}
-  -sENVIRONMENT=web -sFILESYSTEM=0 -sINITIAL_MEMORY=8MB -sTOTAL_STACK=1MB)
-set_property(TARGET web-band-step PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+set_target_properties(web-band-step PROPERTIES EXCLUDE_FROM_ALL TRUE RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/measure)
+target_link_options(web-band-step PRIVATE ${page_link_options})
 
 # ---- The site ------------------------------------------------------------------------------
 # The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
@@ -144,8 +135,6 @@ if(OHM_WEB_NODE_TESTS AND EXISTS ${googletest_sources}/CMakeLists.txt)
   target_link_options(ohmchromatix-tests PRIVATE
     -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=4MB)
-  set_target_properties(ohmchromatix-tests PROPERTIES SUFFIX ".js")
-  set_property(TARGET ohmchromatix-tests PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
   add_custom_target(node-tests ALL DEPENDS ohmchromatix-tests)
 endif()
 
@@ -167,5 +156,3 @@ target_link_options(ohmcompanion PRIVATE
   -sINCOMING_MODULE_JS_API=[]
   -sEXPORTED_RUNTIME_METHODS=[]
   --no-entry)
-set_target_properties(ohmcompanion PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-set_property(TARGET ohmcompanion PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

@@ -2,7 +2,6 @@
 
 #include "platform/TextCell.h"
 #include "platform/PictureScaling.h"
-#include "platform/StdoutTerminal.h"
 #include "platform/sdl/X11Errors.h"
 
 #include <SDL.h>
@@ -163,9 +162,9 @@ void SdlBackend::noteFailure(std::string what) {
         failure_ = std::move(what);
 }
 
-void SdlBackend::noteSdlFailure(const char* what) {
+void SdlBackend::noteSdlFailure(std::string what) {
     const char* reason = SDL_GetError();
-    noteFailure(std::string(what) + ": " + (reason && *reason ? reason : "no reason given"));
+    noteFailure(std::move(what) + ": " + (reason && *reason ? reason : "no reason given"));
 }
 
 bool SdlBackend::startVideo() {
@@ -188,22 +187,21 @@ bool SdlBackend::startVideo() {
     }
     tolerateStaleWakeUps();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        noteSdlFailure(("SDL could not start its video" + displayChoice()).c_str());
+        noteSdlFailure("SDL could not start its video" + displayChoice());
         return false;
     }
     SDL_DisplayMode mode{};
-    const bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
-    if (!known)
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
         noteSdlFailure("SDL could not tell the desktop's size");
-    else if (mode.w < screenWidth || mode.h < screenHeight)
+    } else if (mode.w < screenWidth || mode.h < screenHeight) {
         noteFailure("the desktop is " + std::to_string(mode.w) + " x " + std::to_string(mode.h) +
                     ", smaller than 640 x 480");
-    if (!known || mode.w < screenWidth || mode.h < screenHeight) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+    } else {
+        videoStarted_ = true;
+        return true;
     }
-    videoStarted_ = true;
-    return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 // Some video drivers (SDL 2's Wayland driver among them) have no software window surface, only

@@ -56,7 +56,7 @@ private:
     void destroyScreen();
     // Keeps the first cause of a start-up failure, to tell when the program ends.
     void noteFailure(std::string what);
-    void noteSdlFailure(const char* what);
+    void noteSdlFailure(std::string what);
 
     std::chrono::steady_clock::time_point start_;
     StdoutTerminal terminal_;
