@@ -124,13 +124,14 @@ async function handle(root, request, response) {
   }
   const type = mimeTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
   const digest = createHash('sha256').update(body).digest('base64url').slice(0, 27);
-  const encoding = compressible(type) ? chooseEncoding(request.headers['accept-encoding']) : null;
+  const varies = compressible(type);
+  const encoding = varies ? chooseEncoding(request.headers['accept-encoding']) : null;
   const headers = {
     'Cache-Control': 'no-cache',
     // Each encoding is a representation of its own, with a tag of its own.
     ETag: `"${digest}${encoding ? `-${encoding}` : ''}"`,
     'Last-Modified': info.mtime.toUTCString(),
-    ...(compressible(type) ? { Vary: 'Accept-Encoding' } : {}),
+    ...(varies ? { Vary: 'Accept-Encoding' } : {}),
   };
   const ifNoneMatch = request.headers['if-none-match'];
   const ifModifiedSince = Date.parse(request.headers['if-modified-since'] ?? '');

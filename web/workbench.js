@@ -24,19 +24,15 @@ const maxList = 4000; // a list of values for combine's --from
 // ---- The companion module. ----
 
 function firstFrameDrawn() {
+  // The program's first frame sets a performance mark; a program that never draws ends.
+  const done = () => performance.getEntriesByName('ohm-first-frame').length > 0 || document.documentElement.dataset.state === 'ended';
   return new Promise((resolve) => {
-    const root = document.documentElement;
-    const done = () => performance.getEntriesByName('ohm-first-frame').length > 0 || root.dataset.state === 'ended';
     if (done()) return resolve();
-    // The program's first frame sets a performance mark; a program that never draws ends.
-    const observer = new MutationObserver(() => { if (done()) finish(); });
-    const timer = setInterval(() => { if (done()) finish(); }, 50);
-    function finish() {
-      observer.disconnect();
+    const timer = setInterval(() => {
+      if (!done()) return;
       clearInterval(timer);
       resolve();
-    }
-    observer.observe(root, { attributes: true, attributeFilter: ['data-state'] });
+    }, 50);
   });
 }
 
@@ -189,9 +185,12 @@ function refusalText(refusal) {
 // what it stands for; its title names the colours for assistive technology. `mirrored`: the
 // code is read from the right end, so its tolerance band stands apart on the left.
 function drawResistor(svg, bands, table, mirrored = false) {
+  // A code read from the other end is drawn as the bands were given.
+  if (mirrored) bands = [...bands].reverse();
   const labelId = svg.getAttribute('aria-labelledby');
   const title = svgElement('title', { id: labelId });
   title.textContent = bands.length ? `Resistor with ${bands.length} bands: ${bands.map((band) => band.colour).join(', ')}` : 'Resistor';
+  if (mirrored) title.textContent += ', read from the other end';
   const parts = [title];
   parts.push(svgElement('line', { x1: 0, y1: 50, x2: 400, y2: 50, class: 'lead' }));
   parts.push(svgElement('rect', { x: 50, y: 20, width: 300, height: 60, rx: 22, class: 'body' }));
@@ -387,13 +386,12 @@ function start(companion) {
     }
     readAnswer.replaceChildren(...parts);
     // Drawn as the bands were given, each labelled with what it stands for in the reading.
-    const drawn = readingBands(facts);
-    if (facts.read_backwards) drawn.reverse();
-    drawResistor(readDrawing, drawn, byName, facts.read_backwards);
-    if (facts.read_backwards) readDrawing.querySelector('title').textContent += ', read from the other end';
+    drawResistor(readDrawing, readingBands(facts), byName, facts.read_backwards);
   }
 
+  // A field's own hint (its aria-describedby in the page) stays; the message joins it.
   function setInvalid(field, error, refusal) {
+    field.dataset.hint ??= field.getAttribute('aria-describedby') ?? '';
     if (refusal) {
       error.textContent = refusal;
       error.hidden = false;
@@ -407,7 +405,6 @@ function start(companion) {
       else field.removeAttribute('aria-describedby');
     }
   }
-  findValue.dataset.hint = 'find-hint';
 
   function neighbours(entry) {
     const around = [];
@@ -502,7 +499,6 @@ function start(companion) {
     smdAnswer.replaceChildren(...parts);
     return true;
   }
-  smdCode.dataset.hint = 'smd-hint';
 
   // ---- Make a value. ----
 
@@ -539,9 +535,7 @@ function start(companion) {
         if (part.colours) {
           const id = `combine-drawing-${index + 1}-${partIndex + 1}`;
           const svg = svgElement('svg', { id, class: 'drawing small', viewBox: '0 0 400 112', role: 'img', 'aria-labelledby': `${id}-label` });
-          drawResistor(svg, part.colours.map((colour, position) => ({
-            colour, says: meaning(byName.get(colour), roles[part.colours.length][position]) ?? '',
-          })), byName);
+          drawResistor(svg, readingBands(part), byName);
           item.append(svg);
         }
         parts.append(item);
@@ -562,12 +556,10 @@ function start(companion) {
   async function showCombine() {
     const words = combineWords();
     combineAnswer.setAttribute('aria-busy', 'true');
-    combineAnswer.classList.add('busy');
     combineBusy.textContent = 'Searching…';
     const outcome = await search([...words, '--json']);
     if (outcome === null) return null;
     combineAnswer.setAttribute('aria-busy', 'false');
-    combineAnswer.classList.remove('busy');
     combineBusy.textContent = '';
     const { facts, refusal } = answerFor(words, outcome);
     const aboutList = Boolean(refusal) && refusal.startsWith('ohmchromatix: combine: --from');
@@ -578,7 +570,6 @@ function start(companion) {
     combineAnswer.dataset.via = outcome.via;
     return !refusal;
   }
-  combineList.dataset.hint = 'combine-list-hint';
 
   // ---- The fragment: written after each change, read at start and on Back/Forward. ----
 

@@ -13,6 +13,7 @@ import {
   clickPicture, expectPicture, hasBands, launchBrowser, launchWithProfile, openPage, openSession, pictureClick,
   settled, siteDir, waitForPicture, waitRunning,
 } from './lib/harness.mjs';
+import { waitWorkbench } from './lib/workbench.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -125,7 +126,7 @@ test('after a first load the page works with the network cut and its server gone
   await clickPicture(page, ...pictureClick[0]);
   await waitForPicture(page, 'a click offline', hasBands({ 0: 3 }));
   // The workbench's companion module comes from the copy too, and answers.
-  await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready');
+  await waitWorkbench(page);
   await page.locator('#read-band-3').selectOption('orange');
   assert.match(await page.locator('#read-answer').innerText(), /Value\s+47 kΩ/);
 

@@ -6,7 +6,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { launchBrowser, openSession, waitRunning } from './lib/harness.mjs';
-import { codeOf, commandLine, openWorkbench, waitForWays, waysOf } from './lib/workbench.mjs';
+import { codeOf, commandLine, openWorkbench, waitForWays, waitWorkbench, waysOf } from './lib/workbench.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -344,7 +344,7 @@ test('offline, after a first load, both sections answer, the search still in its
   const tab = await context.newPage();
   await tab.goto(`${url}#smd=10R&combine=4k8&of=E12&parts=3`);
   await waitRunning(tab);
-  await tab.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
+  await waitWorkbench(tab);
   const words = ['combine', '4k8', '--series', 'E12', '--parts', '3', '--count', '5'];
   await waitForWays(tab, words);
   assert.equal(await tab.locator('#combine-answer').getAttribute('data-via'), 'worker');

@@ -66,6 +66,8 @@ const median = (values) => {
 };
 const fixed = (value, digits = 1) => value.toFixed(digits);
 const figures = [];
+// A site file's size, gzip -9.
+const gzipSize = (file) => gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
 const report = (what, value) => {
   figures.push([what, value]);
   console.log(`${what}: ${value}`);
@@ -88,7 +90,7 @@ function sizes() {
   report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
   let page = 0;
   for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'companion.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
-    page += gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
+    page += gzipSize(file);
   }
   report('the page around it (html, page.js, workbench.js, companion.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
 }
@@ -291,7 +293,6 @@ async function bandStep(browser) {
 
 // --- The workbench.
 
-const gzipSize = (file) => gzipSync(readFileSync(path.join(options.site, file)), { level: 9 }).length;
 
 async function workbench(browser, url) {
   const companion = gzipSize('ohmcompanion.wasm') + gzipSize('ohmcompanion.js');

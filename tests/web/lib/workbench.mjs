@@ -21,6 +21,11 @@ export const codeOf = {
   grey: 'GY', white: 'WH', gold: 'GD', silver: 'SR', pink: 'PK',
 };
 
+// Waits until the workbench has loaded its module and answered the page's address.
+export function waitWorkbench(page) {
+  return page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
+}
+
 // The command line's outcome for the words after the program's name.
 export function commandLine(words) {
   if (!existsSync(cli)) throw new Error(`no command line at ${cli}: build it first`);
@@ -31,7 +36,7 @@ export function commandLine(words) {
 // Opens the page at `hash` and waits until the workbench has answered.
 export async function openWorkbench(page, url, hash = '') {
   await page.goto(url + hash);
-  await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
+  await waitWorkbench(page);
 }
 
 // The facts of an answer as [term, description] pairs, and its other paragraphs.
