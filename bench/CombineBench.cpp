@@ -34,12 +34,12 @@ void BM_combine(benchmark::State& state) {
         const auto ways = bestWays(target, set, parts, 5);
         benchmark::DoNotOptimize(ways.ok());
     }
-    state.SetLabel(std::string(state.range(0) == 0 ? "E24" : state.range(0) == 1 ? "E192" : "stock of 1000") + ", " +
-                   std::to_string(parts) + " parts, " + (state.range(2) == 0 ? "4.8 kΩ" : "0.5 Ω"));
+    state.SetLabel(std::string(state.range(0) == 0   ? "E24"
+                               : state.range(0) == 1 ? "E192"
+                                                     : "stock of 1000") +
+                   ", " + std::to_string(parts) + " parts, " + (state.range(2) == 0 ? "4.8 kΩ" : "0.5 Ω"));
 }
-BENCHMARK(BM_combine)
-    ->ArgsProduct({{0, 1, 2}, {2, 3}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_combine)->ArgsProduct({{0, 1, 2}, {2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ohm::colourcode

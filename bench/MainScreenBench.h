@@ -38,7 +38,8 @@ struct MainScreenBench final {
     MenuModel menus{display, mouse, bar};
     MenuPoll poll{display, mouse, bar, menus};
     MainScreen mainScreen{display, mouse, menus, readout, tables, bands};
-    BandSelection selection{display, mouse, mouseState, bands, mainScreen, readout, [] { return std::chrono::milliseconds{0}; }};
+    BandSelection selection{
+        display, mouse, mouseState, bands, mainScreen, readout, [] { return std::chrono::milliseconds{0}; }};
 };
 
 } // namespace ohm

@@ -17,8 +17,7 @@ void BM_scalePicture(benchmark::State& state) {
     MainScreenBench bench;
     const FrameView frame = bench.display.frame();
     std::array<std::uint32_t, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = rgbPixel(frame.palette[i]);
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = rgbPixel(frame.palette[i]);
     const PictureArea area = pictureArea(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<std::uint32_t> surface(std::size_t(state.range(0)) * state.range(1));
     PictureScaler scaler;

@@ -24,7 +24,8 @@ void check(const Result<std::vector<Resistance>>& parsed) {
         const auto again = parseResistance(value.decimalText());
         if (!again.ok() || !(again.value() == value)) __builtin_trap();
     }
-    const std::vector<Resistance> some(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(values.size(), 12)));
+    const std::vector<Resistance> some(
+        values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(values.size(), 12)));
     const Resistance target = some.back();
     const auto ways = bestWays(target, some, 3, 3);
     if (!ways.ok()) return; // a zero part, or too wide a span

@@ -103,6 +103,8 @@ def render(font, upstream, debian, hex_name):
         f"{upstream} (Debian package unifont {debian}, {hex_name}).",
         "// Do not edit by hand: change the script and re-run it.",
         "// GNU Unifont is free software under the GNU GPL, version 2 or later.",
+        "// The table keeps the layout this script gives it:",
+        "// clang-format off",
         "",
         '#include "platform/Font.h"',
         "",

@@ -18,8 +18,7 @@ public:
         std::function<void()> showPowerRating;
     };
 
-    CommandDispatch(const MenuDefinition& menus, Screens screens)
-        : menus_(menus), screens_(std::move(screens)) {}
+    CommandDispatch(const MenuDefinition& menus, Screens screens) : menus_(menus), screens_(std::move(screens)) {}
 
     void dispatch(const std::string& event, std::int16_t menuNumber, std::int16_t itemNumber);
 

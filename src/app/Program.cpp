@@ -9,9 +9,8 @@ namespace {
 
 // The palette, components 0..63, attributes 0..15.
 constexpr PaletteEntry systemPalette[16] = {
-    {0, 0, 0},    {63, 63, 63}, {63, 0, 0},   {0, 63, 0},   {0, 0, 63},   {37, 22, 3},
-    {63, 30, 12}, {63, 63, 0},  {20, 23, 24}, {34, 37, 36}, {63, 43, 0},  {40, 57, 18},
-    {2, 22, 7},   {23, 51, 61}, {47, 30, 5},  {62, 11, 57},
+    {0, 0, 0},    {63, 63, 63}, {63, 0, 0},  {0, 63, 0},   {0, 0, 63}, {37, 22, 3},  {63, 30, 12}, {63, 63, 0},
+    {20, 23, 24}, {34, 37, 36}, {63, 43, 0}, {40, 57, 18}, {2, 22, 7}, {23, 51, 61}, {47, 30, 5},  {62, 11, 57},
 };
 
 constexpr std::int16_t pullDownColour = 97;
@@ -27,10 +26,8 @@ Program::Program(Machine& machine)
                      [&machine] { return machine.now(); }),
       aboutBox_(machine, mouseState_), infoScreen_(machine, mainScreen_), powerRating_(machine, mainScreen_),
       quitConfirmation_(machine, mouseState_),
-      dispatch_(menuDefinition_, {[this] { infoScreen_.showInfoScreen(); },
-                                  [this] { quitConfirmation_.confirmQuit(); },
-                                  [this] { aboutBox_.showAboutBox(); },
-                                  [this] { powerRating_.showPowerRating(); }}) {}
+      dispatch_(menuDefinition_, {[this] { infoScreen_.showInfoScreen(); }, [this] { quitConfirmation_.confirmQuit(); },
+                                  [this] { aboutBox_.showAboutBox(); }, [this] { powerRating_.showPowerRating(); }}) {}
 
 void Program::run() {
     startUp();
@@ -80,8 +77,8 @@ void Program::enterMainLoop() {
 
 void Program::runPass() {
     bandSelection_.pollBandClicks();
-    lastMenuEvent_ = menuPoll_.pollMenu(menuNumber_, itemNumber_, menuButton_, mouseState_.mouseRow,
-                                        mouseState_.mouseColumn);
+    lastMenuEvent_ =
+        menuPoll_.pollMenu(menuNumber_, itemNumber_, menuButton_, mouseState_.mouseRow, mouseState_.mouseColumn);
     bandSelection_.pollBandClicks();
     machine_.display().moveCursor(3, 1);
     dispatch_.dispatch(lastMenuEvent_, menuNumber_, itemNumber_);

@@ -12,7 +12,7 @@ constexpr std::string_view optionList =
 struct OptionRule {
     std::string_view name;
     std::optional<std::string_view> Request::*field; // null for --json
-    std::string_view accepted;                        // what its value may be
+    std::string_view accepted;                       // what its value may be
 };
 
 constexpr OptionRule optionRules[] = {
@@ -35,7 +35,8 @@ std::size_t printableSequence(std::string_view text, std::size_t at) {
 }
 
 bool looksLikeNumber(std::string_view word) {
-    return word.size() >= 2 && word[0] == '-' && ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == ',');
+    return word.size() >= 2 && word[0] == '-' &&
+           ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == ',');
 }
 
 bool isHelp(std::string_view word) { return word == "--help" || word == "-h"; }
@@ -121,7 +122,8 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
         if (word.empty() || word[0] != '-' || looksLikeNumber(word)) {
             if (!command) {
                 command = commandNamed(word);
-                if (!command) return UsageError{"unknown command " + quoted(word) + ": the commands are " + commandList()};
+                if (!command)
+                    return UsageError{"unknown command " + quoted(word) + ": the commands are " + commandList()};
             } else {
                 request.operands.push_back(word);
             }
@@ -136,7 +138,8 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
         }
         if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
         for (const Given& earlier : given) {
-            if (earlier.option == rule->name) return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
+            if (earlier.option == rule->name)
+                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
         }
         given.push_back({rule->name, word});
         if (!rule->field) {
@@ -162,9 +165,13 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
     }
     for (const Given& option : given) {
         if (option.option == "--json") continue;
-        if (!command) return UsageError{quoted(option.word) + ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
+        if (!command)
+            return UsageError{
+                quoted(option.word) +
+                ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
         if (!takes(*command, option.option)) {
-            return UsageError{quoted(option.word) + ": " + std::string(command->name) + " takes " + optionsOf(*command)};
+            return UsageError{quoted(option.word) + ": " + std::string(command->name) + " takes " +
+                              optionsOf(*command)};
         }
     }
     if (help) {

@@ -58,13 +58,16 @@ Result<CombineFacts> combineFacts(const Request& request) {
     facts.maxParts = defaultParts;
     if (request.parts) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 3);
-        if (!parts) return Refusal{"combine: --parts " + quoted(*request.parts) + ": give 2 or 3, the most parts a way may take"};
+        if (!parts)
+            return Refusal{"combine: --parts " + quoted(*request.parts) +
+                           ": give 2 or 3, the most parts a way may take"};
         facts.maxParts = *parts;
     }
     std::size_t count = defaultWayCount;
     if (request.count) {
         const auto given = wholeNumberFrom(*request.count, 1, static_cast<int>(maxWays));
-        if (!given) return Refusal{"combine: --count " + quoted(*request.count) + ": give 1 to " + std::to_string(maxWays)};
+        if (!given)
+            return Refusal{"combine: --count " + quoted(*request.count) + ": give 1 to " + std::to_string(maxWays)};
         count = static_cast<std::size_t>(*given);
     }
     if (request.series && request.from) {
@@ -77,12 +80,14 @@ Result<CombineFacts> combineFacts(const Request& request) {
         if (!parts.ok()) return parts.refusal();
         stock = parts.value();
         if (std::any_of(stock.begin(), stock.end(), [](const Resistance& part) { return part.isZero(); })) {
-            return Refusal{"combine: --from " + quoted(*request.from) + ": a zero-ohm value among the parts; leave it out"};
+            return Refusal{"combine: --from " + quoted(*request.from) +
+                           ": a zero-ohm value among the parts; leave it out"};
         }
     } else {
         const auto named = seriesOption(request, "combine");
         if (!named.ok()) return named.refusal();
-        const Series series = named.value().value_or(facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries);
+        const Series series =
+            named.value().value_or(facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries);
         facts.series = series;
         stock = seriesValues(series);
     }
@@ -95,7 +100,8 @@ Result<CombineFacts> combineFacts(const Request& request) {
     if (!ways.ok()) return Refusal{"combine: " + quoted(request.operands[0]) + ": " + ways.refusal().reason};
     for (const Way& way : ways.value()) {
         WayFacts found{way, Resistance::of(way.ohms.significand, way.ohms.exponent), {}};
-        for (const Resistance& part : way.parts) found.parts.push_back(PartFacts{part, defaultBands(part, tolerance.value())});
+        for (const Resistance& part : way.parts)
+            found.parts.push_back(PartFacts{part, defaultBands(part, tolerance.value())});
         facts.ways.push_back(std::move(found));
     }
     return facts;

@@ -45,6 +45,8 @@ const CommandEntry& commandEntry(Command command) {
     return commands[0];
 }
 
-colourcode::Result<std::string> runRequest(const Request& request) { return commandEntry(request.command).answer(request); }
+colourcode::Result<std::string> runRequest(const Request& request) {
+    return commandEntry(request.command).answer(request);
+}
 
 } // namespace ohm::cli

@@ -39,7 +39,8 @@ Result<DecodeFacts> decodeFacts(const Request& request) {
     int position = 0;
     const auto decoded = decodeBands(bands, &position);
     if (!decoded.ok()) {
-        return Refusal{"decode: " + quoted(words[static_cast<std::size_t>(position)]) + ": " + decoded.refusal().reason};
+        return Refusal{"decode: " + quoted(words[static_cast<std::size_t>(position)]) + ": " +
+                       decoded.refusal().reason};
     }
     const Decoding& decoding = decoded.value();
     DecodeFacts facts;

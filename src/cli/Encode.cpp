@@ -37,11 +37,11 @@ Result<EncodeOptions> readOptions(const Request& request, const ValueReading& va
 // the fewest that carry the figures; gold on 4 bands, brown on 5 and 6; brown (100 ppm/K) on 6.
 Marking markingFor(const Resistance& value, const EncodeOptions& options) {
     Marking marking;
-    marking.bandCount = options.bandCount              ? *options.bandCount
-                        : options.coefficient          ? 6
+    marking.bandCount = options.bandCount                            ? *options.bandCount
+                        : options.coefficient                        ? 6
                         : (options.tolerance && !*options.tolerance) ? 3
-                        : value.figureCount() <= 2     ? 4
-                                                       : 5;
+                        : value.figureCount() <= 2                   ? 4
+                                                                     : 5;
     if (options.tolerance) {
         marking.tolerance = *options.tolerance;
     } else if (marking.bandCount == 4) {
@@ -88,7 +88,8 @@ EncodeFacts factsOf(const Resistance& value, const Marking& marking, const std::
     }
     facts.tolerance = marking.tolerance ? *toleranceOf(*marking.tolerance) : noBandTolerance;
     facts.range = toleranceRange(value, facts.tolerance);
-    if (marking.temperatureCoefficient) facts.temperatureCoefficient = temperatureCoefficientOf(*marking.temperatureCoefficient);
+    if (marking.temperatureCoefficient)
+        facts.temperatureCoefficient = temperatureCoefficientOf(*marking.temperatureCoefficient);
     facts.series = seriesForTolerance(facts.tolerance);
     facts.member = inSeries(facts.series, value);
     if (!facts.member) facts.neighbours = seriesNeighbours(facts.series, value);
@@ -122,7 +123,8 @@ Result<std::optional<std::optional<Colour>>> chosenTolerance(const Request& requ
     return std::optional<std::optional<Colour>>{std::get<std::optional<Colour>>(band)};
 }
 
-std::optional<std::vector<Colour>> defaultBands(const Resistance& value, std::optional<std::optional<Colour>> tolerance) {
+std::optional<std::vector<Colour>> defaultBands(const Resistance& value,
+                                                std::optional<std::optional<Colour>> tolerance) {
     EncodeOptions options;
     options.tolerance = tolerance;
     const auto encoded = encodeBands(value, markingFor(value, options));
@@ -137,7 +139,8 @@ Result<EncodeFacts> encodeFacts(const Request& request) {
     if (!options.ok()) return options.refusal();
     const Resistance& resistance = value.value().value;
     const Marking marking = markingFor(resistance, options.value());
-    if (const auto fault = markingFault(marking)) return Refusal{"encode: " + givenOptions(request, value.value()) + ": " + fault->reason};
+    if (const auto fault = markingFault(marking))
+        return Refusal{"encode: " + givenOptions(request, value.value()) + ": " + fault->reason};
     const auto encoded = encodeBands(resistance, marking);
     if (!encoded.ok()) return Refusal{"encode: " + quoted(request.operands[0]) + ": " + encoded.refusal().reason};
     return factsOf(resistance, marking, encoded.value());

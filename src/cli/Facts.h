@@ -145,9 +145,8 @@ std::optional<std::vector<colourcode::Colour>> defaultBands(const colourcode::Re
 // The tolerance band of --tolerance and of a letter after the value, which must agree: the
 // band (a colour, or none for ±20 %), nothing when neither is given, or the refusal naming
 // both. `command` starts the message.
-colourcode::Result<std::optional<std::optional<colourcode::Colour>>> chosenTolerance(const Request& request,
-                                                                                    const colourcode::ValueReading& value,
-                                                                                    std::string_view command);
+colourcode::Result<std::optional<std::optional<colourcode::Colour>>>
+chosenTolerance(const Request& request, const colourcode::ValueReading& value, std::string_view command);
 
 // Hundredths as a decimal number: "2.13", "-5.88", "0".
 std::string hundredthsText(std::int64_t hundredths);

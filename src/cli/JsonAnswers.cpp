@@ -50,12 +50,23 @@ void writeCoefficient(JsonWriter& json, std::optional<int> ppm) {
         json.null();
         return;
     }
-    json.beginObject().key("ppm_per_kelvin").number(std::to_string(*ppm)).key("text").string(coefficientText(*ppm)).endObject();
+    json.beginObject()
+        .key("ppm_per_kelvin")
+        .number(std::to_string(*ppm))
+        .key("text")
+        .string(coefficientText(*ppm))
+        .endObject();
 }
 
 // The series a reading's tolerance implies, and whether its value is a member.
 void writeSeries(JsonWriter& json, const ReadingFacts& reading) {
-    json.key("series").beginObject().key("name").string(seriesName(reading.series)).key("member").boolean(reading.member).endObject();
+    json.key("series")
+        .beginObject()
+        .key("name")
+        .string(seriesName(reading.series))
+        .key("member")
+        .boolean(reading.member)
+        .endObject();
 }
 
 // The members of one reading, as decode's reading and its other reading have them.
@@ -147,7 +158,14 @@ std::string jsonAnswer(const EncodeFacts& facts) {
     writeValue(json, "value", facts.value);
     json.key("bands").beginArray();
     for (const BandFacts& band : facts.bands) {
-        json.beginObject().key("colour").string(colourName(band.colour)).key("role").string(band.role).key("meaning").string(band.meaning).endObject();
+        json.beginObject()
+            .key("colour")
+            .string(colourName(band.colour))
+            .key("role")
+            .string(band.role)
+            .key("meaning")
+            .string(band.meaning)
+            .endObject();
     }
     json.endArray();
     writeColours(json, coloursOf(facts));
@@ -163,7 +181,12 @@ std::string jsonAnswer(const EncodeFacts& facts) {
     json.endObject();
     json.key("smd").beginArray();
     for (const SmdMarking& marking : facts.smd) {
-        json.beginObject().key("scheme").string(smdSchemeName(marking.scheme)).key("code").string(marking.code).endObject();
+        json.beginObject()
+            .key("scheme")
+            .string(smdSchemeName(marking.scheme))
+            .key("code")
+            .string(marking.code)
+            .endObject();
     }
     json.endArray();
     return finished(json.endObject());
@@ -287,7 +310,13 @@ std::string jsonAnswer(const HelpFacts& facts) {
 
 std::string jsonAnswer(const VersionFacts& facts) {
     JsonWriter json;
-    json.beginObject().key("command").string("version").key("program").string("ohmchromatix").key("version").string(facts.version);
+    json.beginObject()
+        .key("command")
+        .string("version")
+        .key("program")
+        .string("ohmchromatix")
+        .key("version")
+        .string(facts.version);
     return finished(json.endObject());
 }
 

@@ -27,7 +27,8 @@ std::string_view withoutPlusMinus(std::string_view word) {
 
 // `word` ends in `unit` (ASCII letters in any case), then taken off with a blank before it.
 bool takeUnit(std::string_view& word, std::string_view unit) {
-    if (word.size() < unit.size() || !text::equalsIgnoringAsciiCase(word.substr(word.size() - unit.size()), unit)) return false;
+    if (word.size() < unit.size() || !text::equalsIgnoringAsciiCase(word.substr(word.size() - unit.size()), unit))
+        return false;
     word.remove_suffix(unit.size());
     if (word.ends_with(" ")) word.remove_suffix(1);
     return true;
@@ -83,7 +84,8 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_vie
         if (lettered) hundredths = lettered->hundredthsOfPercent;
     } else if (const auto colour = colourFromWord(word)) {
         if (!toleranceOf(*colour)) {
-            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " + std::string(toleranceWords));
+            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " +
+                          std::string(toleranceWords));
         }
         return colour;
     }
@@ -104,7 +106,8 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceBand(Tolerance toler
         return OptionFailure{toleranceText(tolerance) + " is marked " + std::string(colourName(matches[0])) + " or " +
                              std::string(colourName(matches[1])) + ": give the colour"};
     }
-    if (matches.empty()) return OptionFailure{"no band marks " + toleranceText(tolerance) + ": give " + std::string(toleranceWords)};
+    if (matches.empty())
+        return OptionFailure{"no band marks " + toleranceText(tolerance) + ": give " + std::string(toleranceWords)};
     return std::optional<Colour>{matches[0]};
 }
 

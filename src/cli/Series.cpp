@@ -28,10 +28,9 @@ Result<SeriesFacts> seriesFacts(const Request& request) {
     SeriesFacts facts{value.value().value, value.value().tolerance, {}};
     for (Series series : chosen) {
         const Neighbours neighbours = *seriesNeighbours(series, facts.value);
-        facts.standings.push_back(SeriesStanding{series, inSeries(series, facts.value), neighbours,
-                                                 offsetFrom(facts.value, neighbours.below),
-                                                 offsetFrom(facts.value, neighbours.above),
-                                                 nearerNeighbour(facts.value, neighbours)});
+        facts.standings.push_back(
+            SeriesStanding{series, inSeries(series, facts.value), neighbours, offsetFrom(facts.value, neighbours.below),
+                           offsetFrom(facts.value, neighbours.above), nearerNeighbour(facts.value, neighbours)});
     }
     return facts;
 }

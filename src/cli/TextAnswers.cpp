@@ -27,7 +27,8 @@ std::string toleranceLine(Tolerance tolerance, std::size_t bandCount) {
 
 // "1 kΩ is in E96", "110 Ω is not in E24".
 std::string membership(const ReadingFacts& reading) {
-    return reading.reading.value.siText() + (reading.member ? " is in " : " is not in ") + std::string(seriesName(reading.series));
+    return reading.reading.value.siText() + (reading.member ? " is in " : " is not in ") +
+           std::string(seriesName(reading.series));
 }
 
 std::string verdict(Likelier likelier) {
@@ -70,8 +71,8 @@ std::string searchedText(const CombineFacts& facts) {
     case PartSource::list: text = "the list"; break;
     case PartSource::file: text = quoted(facts.fileName); break;
     }
-    text += " from " + facts.lowest.siText() + " to " + facts.highest.siText() + ", " + std::to_string(facts.valueCount) +
-            (facts.valueCount == 1 ? " value" : " values");
+    text += " from " + facts.lowest.siText() + " to " + facts.highest.siText() + ", " +
+            std::to_string(facts.valueCount) + (facts.valueCount == 1 ? " value" : " values");
     return text;
 }
 
@@ -118,12 +119,14 @@ std::string textAnswer(const EncodeFacts& facts) {
     std::string text = "value: " + facts.value.siText() + "\n";
     for (std::size_t i = 0; i < facts.bands.size(); ++i) {
         const BandFacts& band = facts.bands[i];
-        text += "band " + std::to_string(i + 1) + ": " + std::string(colourName(band.colour)) + " (" + band.meaning + ")\n";
+        text +=
+            "band " + std::to_string(i + 1) + ": " + std::string(colourName(band.colour)) + " (" + band.meaning + ")\n";
     }
     text += "colours: " + colourList(coloursOf(facts)) + "\n";
     text += toleranceLine(facts.tolerance, facts.bands.size());
     text += "range: " + rangeText(facts.range) + "\n";
-    if (facts.temperatureCoefficient) text += "temperature coefficient: " + coefficientText(*facts.temperatureCoefficient) + "\n";
+    if (facts.temperatureCoefficient)
+        text += "temperature coefficient: " + coefficientText(*facts.temperatureCoefficient) + "\n";
     const std::string name(seriesName(facts.series));
     if (facts.member) {
         text += name + ": " + facts.value.siText() + " is a member\n";
@@ -139,8 +142,8 @@ std::string textAnswer(const EncodeFacts& facts) {
 std::string textAnswer(const SeriesFacts& facts) {
     std::string text = "value: " + facts.value.siText() + "\n";
     if (facts.tolerance) {
-        text += "tolerance: " + toleranceText(*facts.tolerance) + ", the series of such parts: " +
-                std::string(seriesName(seriesForTolerance(*facts.tolerance))) + "\n";
+        text += "tolerance: " + toleranceText(*facts.tolerance) +
+                ", the series of such parts: " + std::string(seriesName(seriesForTolerance(*facts.tolerance))) + "\n";
     }
     std::string holding;
     for (const SeriesStanding& standing : facts.standings) {
@@ -178,7 +181,8 @@ std::string textAnswer(const SmdFacts& facts) {
         }
         text += "\n";
     }
-    if (facts.readings.size() > 1) text += "note: two schemes read " + facts.code + "; the code alone does not tell which\n";
+    if (facts.readings.size() > 1)
+        text += "note: two schemes read " + facts.code + "; the code alone does not tell which\n";
     return text;
 }
 
@@ -188,13 +192,15 @@ std::string textAnswer(const CombineFacts& facts) {
     text += "searched: " + searchedText(facts) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
     for (std::size_t i = 0; i < facts.ways.size(); ++i) {
         const WayFacts& way = facts.ways[i];
-        text += std::to_string(i + 1) + ". " + formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") + way.value.siText() +
-                ", error " + (way.way.errorPercent.exact ? "" : "≈ ") + errorText(way.way.errorPercent) + "\n";
+        text += std::to_string(i + 1) + ". " + formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") +
+                way.value.siText() + ", error " + (way.way.errorPercent.exact ? "" : "≈ ") +
+                errorText(way.way.errorPercent) + "\n";
         std::vector<Resistance> shown;
         for (const PartFacts& part : way.parts) {
             if (std::find(shown.begin(), shown.end(), part.value) != shown.end()) continue;
             shown.push_back(part.value);
-            text += "   " + part.value.siText() + ": " + (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
+            text += "   " + part.value.siText() + ": " +
+                    (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
         }
     }
     return text;

@@ -26,7 +26,8 @@ Result<ValueReading> valueOperand(const Request& request, std::string_view comma
     const std::string_view word = request.operands[0];
     const auto parsed = parseValue(word);
     if (!parsed.ok()) return Refusal{name + ": " + quoted(word) + ": " + parsed.refusal().reason};
-    if (parsed.value().value.isZero()) return Refusal{name + ": " + quoted(word) + ": " + std::string(zeroReason(command))};
+    if (parsed.value().value.isZero())
+        return Refusal{name + ": " + quoted(word) + ": " + std::string(zeroReason(command))};
     return parsed.value();
 }
 

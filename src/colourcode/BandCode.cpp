@@ -10,8 +10,7 @@ namespace {
 constexpr std::string_view figureColours = "black, brown, red, orange, yellow, green, blue, violet, grey or white";
 constexpr std::string_view multiplierColours =
     "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver or pink";
-constexpr std::string_view toleranceColours =
-    "brown, red, orange, yellow, green, blue, violet, grey, gold or silver";
+constexpr std::string_view toleranceColours = "brown, red, orange, yellow, green, blue, violet, grey, gold or silver";
 constexpr std::string_view coefficientColours = "black, brown, red, orange, yellow, green, blue, violet or grey";
 
 std::string ordinal(int position) {
@@ -101,7 +100,8 @@ Result<Decoding> decodeBands(std::span<const Colour> bands, int* position) {
     if (!forward.ok()) {
         if (fromOtherEnd) return Decoding{*fromOtherEnd, reversed, true, false, {}, {}};
         if (countFits && reversedStartsBlack && readBands(reversed).ok()) {
-            return Refusal{forward.refusal().reason + "; from the other end it would start with a black figure, which no part does"};
+            return Refusal{forward.refusal().reason +
+                           "; from the other end it would start with a black figure, which no part does"};
         }
         return forward.refusal();
     }
@@ -169,12 +169,12 @@ Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& 
     if (exponent - shift < -3) {
         const Resistance smallest = Resistance::of(powerOfTen(figures - 1), -3);
         return Refusal{value.siText() + " is below the smallest " + std::to_string(count) + "-band value, " +
-                       smallest.siText() + ": the multiplier ends at x0.001 (pink) and no code starts with a black figure"};
+                       smallest.siText() +
+                       ": the multiplier ends at x0.001 (pink) and no code starts with a black figure"};
     }
     if (exponent - shift > 9) {
         return Refusal{value.siText() + " needs a multiplier above x10^9 (white); the largest " +
-                       std::to_string(count) + "-band value is " +
-                       Resistance::of(powerOfTen(figures) - 1, 9).siText()};
+                       std::to_string(count) + "-band value is " + Resistance::of(powerOfTen(figures) - 1, 9).siText()};
     }
     const std::uint64_t digits = value.significand() * powerOfTen(shift);
     std::vector<Colour> bands;

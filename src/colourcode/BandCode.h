@@ -56,8 +56,8 @@ Result<Decoding> decodeBands(std::span<const Colour> bands, int* position = null
 
 // How to mark a value.
 struct Marking final {
-    int bandCount = 4;                    // 3..6
-    std::optional<Colour> tolerance;       // none: no tolerance band (3 bands only)
+    int bandCount = 4;                            // 3..6
+    std::optional<Colour> tolerance;              // none: no tolerance band (3 bands only)
     std::optional<Colour> temperatureCoefficient; // 6 bands only, and required there
 };
 

@@ -12,16 +12,15 @@ struct ColourFacts {
     std::string_view name;
     std::string_view abbreviation;
     int multiplierExponent;
-    std::uint32_t tolerance; // hundredths of a percent, 0: not a tolerance colour
+    std::uint32_t tolerance;    // hundredths of a percent, 0: not a tolerance colour
     int temperatureCoefficient; // ppm/K, 0: not a temperature-coefficient colour
 };
 
 // Indexed by Colour. Figures are the first ten colours in order.
 constexpr ColourFacts facts[] = {
-    {"black", "BK", 0, 0, 250},   {"brown", "BN", 1, 100, 100}, {"red", "RD", 2, 200, 50},
-    {"orange", "OG", 3, 5, 15},   {"yellow", "YE", 4, 2, 25},   {"green", "GN", 5, 50, 20},
-    {"blue", "BU", 6, 25, 10},    {"violet", "VT", 7, 10, 5},   {"grey", "GY", 8, 5, 1},
-    {"white", "WH", 9, 0, 0},     {"gold", "GD", -1, 500, 0},   {"silver", "SR", -2, 1000, 0},
+    {"black", "BK", 0, 0, 250}, {"brown", "BN", 1, 100, 100}, {"red", "RD", 2, 200, 50},  {"orange", "OG", 3, 5, 15},
+    {"yellow", "YE", 4, 2, 25}, {"green", "GN", 5, 50, 20},   {"blue", "BU", 6, 25, 10},  {"violet", "VT", 7, 10, 5},
+    {"grey", "GY", 8, 5, 1},    {"white", "WH", 9, 0, 0},     {"gold", "GD", -1, 500, 0}, {"silver", "SR", -2, 1000, 0},
     {"pink", "PK", -3, 0, 0},
 };
 
@@ -36,7 +35,9 @@ std::optional<Colour> colourFromWord(std::string_view word) {
     if (text::equalsIgnoringAsciiCase(word, "gray")) return Colour::grey;
     if (text::equalsIgnoringAsciiCase(word, "purple")) return Colour::violet;
     for (Colour colour : allColours) {
-        if (text::equalsIgnoringAsciiCase(word, colourName(colour)) || text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour))) return colour;
+        if (text::equalsIgnoringAsciiCase(word, colourName(colour)) ||
+            text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour)))
+            return colour;
     }
     return std::nullopt;
 }
@@ -70,9 +71,7 @@ std::optional<Colour> multiplierColour(int exponent) {
     return std::nullopt;
 }
 
-std::string toleranceText(Tolerance tolerance) {
-    return "±" + decimalText(tolerance.hundredthsOfPercent, -2) + " %";
-}
+std::string toleranceText(Tolerance tolerance) { return "±" + decimalText(tolerance.hundredthsOfPercent, -2) + " %"; }
 
 std::string multiplierText(int exponent) {
     std::string text = exponent >= 3 ? "x10^" + std::to_string(exponent) : "x";

@@ -8,11 +8,25 @@
 namespace ohm::colourcode {
 
 // The thirteen colours of the marking code.
-enum class Colour : std::uint8_t { black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver, pink };
+enum class Colour : std::uint8_t {
+    black,
+    brown,
+    red,
+    orange,
+    yellow,
+    green,
+    blue,
+    violet,
+    grey,
+    white,
+    gold,
+    silver,
+    pink
+};
 
 inline constexpr std::array<Colour, 13> allColours{
-    Colour::black, Colour::brown, Colour::red,    Colour::orange, Colour::yellow, Colour::green, Colour::blue,
-    Colour::violet, Colour::grey, Colour::white, Colour::gold,   Colour::silver, Colour::pink};
+    Colour::black,  Colour::brown, Colour::red,   Colour::orange, Colour::yellow, Colour::green, Colour::blue,
+    Colour::violet, Colour::grey,  Colour::white, Colour::gold,   Colour::silver, Colour::pink};
 
 // A tolerance in hundredths of a percent: 500 is ±5 %, 5 is ±0.05 %.
 struct Tolerance final {
@@ -31,14 +45,14 @@ std::string_view colourAbbreviation(Colour colour);
 std::optional<Colour> colourFromWord(std::string_view word);
 
 // What a colour stands for in each kind of band; empty where it cannot be that band.
-std::optional<int> figureOf(Colour colour);              // black 0 ... white 9
-std::optional<int> multiplierExponentOf(Colour colour);  // black 0 ... white 9, gold -1, silver -2, pink -3
-std::optional<Tolerance> toleranceOf(Colour colour);     // brown ±1 % ... silver ±10 %
+std::optional<int> figureOf(Colour colour);                 // black 0 ... white 9
+std::optional<int> multiplierExponentOf(Colour colour);     // black 0 ... white 9, gold -1, silver -2, pink -3
+std::optional<Tolerance> toleranceOf(Colour colour);        // brown ±1 % ... silver ±10 %
 std::optional<int> temperatureCoefficientOf(Colour colour); // ppm/K: black 250 ... grey 1
 
 // The inverse lookups for encoding.
-Colour figureColour(int figure);                          // 0..9
-std::optional<Colour> multiplierColour(int exponent);     // -3..9
+Colour figureColour(int figure);                      // 0..9
+std::optional<Colour> multiplierColour(int exponent); // -3..9
 
 // "±5 %", "±0.05 %".
 std::string toleranceText(Tolerance tolerance);

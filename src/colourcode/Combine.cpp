@@ -190,10 +190,8 @@ private:
     // From the crossing outwards: on each side the error grows with the distance, so each walk
     // ends at the first way that does not make the list.
     void scan(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t low, std::uint32_t crossing) {
-        for (std::uint32_t k = crossing; k < units_.size() && offer(arrangement, i, j, k); ++k) {
-        }
-        for (std::uint32_t k = crossing; k > low && offer(arrangement, i, j, k - 1); --k) {
-        }
+        for (std::uint32_t k = crossing; k < units_.size() && offer(arrangement, i, j, k); ++k) {}
+        for (std::uint32_t k = crossing; k > low && offer(arrangement, i, j, k - 1); --k) {}
     }
 
     bool offer(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t k) {
@@ -207,8 +205,12 @@ private:
             const double margin = 1e-12 * (approximate + last.approximate + 2 * approximateTarget_);
             if (error > last.approximateError + margin) return false;
         }
-        Candidate candidate{arrangement, indices(arrangement, i, j, k),
-                            exactValue(arrangement, units_[i], units_[j], units_[k]), 0, approximate, error};
+        Candidate candidate{arrangement,
+                            indices(arrangement, i, j, k),
+                            exactValue(arrangement, units_[i], units_[j], units_[k]),
+                            0,
+                            approximate,
+                            error};
         const Int128 difference = candidate.value.numerator - target_ * candidate.value.denominator;
         candidate.errorNumerator = static_cast<UInt128>(difference < 0 ? -difference : difference);
         if (full && !better(candidate, best_.back())) return false;
@@ -312,8 +314,8 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
         const auto numerator = static_cast<UInt128>(candidate.value.numerator);
         const auto denominator = static_cast<UInt128>(candidate.value.denominator);
         way.ohms = roundedQuotient(numerator, denominator, unit, combineValueFigures);
-        way.errorPercent = roundedQuotient(candidate.errorNumerator,
-                                           static_cast<UInt128>(*targetUnits) * denominator, 2, combineErrorFigures);
+        way.errorPercent = roundedQuotient(candidate.errorNumerator, static_cast<UInt128>(*targetUnits) * denominator,
+                                           2, combineErrorFigures);
         way.errorPercent.negative = numerator < static_cast<UInt128>(*targetUnits) * denominator;
         ways.push_back(std::move(way));
     }

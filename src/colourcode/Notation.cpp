@@ -50,15 +50,18 @@ Result<Resistance> exactValue(std::string_view whole, std::string_view fraction,
 
 int letterPower(char letter) {
     switch (letter) {
-    case 'K': case 'k': return 3;
+    case 'K':
+    case 'k': return 3;
     case 'M': return 6;
-    case 'G': case 'g': return 9;
+    case 'G':
+    case 'g': return 9;
     default: return 0; // R, r
     }
 }
 
 bool isUnit(std::string_view suffix) {
-    return suffix == "Ω" || suffix == "\u2126" || text::equalsIgnoringAsciiCase(suffix, "ohm") || text::equalsIgnoringAsciiCase(suffix, "ohms");
+    return suffix == "Ω" || suffix == "\u2126" || text::equalsIgnoringAsciiCase(suffix, "ohm") ||
+           text::equalsIgnoringAsciiCase(suffix, "ohms");
 }
 
 // 4K7, R47, 470R: digits around one letter that stands for the point; then a tolerance letter
@@ -82,8 +85,8 @@ std::optional<Result<ValueReading>> letterCode(std::string_view text) {
     if (tail.size() == 1 && !text::isAsciiDigit(tail[0])) {
         tolerance = toleranceFromLetter(text::asciiUpper(tail[0]));
         if (!tolerance) {
-            return Refusal{"after " + std::string(text.substr(0, text.size() - 1)) + " comes a tolerance letter: " +
-                           std::string(toleranceLetters)};
+            return Refusal{"after " + std::string(text.substr(0, text.size() - 1)) +
+                           " comes a tolerance letter: " + std::string(toleranceLetters)};
         }
     } else if (!tail.empty() && !isUnit(tail)) {
         return std::nullopt;

@@ -35,8 +35,7 @@ std::string decimalText(std::uint64_t significand, int exponent) {
         text.append(static_cast<std::size_t>(-point), '0');
         text += digits;
     } else {
-        text = digits.substr(0, static_cast<std::size_t>(point)) + "." +
-               digits.substr(static_cast<std::size_t>(point));
+        text = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
     }
     // Trailing zeros after the point would only come from an unnormalised significand.
     while (text.back() == '0') text.pop_back();

@@ -137,7 +137,8 @@ Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
     for (char c : code) {
         const char letter = text::asciiUpper(c);
         if (!text::isAsciiDigit(letter) && !multiplierOfLetter(letter)) {
-            if (text::isAsciiLetter(letter)) return refused(std::string("the letter ") + letter + ", which no scheme uses");
+            if (text::isAsciiLetter(letter))
+                return refused(std::string("the letter ") + letter + ", which no scheme uses");
             return refused("a character that is neither a digit nor a code letter");
         }
         rs += letter == 'R';
@@ -147,7 +148,8 @@ Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
 
     std::vector<SmdReading> readings;
     const std::string_view body(upper);
-    const bool eia96Shape = upper.size() == 3 && text::isAsciiDigits(body.substr(0, 2)) && !text::isAsciiDigit(upper[2]);
+    const bool eia96Shape =
+        upper.size() == 3 && text::isAsciiDigits(body.substr(0, 2)) && !text::isAsciiDigit(upper[2]);
     const std::size_t point = body.find('R');
     const bool digitsAroundPoint =
         rs == 1 && text::isAsciiDigits(body.substr(0, point)) && text::isAsciiDigits(body.substr(point + 1));

@@ -26,8 +26,10 @@ std::string colourTable() {
     ohm::cli::JsonWriter json;
     auto optionalNumber = [&](const char* key, std::optional<int> value) {
         json.key(key);
-        if (value) json.number(std::to_string(*value));
-        else json.null();
+        if (value)
+            json.number(std::to_string(*value));
+        else
+            json.null();
     };
     json.beginObject().key("colours").beginArray();
     for (const Colour colour : allColours) {
@@ -35,8 +37,10 @@ std::string colourTable() {
         optionalNumber("figure", figureOf(colour));
         optionalNumber("multiplier_exponent", multiplierExponentOf(colour));
         json.key("tolerance");
-        if (const auto tolerance = toleranceOf(colour)) json.string(toleranceText(*tolerance));
-        else json.null();
+        if (const auto tolerance = toleranceOf(colour))
+            json.string(toleranceText(*tolerance));
+        else
+            json.null();
         optionalNumber("ppm_per_kelvin", temperatureCoefficientOf(colour));
         json.endObject();
     }

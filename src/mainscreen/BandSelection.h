@@ -23,8 +23,8 @@ public:
 
     BandSelection(Display& display, MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands,
                   MainScreen& mainScreen, ValueReadout& readout, Clock clock)
-        : display_(display), mouse_(mouse), mouseState_(mouseState), bands_(bands),
-          mainScreen_(mainScreen), readout_(readout), clock_(std::move(clock)) {}
+        : display_(display), mouse_(mouse), mouseState_(mouseState), bands_(bands), mainScreen_(mainScreen),
+          readout_(readout), clock_(std::move(clock)) {}
 
     void pollBandClicks();
 

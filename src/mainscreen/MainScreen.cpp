@@ -53,8 +53,8 @@ void MainScreen::drawResistorOutline() {
     paintBands();
 
     display_.setColour(13);
-    for (const Text& label : {Text{" 1", 7, 26, 13, true}, Text{"2", 7, 34, 13, true},
-                              Text{"M", 7, 42, 13, true}, Text{"T", 7, 56, 13, true}}) {
+    for (const Text& label : {Text{" 1", 7, 26, 13, true}, Text{"2", 7, 34, 13, true}, Text{"M", 7, 42, 13, true},
+                              Text{"T", 7, 56, 13, true}}) {
         display_.moveCursor(label.row, label.column);
         display_.printText(label.text, label.lineEnd);
     }
@@ -82,10 +82,10 @@ void MainScreen::drawTableGrid() {
         int x1, y1, x2, y2;
     };
     display_.setColour(4);
-    for (const Line& line : {Line{2, 360, 638, 360}, Line{2, 390, 638, 390}, Line{2, 425, 638, 425},
-                             Line{2, 455, 638, 455}, Line{2, 360, 2, 455}, Line{638, 360, 638, 455},
-                             Line{70, 360, 70, 455}, Line{225, 360, 225, 455}, Line{385, 360, 385, 455},
-                             Line{520, 360, 520, 455}})
+    for (const Line& line :
+         {Line{2, 360, 638, 360}, Line{2, 390, 638, 390}, Line{2, 425, 638, 425}, Line{2, 455, 638, 455},
+          Line{2, 360, 2, 455}, Line{638, 360, 638, 455}, Line{70, 360, 70, 455}, Line{225, 360, 225, 455},
+          Line{385, 360, 385, 455}, Line{520, 360, 520, 455}})
         display_.drawLine(line.x1, line.y1, line.x2, line.y2);
 }
 

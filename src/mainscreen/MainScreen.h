@@ -12,10 +12,9 @@ namespace ohm {
 // table and the menu titles. It keeps no state: everything is drawn from the bands and tables.
 class MainScreen final {
 public:
-    MainScreen(Display& display, MouseDriver& mouse, MenuModel& menus, ValueReadout& readout,
-               ColourCodeTables& tables, const BandState& bands)
-        : display_(display), mouse_(mouse), menus_(menus), readout_(readout), tables_(tables),
-          bands_(bands) {}
+    MainScreen(Display& display, MouseDriver& mouse, MenuModel& menus, ValueReadout& readout, ColourCodeTables& tables,
+               const BandState& bands)
+        : display_(display), mouse_(mouse), menus_(menus), readout_(readout), tables_(tables), bands_(bands) {}
 
     // The full redraw. Callers hide the pointer first; it leaves the pointer visible, the
     // cursor at (2, 1) and the colour 13.

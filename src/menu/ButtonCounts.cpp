@@ -7,8 +7,7 @@ ButtonReport queryButton(MouseDriver& mouse, ButtonQuery query, std::uint16_t bu
     in.ax = static_cast<std::uint16_t>(query);
     in.bx = button;
     const MouseRegisters out = mouse.call(in);
-    return {out.bx, static_cast<std::int16_t>(out.dx / 16 + 1),
-            static_cast<std::int16_t>(out.cx / 8 + 1)};
+    return {out.bx, static_cast<std::int16_t>(out.dx / 16 + 1), static_cast<std::int16_t>(out.cx / 8 + 1)};
 }
 
 } // namespace ohm

@@ -31,7 +31,7 @@ struct MenuBar final {
     std::int16_t titleCount = 0;
     std::string barText;
     std::int16_t barShown = 0;
-    std::int16_t openMenu = 0; // the title whose pull-down is on the screen; 0 = none
+    std::int16_t openMenu = 0;       // the title whose pull-down is on the screen; 0 = none
     std::vector<PullDownMenu> menus; // title t at [t - 1]
 };
 

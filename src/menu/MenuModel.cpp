@@ -20,8 +20,7 @@ constexpr std::int16_t pullDownTopRow = 2;
 constexpr char slotEnd = '\xB3'; // code page 437, 179: a single vertical line
 
 std::int16_t toInt16(std::size_t n) {
-    return static_cast<std::int16_t>(
-        std::min<std::size_t>(n, std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::min<std::size_t>(n, std::numeric_limits<std::int16_t>::max()));
 }
 
 } // namespace
@@ -30,13 +29,10 @@ std::int16_t MenuModel::initMenus(const std::vector<std::string>& titles,
                                   const std::vector<std::vector<std::string>>& items,
                                   const std::vector<std::int16_t>& colours) {
     bar_.titleCount = toInt16(titles.size());
-    if (titles.size() > maxTitles)
-        return 0;
+    if (titles.size() > maxTitles) return 0;
     std::size_t itemBound = 0;
-    for (const auto& row : items)
-        itemBound = std::max(itemBound, row.size());
-    if (itemBound > maxItemBound)
-        return 0;
+    for (const auto& row : items) itemBound = std::max(itemBound, row.size());
+    if (itemBound > maxItemBound) return 0;
 
     bar_.menus.assign(titles.size(), PullDownMenu{});
     bar_.barText.clear();
@@ -51,10 +47,8 @@ std::int16_t MenuModel::initMenus(const std::vector<std::string>& titles,
         menu.itemText.assign(itemBound, std::string{});
         for (std::size_t j = 0; j < itemBound; ++j) {
             const std::string item = t < items.size() && j < items[t].size() ? items[t][j] : "";
-            if (item.empty())
-                continue;
-            if (item.size() > maxItemLength)
-                return 0;
+            if (item.empty()) continue;
+            if (item.size() > maxItemLength) return 0;
             ++menu.itemCount;
             menu.itemText[j] = " " + item + std::string(maxItemLength - item.size(), ' ');
         }
@@ -79,14 +73,12 @@ void MenuModel::showMenuBar() {
     display_.moveCursor(cursor);
     // Presses and releases made before the bar was drawn must not reach the menu poll.
     for (const ButtonQuery query : {ButtonQuery::presses, ButtonQuery::releases})
-        for (const std::uint16_t button : {0, 1})
-            queryButton(mouse_, query, button);
+        for (const std::uint16_t button : {0, 1}) queryButton(mouse_, query, button);
 }
 
 void MenuModel::openPullDown(int title) {
     PullDownMenu* menu = pullDownOf(bar_, title);
-    if (menu == nullptr)
-        return;
+    if (menu == nullptr) return;
     const TextCell cursor = display_.cursorPosition();
     mouse_.hidePointer();
 
@@ -95,8 +87,7 @@ void MenuModel::openPullDown(int title) {
     menu->savedColours.assign(rows, std::string{});
     for (std::size_t r = 0; r < rows; ++r) {
         for (int c = 0; c < menu->boxWidth; ++c) {
-            const CellContents cell =
-                display_.readCell({menu->topRow + static_cast<int>(r), menu->leftColumn + c});
+            const CellContents cell = display_.readCell({menu->topRow + static_cast<int>(r), menu->leftColumn + c});
             menu->savedChars[r] += static_cast<char>(cell.code);
             menu->savedColours[r] += static_cast<char>(cell.attribute);
         }
@@ -105,8 +96,7 @@ void MenuModel::openPullDown(int title) {
         const std::string& text = rowAt(menu->itemText, r);
         for (int c = 0; c < menu->boxWidth; ++c) {
             display_.moveCursor(menu->topRow + static_cast<int>(r), menu->leftColumn + c);
-            display_.writeCharAttribute(codeAt(text, static_cast<std::size_t>(c)),
-                                        menu->textColour);
+            display_.writeCharAttribute(codeAt(text, static_cast<std::size_t>(c)), menu->textColour);
         }
     }
 
@@ -116,8 +106,7 @@ void MenuModel::openPullDown(int title) {
 
 void MenuModel::closePullDown(int title) {
     const PullDownMenu* menu = pullDownOf(bar_, title);
-    if (menu == nullptr)
-        return;
+    if (menu == nullptr) return;
     mouse_.hidePointer();
     const auto rows = static_cast<std::size_t>(std::max<int>(menu->itemCount, 0));
     for (std::size_t r = 0; r < rows; ++r) {
@@ -125,10 +114,8 @@ void MenuModel::closePullDown(int title) {
         const std::string& chars = rowAt(menu->savedChars, r);
         const std::string& colours = rowAt(menu->savedColours, r);
         for (std::size_t c = 0; c < chars.size() && c < colours.size(); ++c) {
-            display_.moveCursor(menu->topRow + static_cast<int>(r),
-                                menu->leftColumn + static_cast<int>(c));
-            display_.writeCharAttribute(static_cast<std::uint8_t>(chars[c]),
-                                        static_cast<std::uint8_t>(colours[c]));
+            display_.moveCursor(menu->topRow + static_cast<int>(r), menu->leftColumn + static_cast<int>(c));
+            display_.writeCharAttribute(static_cast<std::uint8_t>(chars[c]), static_cast<std::uint8_t>(colours[c]));
         }
     }
     mouse_.showPointer();

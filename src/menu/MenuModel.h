@@ -13,13 +13,11 @@ namespace ohm {
 // poll does.
 class MenuModel final {
 public:
-    MenuModel(Display& display, MouseDriver& mouse, MenuBar& bar)
-        : display_(display), mouse_(mouse), bar_(bar) {}
+    MenuModel(Display& display, MouseDriver& mouse, MenuBar& bar) : display_(display), mouse_(mouse), bar_(bar) {}
 
     // 1 when the model was built, 0 when refused (more than 7 titles, an item bound above 24,
     // an item text over 15 characters).
-    std::int16_t initMenus(const std::vector<std::string>& titles,
-                           const std::vector<std::vector<std::string>>& items,
+    std::int16_t initMenus(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& items,
                            const std::vector<std::int16_t>& colours);
     void showMenuBar();
     void openPullDown(int title);

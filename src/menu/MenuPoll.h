@@ -18,8 +18,8 @@ public:
     MenuPoll(Display& display, MouseDriver& mouse, MenuBar& bar, MenuModel& model)
         : display_(display), mouse_(mouse), bar_(bar), model_(model) {}
 
-    std::string pollMenu(std::int16_t& menuNumber, std::int16_t& itemNumber,
-                         std::int16_t& button, std::int16_t& row, std::int16_t& column);
+    std::string pollMenu(std::int16_t& menuNumber, std::int16_t& itemNumber, std::int16_t& button, std::int16_t& row,
+                         std::int16_t& column);
 
 private:
     Display& display_;

@@ -13,8 +13,7 @@ char upperCaseAt(const std::string& text, std::size_t index) {
 } // namespace
 
 const PullDownMenu* pullDownOf(const MenuBar& bar, int title) {
-    if (title < 1 || static_cast<std::size_t>(title) > bar.menus.size())
-        return nullptr;
+    if (title < 1 || static_cast<std::size_t>(title) > bar.menus.size()) return nullptr;
     return &bar.menus[static_cast<std::size_t>(title - 1)];
 }
 
@@ -32,14 +31,12 @@ const std::string& rowAt(const std::vector<std::string>& rows, std::size_t index
 }
 
 char titleHotLetter(const MenuBar& bar, int title) {
-    if (title < 1)
-        return '\0';
+    if (title < 1) return '\0';
     return upperCaseAt(bar.barText, static_cast<std::size_t>(title - 1) * 10 + 1);
 }
 
 char itemHotLetter(const PullDownMenu& menu, int item) {
-    if (item < 1)
-        return '\0';
+    if (item < 1) return '\0';
     return upperCaseAt(rowAt(menu.itemText, static_cast<std::size_t>(item - 1)), 1);
 }
 

@@ -44,35 +44,24 @@ float scaled(float twoFigures, long double factor) {
 
 void ValueReadout::computeOhms() {
     const BandEntry& first = tables_.firstFigureTable.at(static_cast<std::size_t>(bands_.firstIndex));
-    const BandEntry& second =
-        tables_.secondFigureTable.at(static_cast<std::size_t>(bands_.secondIndex));
+    const BandEntry& second = tables_.secondFigureTable.at(static_cast<std::size_t>(bands_.secondIndex));
     const std::string& multiplier =
         tables_.multiplierTable.at(static_cast<std::size_t>(bands_.multiplierIndex)).valueText;
 
     firstDigit_ = roundToInt16(textToNumber(first.valueText));
     secondDigit_ = roundToInt16(textToNumber(second.valueText));
-    twoFigures_ = static_cast<float>(
-        textToNumber(integerToText(firstDigit_) + integerToText(secondDigit_)));
+    twoFigures_ = static_cast<float>(textToNumber(integerToText(firstDigit_) + integerToText(secondDigit_)));
 
     // Every comparison is made, matched or not; a text that matches none keeps the last value.
-    if (multiplier == "  x.1   ")
-        ohms_ = scaled(twoFigures_, 0.1f);
-    if (multiplier == "  x.01  ")
-        ohms_ = scaled(twoFigures_, 0.01f);
-    if (multiplier == "   .0   ")
-        ohms_ = twoFigures_;
-    if (multiplier == "   0   ")
-        ohms_ = scaled(twoFigures_, 10.0f);
-    if (multiplier == "  00   ")
-        ohms_ = scaled(twoFigures_, 100.0f);
-    if (multiplier == "  000  ")
-        ohms_ = scaled(twoFigures_, 1000.0f);
-    if (multiplier == " 0000   ")
-        ohms_ = scaled(twoFigures_, 10000.0f);
-    if (multiplier == " 00000  ")
-        ohms_ = scaled(twoFigures_, 100000.0);
-    if (multiplier == "000000  ")
-        ohms_ = scaled(twoFigures_, 1000000.0);
+    if (multiplier == "  x.1   ") ohms_ = scaled(twoFigures_, 0.1f);
+    if (multiplier == "  x.01  ") ohms_ = scaled(twoFigures_, 0.01f);
+    if (multiplier == "   .0   ") ohms_ = twoFigures_;
+    if (multiplier == "   0   ") ohms_ = scaled(twoFigures_, 10.0f);
+    if (multiplier == "  00   ") ohms_ = scaled(twoFigures_, 100.0f);
+    if (multiplier == "  000  ") ohms_ = scaled(twoFigures_, 1000.0f);
+    if (multiplier == " 0000   ") ohms_ = scaled(twoFigures_, 10000.0f);
+    if (multiplier == " 00000  ") ohms_ = scaled(twoFigures_, 100000.0);
+    if (multiplier == "000000  ") ohms_ = scaled(twoFigures_, 1000000.0);
 
     ohmsText_ = singleToText(ohms_, ohmsDigits);
 }

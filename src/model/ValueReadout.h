@@ -12,8 +12,7 @@ namespace ohm {
 // band table's Value and Color rows (showValueAndTable). It does not hide the pointer: callers do.
 class ValueReadout final {
 public:
-    ValueReadout(Display& display, const ColourCodeTables& tables, const BandState& bands,
-                 std::string& ohmsText)
+    ValueReadout(Display& display, const ColourCodeTables& tables, const BandState& bands, std::string& ohmsText)
         : display_(display), tables_(tables), bands_(bands), ohmsText_(ohmsText) {}
 
     void computeOhms();

@@ -24,15 +24,14 @@ constexpr std::array<Alias, 3> aliases = {{
 
 } // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) {
-    return cp437CodePoints[code];
-}
+char32_t cp437ToUnicode(std::uint8_t code) { return cp437CodePoints[code]; }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<std::uint8_t>(codePoint);
     }
-    if (const auto* found = std::find(cp437CodePoints.begin(), cp437CodePoints.end(), codePoint); found != cp437CodePoints.end()) {
+    if (const auto* found = std::find(cp437CodePoints.begin(), cp437CodePoints.end(), codePoint);
+        found != cp437CodePoints.end()) {
         return static_cast<std::uint8_t>(found - cp437CodePoints.begin());
     }
     const auto same = [codePoint](const Alias& entry) { return entry.codePoint == codePoint; };

@@ -129,10 +129,12 @@ void Display::drawGlyph(TextCell cell, std::uint8_t code, int attribute) {
     }();
     // A glyph drawn in the background colour, or a blank one, leaves no character.
     const bool blank = (attribute & 15) == 0 || code == 0 || code == 32 || code == 255;
-    text_[static_cast<std::size_t>((cell.row - 1) * textColumns + cell.column - 1)] = blank ? ' ' : static_cast<char>(code);
+    text_[static_cast<std::size_t>((cell.row - 1) * textColumns + cell.column - 1)] =
+        blank ? ' ' : static_cast<char>(code);
     const auto& glyph = cp437Font[code];
     const std::uint64_t lit = std::uint64_t{0x0101010101010101} * static_cast<std::uint64_t>(attribute & 15);
-    std::uint8_t* line = &pixels_[static_cast<std::size_t>(index((cell.column - 1) * cellWidth, (cell.row - 1) * cellHeight))];
+    std::uint8_t* line =
+        &pixels_[static_cast<std::size_t>(index((cell.column - 1) * cellWidth, (cell.row - 1) * cellHeight))];
     for (int row = 0; row < cellHeight; ++row, line += screenWidth) {
         const std::uint64_t pixels = masks[glyph[static_cast<std::size_t>(row)]] & lit;
         std::memcpy(line, &pixels, sizeof pixels);
@@ -238,9 +240,8 @@ std::vector<Offset> ellipseOutline(int h, int v) {
         outline.push_back({p.dx, -p.dy});
         outline.push_back({-p.dx, -p.dy});
     }
-    std::sort(outline.begin(), outline.end(), [](const Offset& a, const Offset& b) {
-        return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
-    });
+    std::sort(outline.begin(), outline.end(),
+              [](const Offset& a, const Offset& b) { return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx; });
     outline.erase(std::unique(outline.begin(), outline.end(),
                               [](const Offset& a, const Offset& b) { return a.dx == b.dx && a.dy == b.dy; }),
                   outline.end());
@@ -268,7 +269,8 @@ const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspe
     int h = 0, v = 0;
     semiAxes(radius, aspect, h, v);
     for (const Curve& known : curves_)
-        if (known.h == h && known.v == v && known.whole == whole && (whole || (known.start == start && known.end == end)))
+        if (known.h == h && known.v == v && known.whole == whole &&
+            (whole || (known.start == start && known.end == end)))
             return known.pixels;
     constexpr std::size_t remembered = 32;
     if (curves_.size() == remembered) curves_.clear();
@@ -286,8 +288,8 @@ const std::vector<Display::PixelOffset>& Display::curve(float radius, float aspe
     const PixelOffset* nearest = nullptr;
     double nearestDistance = twoPi;
     for (const auto& p : outline) {
-        const double angle = std::atan2(-p.dy / static_cast<double>(std::max(v, 1)),
-                                        p.dx / static_cast<double>(std::max(h, 1)));
+        const double angle =
+            std::atan2(-p.dy / static_cast<double>(std::max(v, 1)), p.dx / static_cast<double>(std::max(h, 1)));
         const double past = normalisedAngle(angle - from);
         if (past <= span) made.pixels.push_back(p);
         if (const double distance = std::min(past, twoPi - past); distance < nearestDistance)
@@ -376,8 +378,7 @@ void Display::floodFill(int x, int y, int paint, int border) {
                 if (px > span.right + 1) push(rowY, span.right + 1, px - 1, -dy);
             }
             skip = false;
-            for (++px; px <= span.right && !rowOpen(px); ++px) {
-            }
+            for (++px; px <= span.right && !rowOpen(px); ++px) {}
             left = px;
         } while (px <= span.right);
     }

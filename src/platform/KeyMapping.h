@@ -25,16 +25,44 @@ enum class DesktopKey {
     keypadEnter,
     backspace,
     tab,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-    up, down, left, right,
-    home, end, pageUp, pageDown, insert, del,
-    keypad0, keypad1, keypad2, keypad3, keypad4, keypad5, keypad6, keypad7, keypad8, keypad9,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    pageUp,
+    pageDown,
+    insert,
+    del,
+    keypad0,
+    keypad1,
+    keypad2,
+    keypad3,
+    keypad4,
+    keypad5,
+    keypad6,
+    keypad7,
+    keypad8,
+    keypad9,
     keypadPeriod,
 };
 
 struct KeyStroke final {
     DesktopKey key = DesktopKey::other;
-    char letter = 0; // 'a'..'z', the letter on the key, for DesktopKey::letter
+    char letter = 0;         // 'a'..'z', the letter on the key, for DesktopKey::letter
     char physicalLetter = 0; // 'a'..'z', the letter at the key's place on a US keyboard; 0 elsewhere
     bool latinLayout = true; // the keyboard layout puts Latin letters on the letter keys
     bool alt = false;
@@ -84,8 +112,7 @@ inline int scanCode(DesktopKey key) {
     }
     if (key >= DesktopKey::f1 && key <= DesktopKey::f10)
         return 59 + static_cast<int>(key) - static_cast<int>(DesktopKey::f1);
-    if (key >= DesktopKey::keypad0 && key <= DesktopKey::keypadPeriod)
-        return keypadCursorScanCode(key);
+    if (key >= DesktopKey::keypad0 && key <= DesktopKey::keypadPeriod) return keypadCursorScanCode(key);
     return 0;
 }
 
@@ -124,8 +151,7 @@ public:
             swallowText_ = true;
             return key(keymapping::scanKey(keymapping::letterScanCode(letter)));
         }
-        if (stroke.key == DesktopKey::other)
-            typedLetter_ = letter;
+        if (stroke.key == DesktopKey::other) typedLetter_ = letter;
         switch (stroke.key) {
         case DesktopKey::other:
         case DesktopKey::letter: return {};
@@ -137,8 +163,7 @@ public:
         default: break;
         }
         const bool keypad = stroke.key >= DesktopKey::keypad0 && stroke.key <= DesktopKey::keypadPeriod;
-        if (keypad && stroke.numLock)
-            return {}; // the digit comes as text
+        if (keypad && stroke.numLock) return {}; // the digit comes as text
         const int code = keymapping::scanCode(stroke.key);
         return code == 0 ? KeyAction{} : key(keymapping::scanKey(code));
     }
@@ -148,8 +173,7 @@ public:
     // code, which is still a key for "any key" and no answer where a letter is asked for.
     std::vector<std::string> text(std::string_view utf8) {
         std::vector<std::string> keys;
-        if (std::exchange(swallowText_, false))
-            return keys;
+        if (std::exchange(swallowText_, false)) return keys;
         if (const char letter = std::exchange(typedLetter_, 0); letter && !utf8.empty()) {
             keys.emplace_back(1, letter);
             return keys;

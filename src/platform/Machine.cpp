@@ -5,8 +5,7 @@
 namespace ohm {
 
 Machine::Machine(Backend& backend)
-    : backend_(backend), display_(backend, *this), mouse_(backend.hasPointingDevice()),
-      videoBios_(backend) {}
+    : backend_(backend), display_(backend, *this), mouse_(backend.hasPointingDevice()), videoBios_(backend) {}
 
 void Machine::present() {
     if (!display_.inGraphicsMode()) return;

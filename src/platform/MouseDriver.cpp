@@ -28,9 +28,7 @@ MouseRegisters MouseDriver::call(const MouseRegisters& in) {
     case 1:
         if (visibility_ < 0) ++visibility_; // the counter never rises above 0
         break;
-    case 2:
-        --visibility_;
-        break;
+    case 2: --visibility_; break;
     case 3:
         out.bx = static_cast<std::uint16_t>(held_);
         out.cx = static_cast<std::uint16_t>(x_);
@@ -47,8 +45,7 @@ MouseRegisters MouseDriver::call(const MouseRegisters& in) {
         counter.count = 0;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return out;
 }
@@ -59,8 +56,7 @@ void MouseDriver::hidePointer() { call({.ax = 2}); }
 
 void MouseDriver::showPointer() { call({.ax = 1}); }
 
-void MouseDriver::pollMouse(std::int16_t& rightDown, std::int16_t& leftDown, std::int16_t& row,
-                            std::int16_t& column) {
+void MouseDriver::pollMouse(std::int16_t& rightDown, std::int16_t& leftDown, std::int16_t& row, std::int16_t& column) {
     const MouseRegisters out = call({.ax = 3});
     rightDown = 0;
     leftDown = 0;
@@ -95,8 +91,7 @@ void MouseDriver::releaseButton(MouseButton button) {
 }
 
 void MouseDriver::releaseAll() {
-    for (const auto button : {MouseButton::left, MouseButton::right, MouseButton::middle})
-        releaseButton(button);
+    for (const auto button : {MouseButton::left, MouseButton::right, MouseButton::middle}) releaseButton(button);
 }
 
 } // namespace ohm

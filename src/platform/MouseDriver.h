@@ -27,8 +27,7 @@ public:
     void hidePointer();
     void showPointer();
     // A snapshot of the buttons held now and the text cell under the pointer.
-    void pollMouse(std::int16_t& rightDown, std::int16_t& leftDown, std::int16_t& row,
-                   std::int16_t& column);
+    void pollMouse(std::int16_t& rightDown, std::int16_t& leftDown, std::int16_t& row, std::int16_t& column);
 
     // For the machine and its backends.
     void movePointer(int x, int y);

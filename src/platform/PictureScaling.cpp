@@ -8,8 +8,7 @@ BoxFilter boxFilter(int shown, int size) {
     BoxFilter filter;
     filter.shown = shown;
     filter.size = size;
-    if (shown <= 0 || size <= 0)
-        return filter;
+    if (shown <= 0 || size <= 0) return filter;
     filter.first.resize(std::size_t(shown));
     filter.begin.resize(std::size_t(shown) + 1);
     // In 1/`shown` of a picture pixel, window pixel p covers [p * size, (p + 1) * size) and
@@ -21,7 +20,8 @@ BoxFilter boxFilter(int shown, int size) {
         filter.first[std::size_t(p)] = i;
         filter.begin[std::size_t(p)] = static_cast<int>(filter.weights.size());
         for (; 1LL * i * shown < high; ++i)
-            filter.weights.push_back(static_cast<std::uint32_t>(std::min(high, (i + 1LL) * shown) - std::max(low, 1LL * i * shown)));
+            filter.weights.push_back(
+                static_cast<std::uint32_t>(std::min(high, (i + 1LL) * shown) - std::max(low, 1LL * i * shown)));
     }
     filter.begin[std::size_t(shown)] = static_cast<int>(filter.weights.size());
     return filter;
@@ -47,21 +47,18 @@ void pack(const std::uint32_t* sums, int width, std::uint32_t* out) {
 bool sameRows(std::span<const std::uint8_t> picture, int row, int count) {
     const std::uint8_t* first = picture.data() + std::size_t(row) * screenWidth;
     for (int k = 1; k < count; ++k)
-        if (std::memcmp(first, first + std::size_t(k) * screenWidth, screenWidth) != 0)
-            return false;
+        if (std::memcmp(first, first + std::size_t(k) * screenWidth, screenWidth) != 0) return false;
     return true;
 }
 
 } // namespace
 
 void PictureScaler::prepare(int width, int height) {
-    if (columns_.shown == width && rows_.shown == height)
-        return;
+    if (columns_.shown == width && rows_.shown == height) return;
     columns_ = boxFilter(width, screenWidth);
     rows_ = boxFilter(height, screenHeight);
     slots_ = 1;
-    for (int y = 0; y < height; ++y)
-        slots_ = std::max(slots_, rows_.count(y));
+    for (int y = 0; y < height; ++y) slots_ = std::max(slots_, rows_.count(y));
     sums_.assign(std::size_t(slots_) * 3 * std::size_t(width), 0);
     slotRow_.assign(std::size_t(slots_), -1);
     blend_.assign(3 * std::size_t(width), 0);
@@ -74,8 +71,7 @@ const std::uint32_t* PictureScaler::rowSums(std::span<const std::uint8_t> pictur
                                             const std::array<std::uint32_t, 16>& colours, int row) {
     const int slot = row % slots_;
     std::uint32_t* sums = sums_.data() + std::size_t(slot) * 3 * std::size_t(columns_.shown);
-    if (slotRow_[std::size_t(slot)] == row)
-        return sums;
+    if (slotRow_[std::size_t(slot)] == row) return sums;
     slotRow_[std::size_t(slot)] = row;
     const std::uint8_t* source = picture.data() + std::size_t(row) * screenWidth;
     const std::uint32_t* weights = columns_.weights.data();
@@ -98,10 +94,9 @@ const std::uint32_t* PictureScaler::rowSums(std::span<const std::uint8_t> pictur
     return sums;
 }
 
-void PictureScaler::draw(std::span<const std::uint8_t> picture, const std::array<std::uint32_t, 16>& colours,
-                         int width, int height, std::uint32_t* target, std::ptrdiff_t pitch) {
-    if (width <= 0 || height <= 0 || picture.size() != std::size_t(screenWidth) * screenHeight)
-        return;
+void PictureScaler::draw(std::span<const std::uint8_t> picture, const std::array<std::uint32_t, 16>& colours, int width,
+                         int height, std::uint32_t* target, std::ptrdiff_t pitch) {
+    if (width <= 0 || height <= 0 || picture.size() != std::size_t(screenWidth) * screenHeight) return;
     prepare(width, height);
     std::fill(slotRow_.begin(), slotRow_.end(), -1);
     const bool replicateColumns = columns_.replicates();
@@ -116,8 +111,7 @@ void PictureScaler::draw(std::span<const std::uint8_t> picture, const std::array
                 std::memcpy(out, out - pitch, std::size_t(width) * sizeof *out);
             } else if (replicateColumns) {
                 const std::uint8_t* source = picture.data() + std::size_t(first) * screenWidth;
-                for (int x = 0; x < width; ++x)
-                    out[x] = colours[source[columns_.first[std::size_t(x)]] & 15];
+                for (int x = 0; x < width; ++x) out[x] = colours[source[columns_.first[std::size_t(x)]] & 15];
             } else {
                 pack<screenWidth>(rowSums(picture, colours, first), width, out);
             }
@@ -128,12 +122,10 @@ void PictureScaler::draw(std::span<const std::uint8_t> picture, const std::array
         const std::uint32_t* weight = rows_.weights.data() + rows_.begin[std::size_t(y)];
         const std::size_t length = 3 * std::size_t(width);
         const std::uint32_t* sums = rowSums(picture, colours, first);
-        for (std::size_t k = 0; k < length; ++k)
-            blend_[k] = weight[0] * sums[k];
+        for (std::size_t k = 0; k < length; ++k) blend_[k] = weight[0] * sums[k];
         for (int t = 1; t < count; ++t) {
             sums = rowSums(picture, colours, first + t);
-            for (std::size_t k = 0; k < length; ++k)
-                blend_[k] += weight[t] * sums[k];
+            for (std::size_t k = 0; k < length; ++k) blend_[k] += weight[t] * sums[k];
         }
         pack<std::uint32_t(screenWidth) * screenHeight>(blend_.data(), width, out);
     }

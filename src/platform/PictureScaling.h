@@ -58,8 +58,7 @@ constexpr PictureArea pictureArea(int windowWidth, int windowHeight) {
 // that many window pixels; between multiples it is the picture pixel that the middle of the
 // window pixel shows, among the (at most two, when scaling up) that PictureScaler blends there.
 constexpr int pictureCoordinate(int offset, int shown, int size) {
-    if (shown <= 0 || offset < 0)
-        return 0;
+    if (shown <= 0 || offset < 0) return 0;
     return std::min(static_cast<int>((2LL * offset + 1) * size / (2LL * shown)), size - 1);
 }
 
@@ -72,7 +71,8 @@ constexpr PicturePoint picturePoint(const PictureArea& area, int x, int y) {
 
 // A colour as the scaler writes it: 0x00RRGGBB.
 constexpr std::uint32_t rgbPixel(const PaletteEntry& entry) {
-    return std::uint32_t(eightBits(entry.red)) << 16 | std::uint32_t(eightBits(entry.green)) << 8 | eightBits(entry.blue);
+    return std::uint32_t(eightBits(entry.red)) << 16 | std::uint32_t(eightBits(entry.green)) << 8 |
+           eightBits(entry.blue);
 }
 
 // How each window pixel of a span of `shown` pixels covers a picture `size` pixels long: the
@@ -81,9 +81,9 @@ constexpr std::uint32_t rgbPixel(const PaletteEntry& entry) {
 struct BoxFilter final {
     int shown = 0;
     int size = 0;
-    std::vector<int> first;              // per window pixel, its first picture pixel
-    std::vector<int> begin;              // per window pixel, where its weights start; shown + 1
-    std::vector<std::uint32_t> weights;  // the weight of first, first + 1, ...
+    std::vector<int> first;             // per window pixel, its first picture pixel
+    std::vector<int> begin;             // per window pixel, where its weights start; shown + 1
+    std::vector<std::uint32_t> weights; // the weight of first, first + 1, ...
 
     int count(int offset) const { return begin[offset + 1] - begin[offset]; }
     // Every window pixel shows a single picture pixel: a whole multiple, or the picture's size.

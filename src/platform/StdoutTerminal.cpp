@@ -9,8 +9,7 @@
 namespace ohm {
 
 void StdoutTerminal::clear() {
-    if (isatty(STDOUT_FILENO))
-        write("\x1b[2J\x1b[H");
+    if (isatty(STDOUT_FILENO)) write("\x1b[2J\x1b[H");
 }
 
 // Straight to the descriptor, not through stdio, so that nothing is left in a buffer to be
@@ -31,8 +30,7 @@ void writeToDescriptor(int descriptor, std::string_view utf8) {
     bool brokenPipe = false;
     while (!utf8.empty()) {
         const ssize_t written = ::write(descriptor, utf8.data(), utf8.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             brokenPipe = written < 0 && errno == EPIPE;
             break;
@@ -42,8 +40,7 @@ void writeToDescriptor(int descriptor, std::string_view utf8) {
 
     if (brokenPipe && !pipeSignalWasPending) {
         const timespec noWait{};
-        while (sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) {
-        }
+        while (sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) {}
     }
     pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
 }

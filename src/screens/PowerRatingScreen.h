@@ -9,8 +9,7 @@ namespace ohm {
 // re-programmed while it is shown), until a key is pressed; then the main screen again.
 class PowerRatingScreen final {
 public:
-    PowerRatingScreen(Machine& machine, MainScreen& mainScreen)
-        : machine_(machine), mainScreen_(mainScreen) {}
+    PowerRatingScreen(Machine& machine, MainScreen& mainScreen) : machine_(machine), mainScreen_(mainScreen) {}
 
     void showPowerRating();
 

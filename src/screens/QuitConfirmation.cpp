@@ -61,10 +61,10 @@ void QuitConfirmation::confirmQuit() {
     topRowsBox::erase(display, mouse);
 
     // A key decides alone; only without one does the press and its place count.
-    const bool confirmed = !quitKey.empty()
-                               ? quitKey == "Y"
-                               : mouseState_.leftDown == 1 &&
-                                     confirmingArea.contains(mouseState_.mouseRow, mouseState_.mouseColumn);
+    const bool confirmed =
+        !quitKey.empty()
+            ? quitKey == "Y"
+            : mouseState_.leftDown == 1 && confirmingArea.contains(mouseState_.mouseRow, mouseState_.mouseColumn);
     if (!confirmed) return;
     display.setTextMode();
     display.clearScreen();

@@ -9,8 +9,7 @@ namespace ohm {
 // cleared text screen; anything else blanks the box and returns.
 class QuitConfirmation final {
 public:
-    QuitConfirmation(Machine& machine, MouseSnapshot& mouseState)
-        : machine_(machine), mouseState_(mouseState) {}
+    QuitConfirmation(Machine& machine, MouseSnapshot& mouseState) : machine_(machine), mouseState_(mouseState) {}
 
     void confirmQuit();
 

@@ -1,5 +1,5 @@
-#include "model/BasicNumbers.h"
 #include "support/CommaLocale.h"
+#include "model/BasicNumbers.h"
 #include "support/Golden.h"
 #include "support/RunningProgram.h"
 
@@ -31,9 +31,10 @@ TEST_F(CommaLocaleTest, FormattedPrintKeepsItsPointAndCommas) {
     Display& display = host.display();
     display.setGraphicsMode();
     const std::pair<double, std::string> cases[] = {
-        {0, "0.00"},          {0.01, "0.01"},         {9.9, "9.90"},
-        {290, "290.00"},      {2000, "2,000.00"},     {99'000'000, "99,000,000.00"},
-        {-4.7, "-4.70"},      {123456789012345.0, "%123,456,789,012,345.00"},
+        {0, "0.00"},        {0.01, "0.01"},
+        {9.9, "9.90"},      {290, "290.00"},
+        {2000, "2,000.00"}, {99'000'000, "99,000,000.00"},
+        {-4.7, "-4.70"},    {123456789012345.0, "%123,456,789,012,345.00"},
     };
     for (const auto& [value, field] : cases) {
         display.moveCursor(21, 1);

@@ -161,16 +161,16 @@ TEST(CommandDispatch, RunsOnlyTheScreenOfTheChosenItemByItsExactText) {
     MenuDefinition menus;
     menus.menuItems = {{"About", "", "", ""}, {"Info", "Power Rating", "Quit", ""}};
     std::string ran;
-    CommandDispatch dispatch(menus, {[&] { ran += "info;"; }, [&] { ran += "quit;"; },
-                                     [&] { ran += "about;"; }, [&] { ran += "power;"; }});
+    CommandDispatch dispatch(
+        menus, {[&] { ran += "info;"; }, [&] { ran += "quit;"; }, [&] { ran += "about;"; }, [&] { ran += "power;"; }});
     struct Case {
         const char* event;
         std::int16_t menu, item;
         const char* runs;
     };
     const Case cases[] = {
-        {"menuchoice", 1, 1, "about;"}, {"menuchoice", 2, 1, "info;"},  {"menuchoice", 2, 2, "power;"},
-        {"menuchoice", 2, 3, "quit;"},  {"menuchoice", 2, 4, ""},       {"menuchoice", 3, 1, ""},
+        {"menuchoice", 1, 1, "about;"}, {"menuchoice", 2, 1, "info;"}, {"menuchoice", 2, 2, "power;"},
+        {"menuchoice", 2, 3, "quit;"},  {"menuchoice", 2, 4, ""},      {"menuchoice", 3, 1, ""},
         {"menuchoice", 0, 0, ""},       {"menuchoice", -1, 9, ""},     {"menuchoicex", 2, 1, ""},
         {"MenuChoice", 2, 1, ""},       {"menuopen", 2, 1, ""},        {"", 2, 1, ""},
     };

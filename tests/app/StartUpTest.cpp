@@ -75,9 +75,22 @@ TEST(StartUp, SelectsGraphicsWithTheSystemPaletteAndTheStartBands) {
     EXPECT_EQ(host.backend.capturedTerminal().text(), "");
     EXPECT_FALSE(host.mouse().pointerVisible()) << "hidden from the reset until the first redraw";
 
-    const Palette expected{{{0, 0, 0},    {63, 63, 63}, {63, 0, 0},   {0, 63, 0},   {0, 0, 63},   {37, 22, 3},
-                            {63, 30, 12}, {63, 63, 0},  {20, 23, 24}, {34, 37, 36}, {63, 43, 0},  {40, 57, 18},
-                            {2, 22, 7},   {23, 51, 61}, {47, 30, 5},  {62, 11, 57}}};
+    const Palette expected{{{0, 0, 0},
+                            {63, 63, 63},
+                            {63, 0, 0},
+                            {0, 63, 0},
+                            {0, 0, 63},
+                            {37, 22, 3},
+                            {63, 30, 12},
+                            {63, 63, 0},
+                            {20, 23, 24},
+                            {34, 37, 36},
+                            {63, 43, 0},
+                            {40, 57, 18},
+                            {2, 22, 7},
+                            {23, 51, 61},
+                            {47, 30, 5},
+                            {62, 11, 57}}};
     EXPECT_EQ(host.display().palette(), expected);
 
     const BandState& bands = program.bands();
@@ -89,8 +102,8 @@ TEST(StartUp, SelectsGraphicsWithTheSystemPaletteAndTheStartBands) {
 
     const MenuDefinition& menus = program.menuDefinition();
     EXPECT_EQ(menus.menuTitles, (std::vector<std::string>{"Desk", "Options"}));
-    EXPECT_EQ(menus.menuItems, (std::vector<std::vector<std::string>>{{"About", "", "", ""},
-                                                                      {"Info", "Power Rating", "Quit", ""}}));
+    EXPECT_EQ(menus.menuItems,
+              (std::vector<std::vector<std::string>>{{"About", "", "", ""}, {"Info", "Power Rating", "Quit", ""}}));
     EXPECT_EQ(menus.menuColours, (std::vector<std::int16_t>{97, 97}));
 }
 

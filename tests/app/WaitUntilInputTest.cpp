@@ -54,9 +54,7 @@ TEST(WaitUntilInput, TheProgramDoesWhatItDoesAtTheDesktopsPace) {
         // The second key arrives in the same wait as the first and stays queued in the display:
         // the next pass must read it without waiting for more input.
         {"two menu keys at one moment",
-         [](HeadlessBackend& b) {
-             b.key(100ms, extendedKey(altO)), b.key(100ms, extendedKey(altI)), b.stopAt(300ms);
-         }},
+         [](HeadlessBackend& b) { b.key(100ms, extendedKey(altO)), b.key(100ms, extendedKey(altI)), b.stopAt(300ms); }},
         {"the Info page closed by a key",
          [](HeadlessBackend& b) {
              b.key(100ms, extendedKey(altO)), b.key(150ms, extendedKey(altI)), b.key(900ms, "a"), b.stopAt(2000ms);
@@ -66,7 +64,8 @@ TEST(WaitUntilInput, TheProgramDoesWhatItDoesAtTheDesktopsPace) {
              b.key(100ms, extendedKey(altD)), b.key(160ms, extendedKey(altA)), b.click(700ms, 600, 400);
              b.stopAt(1500ms);
          }},
-        {"Quit answered no", [](HeadlessBackend& b) {
+        {"Quit answered no",
+         [](HeadlessBackend& b) {
              b.key(100ms, extendedKey(altO)), b.key(140ms, extendedKey(altQ)), b.key(600ms, "n"), b.stopAt(900ms);
          }},
     };

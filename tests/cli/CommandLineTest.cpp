@@ -66,7 +66,8 @@ TEST(CommandLine, Answers) {
         {{"encode", "4k7"},
          "value: 4.7 kΩ\nband 1: yellow (first figure 4)\nband 2: violet (second figure 7)\n"
          "band 3: red (multiplier x100)\nband 4: gold (tolerance ±5 %)\ncolours: yellow violet red gold\n"
-         "tolerance: ±5 %\nrange: 4.465 kΩ to 4.935 kΩ\nE24: 4.7 kΩ is a member\nSMD codes: 472 (3-digit), 4701 (4-digit)\n"},
+         "tolerance: ±5 %\nrange: 4.465 kΩ to 4.935 kΩ\nE24: 4.7 kΩ is a member\nSMD codes: 472 (3-digit), 4701 "
+         "(4-digit)\n"},
         {{"encode", "4k8"},
          "value: 4.8 kΩ\nband 1: yellow (first figure 4)\nband 2: grey (second figure 8)\n"
          "band 3: red (multiplier x100)\nband 4: gold (tolerance ±5 %)\ncolours: yellow grey red gold\n"
@@ -90,7 +91,8 @@ TEST(CommandLine, Answers) {
          "value: 4.9 kΩ\nmember of: none\nE24: not a member, next below 4.7 kΩ (+4.26 %), next above 5.1 kΩ (-3.92 %), "
          "nearer 5.1 kΩ\n"},
         {{"series", "1.2", "--series", "E6"},
-         "value: 1.2 Ω\nmember of: none\nE6: not a member, next below 1 Ω (+20 %), next above 1.5 Ω (-20 %), nearer both alike\n"},
+         "value: 1.2 Ω\nmember of: none\nE6: not a member, next below 1 Ω (+20 %), next above 1.5 Ω (-20 %), nearer "
+         "both alike\n"},
         {{"series", "4.7 kΩ"},
          "value: 4.7 kΩ\nmember of: E3 E6 E12 E24 E192\n"
          "E3: member, next below 2.2 kΩ (+113.64 %), next above 10 kΩ (-53 %), nearer 10 kΩ\n"
@@ -131,7 +133,8 @@ TEST(CommandLine, EncodeDefaults) {
         {{"encode", "4k7", "--tolerance", "0.020%"}, "colours: yellow violet red yellow\n"},
         {{"encode", "4k7", "--tolerance", "grey"}, "colours: yellow violet red grey\n"},
         {{"encode", "4k7", "--tolerance", "OG"}, "colours: yellow violet red orange\n"},
-        {{"encode", "4k7", "--bands", "6", "--tempco", "250 ppm/K"}, "colours: yellow violet black brown brown black\n"},
+        {{"encode", "4k7", "--bands", "6", "--tempco", "250 ppm/K"},
+         "colours: yellow violet black brown brown black\n"},
         {{"encode", "4k7", "--bands", "6", "--tempco", "1ppm"}, "colours: yellow violet black brown brown grey\n"},
         {{"--json", "encode", "R01", "--bands", "4"}, ""},
         // Forms people write, and the IEC letters.
@@ -171,13 +174,18 @@ constexpr std::string_view smdLooks =
 // Bad input: one line naming the word at fault and what would be accepted, status 2, no output.
 TEST(CommandLine, Refusals) {
     const std::vector<Refusal> cases{
-        {{"frobnicate"}, "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, --help or --version"},
-        {{"-h", "--bands", "4"}, "'--bands': an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"},
+        {{"frobnicate"},
+         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, --help or --version"},
+        {{"-h", "--bands", "4"},
+         "'--bands': an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"},
         // Every word must be one the command line takes, beside --help and --version too.
-        {{"--version", "extra"}, "unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version"},
-        {{"--help", "garbage"}, "unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version"},
+        {{"--version", "extra"},
+         "unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version"},
+        {{"--help", "garbage"},
+         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version"},
         {{"--frob", "--help"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version"},
+         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "--count, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
         {{"decode", "red", "red", "red", "--version"}, "'decode': --version takes no other words but --json"},
         // No part starts with a black figure: the other end does not count then.
@@ -203,22 +211,31 @@ TEST(CommandLine, Refusals) {
          "and no code starts with a black figure"},
         {{"encode", "4k7", "--tolerance", "E"},
          "encode: --tolerance 'E': not a tolerance: give 20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 or "
-         "0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, silver or none"},
+         "0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, silver "
+         "or none"},
         {{"encode", "4k7", "--tempco", "±30 ppm/°C"},
          "encode: --tempco '±30 ppm/°C': no band marks 30 ppm/K: give 250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or "
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version"},
-        {{"-x"}, "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version"},
+         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "--count, --help and --version"},
+        {{"-x"},
+         "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "--count, --help and --version"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
         {{"encode", "4k7", "--bands"}, "'--bands' needs a value: 3, 4, 5 or 6"},
         {{"encode", "4k7", "--bands", "4", "--bands", "5"}, "'--bands': --bands is given twice"},
         {{"encode", "4k7", "--json=yes"}, "'--json=yes': --json takes no value"},
-        {{"decode", "red", "red"}, "decode: 2 colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode yellow violet red gold"},
-        {{"decode"}, "decode: 0 colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode yellow violet red gold"},
-        {{"decode", "red", "red", "red", "red", "red", "red", "blue"}, "decode: 'blue': a 7th band; a code has 3 to 6 bands"},
+        {{"decode", "red", "red"},
+         "decode: 2 colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode "
+         "yellow violet red gold"},
+        {{"decode"},
+         "decode: 0 colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode "
+         "yellow violet red gold"},
+        {{"decode", "red", "red", "red", "red", "red", "red", "blue"},
+         "decode: 'blue': a 7th band; a code has 3 to 6 bands"},
         {{"decode", "yellow", "blu", "red"},
          "decode: 'blu' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey "
          "(gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
@@ -243,21 +260,28 @@ TEST(CommandLine, Refusals) {
         {{"encode", "4k75", "--bands", "4"},
          "encode: '4k75': 4.75 kΩ has 3 significant figures; a 4-band code carries 2 (5 and 6 bands carry 3)"},
         {{"encode", "4751"},
-         "encode: '4751': 4.751 kΩ has 4 significant figures; a 5-band code carries 3 (no colour code carries more than 3)"},
-        {{"encode", "100G"}, "encode: '100G': 100 GΩ needs a multiplier above x10^9 (white); the largest 4-band value is 99 GΩ"},
+         "encode: '4751': 4.751 kΩ has 4 significant figures; a 5-band code carries 3 (no colour code carries more "
+         "than 3)"},
+        {{"encode", "100G"},
+         "encode: '100G': 100 GΩ needs a multiplier above x10^9 (white); the largest 4-band value is 99 GΩ"},
         {{"encode", "4k7", "--bands", "7"}, "encode: --bands '7': give 3, 4, 5 or 6"},
         {{"encode", "4k7", "--tolerance", "3%"},
          "encode: --tolerance '3%': no band marks ±3 %: give 20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, "
-         "0.05 or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, silver or none"},
-        {{"encode", "4k7", "--tolerance", "0.05%"}, "encode: --tolerance '0.05%': ±0.05 % is marked orange or grey: give the colour"},
+         "0.05 or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, "
+         "silver or none"},
+        {{"encode", "4k7", "--tolerance", "0.05%"},
+         "encode: --tolerance '0.05%': ±0.05 % is marked orange or grey: give the colour"},
         {{"encode", "4k7", "--tolerance", "white"},
          "encode: --tolerance 'white': white is no tolerance colour: give 20% (no band, 3 bands), 10, 5, 2, 1, 0.5, "
-         "0.25, 0.1, 0.05 or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, silver or none"},
+         "0.25, 0.1, 0.05 or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, "
+         "grey, gold, silver or none"},
         {{"encode", "4k7", "--tolerance", "5%%"},
          "encode: --tolerance '5%%': not a tolerance: give 20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, "
-         "0.05 or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, silver or none"},
+         "0.05 or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, "
+         "silver or none"},
         {{"encode", "4k7", "--bands", "4", "--tolerance", "none"},
-         "encode: --bands '4' --tolerance 'none': ±20 % is marked by leaving the tolerance band off: that is the 3-band code"},
+         "encode: --bands '4' --tolerance 'none': ±20 % is marked by leaving the tolerance band off: that is the "
+         "3-band code"},
         {{"encode", "4k7", "--bands", "3", "--tolerance", "gold"},
          "encode: --bands '3' --tolerance 'gold': a 3-band code has no tolerance band (it is ±20 %); a tolerance band "
          "needs 4 to 6 bands"},
@@ -308,25 +332,30 @@ TEST(CommandLine, Refusals) {
         {{"combine", "1k", "--series", "E25"}, "combine: --series 'E25': give E3, E6, E12, E24, E48, E96 or E192"},
         {{"combine", "1k", "--series", "E12", "--from", "1k"},
          "combine: --series 'E12' --from '1k': give one of them, a series or the parts at hand"},
-        {{"combine", "1k", "--from", ""}, "combine: --from '': an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"},
+        {{"combine", "1k", "--from", ""},
+         "combine: --from '': an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"},
         {{"combine", "1k", "--from", "1k,,2k2"}, "combine: --from '1k,,2k2': entry 2 is empty"},
         {{"combine", "1k", "--from", "1k,2k2,"}, "combine: --from '1k,2k2,': entry 3 is empty"},
         {{"combine", "1k", "--from", "1k,blue"},
          "combine: --from '1k,blue': entry 2, \"blue\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ "
          "(prefixes m k M G, units Ω or ohm)"},
-        {{"combine", "1k", "--from", "2k2 0"}, "combine: --from '2k2 0': a zero-ohm value among the parts; leave it out"},
+        {{"combine", "1k", "--from", "2k2 0"},
+         "combine: --from '2k2 0': a zero-ohm value among the parts; leave it out"},
         // A control character in an entry does not break the line.
         {{"combine", "1k", "--from", "1k,\x1b[2J"},
          "combine: --from '1k,\\x1b[2J': entry 2, \"\\x1b[2J\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or "
          "4.7 kΩ (prefixes m k M G, units Ω or ohm)"},
         {{"combine", "1k", "--from", "@"}, "combine: --from '@': give a file after the @, as in: --from @stock.txt"},
         // runCommand alone reads no file: the page's module and the fuzz target have no reader.
-        {{"combine", "1k", "--from", "@stock.txt"}, "combine: --from '@stock.txt': files cannot be read here: give the values"},
+        {{"combine", "1k", "--from", "@stock.txt"},
+         "combine: --from '@stock.txt': files cannot be read here: give the values"},
         {{"combine", "1.23456789k", "--from", "0.001 10M"},
          "combine: '1.23456789k': the target and the parts span more than 12 figures, from the largest value down to "
          "the smallest figure written; leave out figures or parts"},
         {{"series", "4k7", "--parts", "2"}, "'--parts': series takes --series and --json"},
-        {{"\x1b[2J\xff\xc2\x85\xce\xa9"}, "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or --version"},
+        {{"\x1b[2J\xff\xc2\x85\xce\xa9"},
+         "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or "
+         "--version"},
     };
     for (const Refusal& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -335,7 +364,6 @@ TEST(CommandLine, Refusals) {
         EXPECT_EQ(outcome.error, "ohmchromatix: " + c.error + "\n") << joined(c.words);
     }
 }
-
 
 // smd: each reading named by its scheme, the tolerance it implies or "not stated".
 TEST(CommandLine, SmdAnswers) {
@@ -414,19 +442,23 @@ TEST(CommandLine, ToleranceLetters) {
         {{"encode", "4K7J", "--tolerance", "5%"}, "colours: yellow violet red gold"},
         {{"encode", "4K7M", "--tolerance", "none"}, "colours: yellow violet red"},
         {{"series", "4K7F"}, "tolerance: ±1 %, the series of such parts: E96"},
-        {{"series", "4K7F"}, "E96: not a member, next below 4.64 kΩ (+1.29 %), next above 4.75 kΩ (-1.05 %), nearer 4.75 kΩ"},
-        {{"series", "4K7F", "--series", "E24"}, "E24: member, next below 4.3 kΩ (+9.3 %), next above 5.1 kΩ (-7.84 %), nearer 5.1 kΩ"},
+        {{"series", "4K7F"},
+         "E96: not a member, next below 4.64 kΩ (+1.29 %), next above 4.75 kΩ (-1.05 %), nearer 4.75 kΩ"},
+        {{"series", "4K7F", "--series", "E24"},
+         "E24: member, next below 4.3 kΩ (+9.3 %), next above 5.1 kΩ (-7.84 %), nearer 5.1 kΩ"},
         {{"combine", "4K8F"}, "searched: E96 from 1 Ω to 10 MΩ, 673 values, up to 3 parts"},
         {{"combine", "4k8", "--tolerance", "K"}, "searched: E12 from 1 Ω to 10 MΩ, 85 values, up to 3 parts"},
         {{"combine", "4k8", "--tolerance", "K"}, "   4.7 kΩ: yellow violet red silver"},
-        {{"combine", "4K8K", "--series", "E24", "--parts", "2"}, "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 2 parts"},
+        {{"combine", "4K8K", "--series", "E24", "--parts", "2"},
+         "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 2 parts"},
         // In a list the letter is the part's own and set aside.
         {{"combine", "3k2", "--from", "1K0F,2K2J"}, "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %"},
     };
     for (const auto& c : cases) {
         const CommandOutcome outcome = run(c.words);
         ASSERT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
-        EXPECT_NE(("\n" + outcome.output).find("\n" + c.line + "\n"), std::string::npos) << joined(c.words) << "\n" << outcome.output;
+        EXPECT_NE(("\n" + outcome.output).find("\n" + c.line + "\n"), std::string::npos) << joined(c.words) << "\n"
+                                                                                         << outcome.output;
     }
     // After a letter only the series it implies: one standing, and the tolerance in the JSON.
     const CommandOutcome json = run({"series", "4K7J", "--json"});
@@ -443,7 +475,8 @@ TEST(CommandLine, CombineAnswers) {
         {{"combine", "3k3", "--from", "1k,2k2,4k7,10k", "--parts", "2", "--count", "3"},
          "target: 3.3 kΩ\nsearched: the list from 1 kΩ to 10 kΩ, 4 values, up to 2 parts\n"
          "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error ≈ -3.03 %\n   1 kΩ: brown black red gold\n   2.2 kΩ: red red red gold\n"
-         "2. 4.7 kΩ ‖ 10 kΩ ≈ 3.19728 kΩ, error ≈ -3.11 %\n   4.7 kΩ: yellow violet red gold\n   10 kΩ: brown black orange gold\n"
+         "2. 4.7 kΩ ‖ 10 kΩ ≈ 3.19728 kΩ, error ≈ -3.11 %\n   4.7 kΩ: yellow violet red gold\n   10 kΩ: brown black "
+         "orange gold\n"
          "3. 4.7 kΩ ‖ 4.7 kΩ = 2.35 kΩ, error ≈ -28.8 %\n   4.7 kΩ: yellow violet red gold\n"},
         {{"combine", "150", "--from", "100 4751 4751", "--tolerance", "1%", "--count", "2"},
          "target: 150 Ω\ntolerance: ±1 %\nsearched: the list from 100 Ω to 4.751 kΩ, 2 values, up to 3 parts\n"
@@ -508,14 +541,20 @@ TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
         int status;
         std::string text; // a line of the output, or the whole error
     } cases[] = {
-        {{"combine", "3k2", "--from", "@stock.txt"}, 0, "searched: 'stock.txt' from 1 kΩ to 4.7 kΩ, 3 values, up to 3 parts"},
+        {{"combine", "3k2", "--from", "@stock.txt"},
+         0,
+         "searched: 'stock.txt' from 1 kΩ to 4.7 kΩ, 3 values, up to 3 parts"},
         {{"combine", "3k2", "--from", "@stock.txt"}, 0, "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %"},
-        {{"combine", "3k2", "--from", "@broken.txt"}, 2,
-         "ohmchromatix: combine: --from '@broken.txt': line 4, \"\\x1b[31mred\": not a resistance; write it as 4K7, 0R47, "
+        {{"combine", "3k2", "--from", "@broken.txt"},
+         2,
+         "ohmchromatix: combine: --from '@broken.txt': line 4, \"\\x1b[31mred\": not a resistance; write it as 4K7, "
+         "0R47, "
          "4700, 4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)\n"},
-        {{"combine", "3k2", "--from", "@gone.txt"}, 2,
+        {{"combine", "3k2", "--from", "@gone.txt"},
+         2,
          "ohmchromatix: combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory\n"},
-        {{"combine", "3k2", "--from", "@gone.txt", "--json"}, 2,
+        {{"combine", "3k2", "--from", "@gone.txt", "--json"},
+         2,
          R"({"command":"combine","status":2,"message":"combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory"})"
          "\n"},
     };
@@ -530,20 +569,26 @@ TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
         }
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"stock.txt", "stock.txt", "broken.txt", "gone.txt", "gone.txt"}));
-    const CommandOutcome json = runCommand(std::vector<std::string_view>{"combine", "1k", "--from", "@stock.txt", "--json"}, reader);
-    EXPECT_NE(json.output.find(R"("searched":{"source":"file","series":null,"file":"stock.txt","values":3,)"), std::string::npos)
+    const CommandOutcome json =
+        runCommand(std::vector<std::string_view>{"combine", "1k", "--from", "@stock.txt", "--json"}, reader);
+    EXPECT_NE(json.output.find(R"("searched":{"source":"file","series":null,"file":"stock.txt","values":3,)"),
+              std::string::npos)
         << json.output;
 }
 
 TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
     for (const std::vector<std::string_view>& words :
-         std::vector<std::vector<std::string_view>>{{"--help"}, {"-h"}, {"decode", "--help"}, {"--version", "--help"},
-                                                    {"encode", "4k7", "--bands", "9", "--help"}, {"encode", "--bands", "-h"}}) {
+         std::vector<std::vector<std::string_view>>{{"--help"},
+                                                    {"-h"},
+                                                    {"decode", "--help"},
+                                                    {"--version", "--help"},
+                                                    {"encode", "4k7", "--bands", "9", "--help"},
+                                                    {"encode", "--bands", "-h"}}) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 0) << joined(words);
         EXPECT_EQ(outcome.error, "");
-        for (const char* part : {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "--json", "--version",
-                                 "ohmchromatix decode yellow violet red gold", "ohmchromatix encode 4k7",
+        for (const char* part : {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "--json",
+                                 "--version", "ohmchromatix decode yellow violet red gold", "ohmchromatix encode 4k7",
                                  "ohmchromatix series 4k8 --series E24"}) {
             EXPECT_NE(outcome.output.find(part), std::string::npos) << part;
         }
@@ -604,7 +649,8 @@ TEST(CommandLine, JsonAnswers) {
          R"({"name":"E6","member":false,"below":{"ohms":1,"text":"1 Ω"},"above":{"ohms":1.5,"text":"1.5 Ω"},)"
          R"("offset_percent":{"below":20,"above":-20},"nearer":"both"}],"tolerance":null})"
          "\n"},
-        {{"--version", "--json"}, R"({"command":"version","program":"ohmchromatix","version":")" + std::string(programVersion) + "\"}\n"},
+        {{"--version", "--json"},
+         R"({"command":"version","program":"ohmchromatix","version":")" + std::string(programVersion) + "\"}\n"},
     };
     for (const Answer& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -612,9 +658,12 @@ TEST(CommandLine, JsonAnswers) {
         EXPECT_EQ(outcome.output, c.output) << joined(c.words);
         EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.output)) << outcome.output;
     }
-    for (const std::vector<std::string_view>& words : std::vector<std::vector<std::string_view>>{
-             {"series", "4k8", "--json"}, {"encode", "0.1", "--bands", "6", "--json"}, {"--help", "--json"}, {"decode", "black", "black", "black", "--json"},
-             {"encode", "999G", "--json", "--tolerance", "grey"}}) {
+    for (const std::vector<std::string_view>& words :
+         std::vector<std::vector<std::string_view>>{{"series", "4k8", "--json"},
+                                                    {"encode", "0.1", "--bands", "6", "--json"},
+                                                    {"--help", "--json"},
+                                                    {"decode", "black", "black", "black", "--json"},
+                                                    {"encode", "999G", "--json", "--tolerance", "grey"}}) {
         const CommandOutcome outcome = run(words);
         ASSERT_EQ(outcome.status, 0) << joined(words) << ": " << outcome.error;
         EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.output)) << outcome.output;
@@ -625,7 +674,8 @@ TEST(CommandLine, JsonAnswers) {
 // Under --json a refusal is one JSON object on standard error, the status unchanged.
 TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
-        {{"--json"}, R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, --help or --version"})"},
+        {{"--json"},
+         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, --help or --version"})"},
         {{"decode", "blu", "red", "red", "--json"},
          R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
@@ -680,7 +730,8 @@ TEST(JsonCheck, TellsWellFormedFromBroken) {
     for (const char* good : {"{}", "[]", R"({"a":[1,-2.5e+3,true,false,null,"x\u00e9\n"]})", " 0 ", R"("Ω")"}) {
         EXPECT_TRUE(testing::JsonCheck::wellFormed(good)) << good;
     }
-    for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "01", "1.", "\"\x01\"", "\"\xff\"", "{} {}", "\"\\x\"", "tru"}) {
+    for (const char* bad :
+         {"", "{", "{\"a\":}", "[1,]", "01", "1.", "\"\x01\"", "\"\xff\"", "{} {}", "\"\\x\"", "tru"}) {
         EXPECT_FALSE(testing::JsonCheck::wellFormed(bad)) << bad;
     }
 }

@@ -24,9 +24,15 @@ struct ColourMeaning {
 };
 
 const std::vector<ColourMeaning> codeTable{
-    {C::black, 0, 0, std::nullopt, 250}, {C::brown, 1, 1, 100, 100},   {C::red, 2, 2, 200, 50},
-    {C::orange, 3, 3, 5, 15},            {C::yellow, 4, 4, 2, 25},      {C::green, 5, 5, 50, 20},
-    {C::blue, 6, 6, 25, 10},             {C::violet, 7, 7, 10, 5},      {C::grey, 8, 8, 5, 1},
+    {C::black, 0, 0, std::nullopt, 250},
+    {C::brown, 1, 1, 100, 100},
+    {C::red, 2, 2, 200, 50},
+    {C::orange, 3, 3, 5, 15},
+    {C::yellow, 4, 4, 2, 25},
+    {C::green, 5, 5, 50, 20},
+    {C::blue, 6, 6, 25, 10},
+    {C::violet, 7, 7, 10, 5},
+    {C::grey, 8, 8, 5, 1},
     {C::white, 9, 9, std::nullopt, std::nullopt},
     {C::gold, std::nullopt, -1, 500, std::nullopt},
     {C::silver, std::nullopt, -2, 1000, std::nullopt},
@@ -83,17 +89,19 @@ TEST(BandCode, EveryColourInEveryPosition) {
                 case Role::figure: {
                     // Filler figures are 1, 0 (, 0): replace the one at `position`.
                     std::uint64_t figures = bandCount <= 4 ? 10 : 100;
-                    const std::uint64_t place = bandCount <= 4 ? (position == 0 ? 10 : 1) : (position == 0 ? 100 : position == 1 ? 10 : 1);
-                    figures = figures - (position == 0 ? place : 0) + place * static_cast<std::uint64_t>(*meaning.figure);
+                    const std::uint64_t place = bandCount <= 4 ? (position == 0 ? 10 : 1)
+                                                               : (position == 0   ? 100
+                                                                  : position == 1 ? 10
+                                                                                  : 1);
+                    figures =
+                        figures - (position == 0 ? place : 0) + place * static_cast<std::uint64_t>(*meaning.figure);
                     EXPECT_EQ(read.value, Resistance::of(figures, 2)) << where;
                     break;
                 }
                 case Role::multiplier:
                     EXPECT_EQ(read.value, Resistance::of(bandCount <= 4 ? 10 : 100, *meaning.multiplier)) << where;
                     break;
-                case Role::tolerance:
-                    EXPECT_EQ(read.tolerance.hundredthsOfPercent, *meaning.tolerance) << where;
-                    break;
+                case Role::tolerance: EXPECT_EQ(read.tolerance.hundredthsOfPercent, *meaning.tolerance) << where; break;
                 case Role::coefficient: EXPECT_EQ(read.temperatureCoefficient, meaning.coefficient) << where; break;
                 }
             }
@@ -205,7 +213,8 @@ TEST(BandCode, BothEnds) {
         const auto decoded = decodeBands(c.bands);
         ASSERT_TRUE(decoded.ok()) << decoded.refusal().reason;
         EXPECT_FALSE(decoded.value().readBackwards);
-        ASSERT_EQ(decoded.value().otherReading.has_value(), c.other.has_value()) << decoded.value().reading.value.siText();
+        ASSERT_EQ(decoded.value().otherReading.has_value(), c.other.has_value())
+            << decoded.value().reading.value.siText();
         if (c.other) {
             EXPECT_EQ(decoded.value().otherReading->value, *c.other);
         }
@@ -230,7 +239,8 @@ TEST(BandCode, NoReadingFromTheOtherEndStartsBlack) {
         ASSERT_FALSE(decoded.ok()) << decoded.value().reading.value.siText();
         EXPECT_EQ(fault, c.fault);
         EXPECT_EQ(decoded.refusal().reason.rfind(c.start, 0), 0u) << decoded.refusal().reason;
-        EXPECT_TRUE(decoded.refusal().reason.ends_with("; from the other end it would start with a black figure, which no part does"))
+        EXPECT_TRUE(decoded.refusal().reason.ends_with(
+            "; from the other end it would start with a black figure, which no part does"))
             << decoded.refusal().reason;
     }
 }
@@ -262,7 +272,8 @@ TEST(BandCode, Encodes) {
         {Resistance::of(47, 2), marking(4, C::gold), {C::yellow, C::violet, C::red, C::gold}},
         {Resistance::of(47, 2), marking(3, std::nullopt), {C::yellow, C::violet, C::red}},
         {Resistance::of(47, 2), marking(5, C::brown), {C::yellow, C::violet, C::black, C::brown, C::brown}},
-        {Resistance::of(47, 2), marking(6, C::violet, C::yellow),
+        {Resistance::of(47, 2),
+         marking(6, C::violet, C::yellow),
          {C::yellow, C::violet, C::black, C::brown, C::violet, C::yellow}},
         {Resistance::of(47, -2), marking(4, C::gold), {C::yellow, C::violet, C::silver, C::gold}},
         {Resistance::of(91, 7), marking(4, C::silver), {C::white, C::brown, C::violet, C::silver}},
@@ -324,7 +335,8 @@ TEST(BandCode, RefusesWhatTheCodeCannotCarry) {
          "1000 GΩ needs a multiplier above x10^9 (white); the largest 5-band value is 999 GΩ"},
         {Resistance{}, marking(4, C::gold), "zero has no figures to mark (a zero-ohm link carries one black band)"},
         {Resistance::of(47, 2), marking(4, C::white),
-         "white is no tolerance colour: a tolerance band is brown, red, orange, yellow, green, blue, violet, grey, gold or silver"},
+         "white is no tolerance colour: a tolerance band is brown, red, orange, yellow, green, blue, violet, grey, "
+         "gold or silver"},
         {Resistance::of(47, 2), marking(4, std::nullopt),
          "±20 % is marked by leaving the tolerance band off: that is the 3-band code"},
         {Resistance::of(47, 2), marking(3, C::gold),
@@ -332,7 +344,8 @@ TEST(BandCode, RefusesWhatTheCodeCannotCarry) {
         {Resistance::of(47, 2), marking(6, C::brown), "a 6-band code needs a temperature coefficient"},
         {Resistance::of(47, 2), marking(5, C::brown, C::red), "only a 6-band code carries a temperature coefficient"},
         {Resistance::of(47, 2), marking(6, C::brown, C::white),
-         "white is no temperature-coefficient colour: that band is black, brown, red, orange, yellow, green, blue, violet or grey"},
+         "white is no temperature-coefficient colour: that band is black, brown, red, orange, yellow, green, blue, "
+         "violet or grey"},
         {Resistance::of(47, 2), marking(7, C::brown), "7 bands: a colour code has 3, 4, 5 or 6 bands"},
     };
     for (const Case& c : cases) {
@@ -398,12 +411,9 @@ TEST(BandCode, ToleranceRanges) {
         std::string high;
     };
     const std::vector<Case> cases{
-        {Resistance::of(47, 2), 500, "4.465 kΩ", "4.935 kΩ"},
-        {Resistance::of(1, 3), 2000, "800 Ω", "1.2 kΩ"},
-        {Resistance::of(47, -2), 1000, "0.423 Ω", "0.517 Ω"},
-        {Resistance::of(91, 7), 2, "909.818 MΩ", "910.182 MΩ"},
-        {Resistance::of(1, -3), 5, "0.9995 mΩ", "1.0005 mΩ"},
-        {Resistance::of(999, 9), 100, "989.01 GΩ", "1008.99 GΩ"},
+        {Resistance::of(47, 2), 500, "4.465 kΩ", "4.935 kΩ"}, {Resistance::of(1, 3), 2000, "800 Ω", "1.2 kΩ"},
+        {Resistance::of(47, -2), 1000, "0.423 Ω", "0.517 Ω"}, {Resistance::of(91, 7), 2, "909.818 MΩ", "910.182 MΩ"},
+        {Resistance::of(1, -3), 5, "0.9995 mΩ", "1.0005 mΩ"}, {Resistance::of(999, 9), 100, "989.01 GΩ", "1008.99 GΩ"},
     };
     for (const Case& c : cases) {
         const ToleranceRange range = toleranceRange(c.value, Tolerance{c.tolerance});

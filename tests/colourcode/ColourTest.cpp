@@ -10,21 +10,22 @@ namespace {
 
 TEST(ColourWords, NamesAbbreviationsAndAliasesInAnyCase) {
     const std::vector<std::pair<std::string, Colour>> cases{
-        {"black", Colour::black}, {"brown", Colour::brown}, {"red", Colour::red},       {"orange", Colour::orange},
-        {"yellow", Colour::yellow}, {"green", Colour::green}, {"blue", Colour::blue},   {"violet", Colour::violet},
-        {"grey", Colour::grey},   {"white", Colour::white}, {"gold", Colour::gold},     {"silver", Colour::silver},
-        {"pink", Colour::pink},   {"gray", Colour::grey},   {"purple", Colour::violet}, {"GRAY", Colour::grey},
-        {"Purple", Colour::violet}, {"YeLLoW", Colour::yellow},
-        {"BK", Colour::black},    {"BN", Colour::brown},    {"RD", Colour::red},       {"OG", Colour::orange},
-        {"YE", Colour::yellow},   {"GN", Colour::green},    {"BU", Colour::blue},      {"VT", Colour::violet},
-        {"GY", Colour::grey},     {"WH", Colour::white},    {"GD", Colour::gold},      {"SR", Colour::silver},
-        {"PK", Colour::pink},     {"bk", Colour::black},    {"Gd", Colour::gold},
+        {"black", Colour::black},   {"brown", Colour::brown},   {"red", Colour::red},       {"orange", Colour::orange},
+        {"yellow", Colour::yellow}, {"green", Colour::green},   {"blue", Colour::blue},     {"violet", Colour::violet},
+        {"grey", Colour::grey},     {"white", Colour::white},   {"gold", Colour::gold},     {"silver", Colour::silver},
+        {"pink", Colour::pink},     {"gray", Colour::grey},     {"purple", Colour::violet}, {"GRAY", Colour::grey},
+        {"Purple", Colour::violet}, {"YeLLoW", Colour::yellow}, {"BK", Colour::black},      {"BN", Colour::brown},
+        {"RD", Colour::red},        {"OG", Colour::orange},     {"YE", Colour::yellow},     {"GN", Colour::green},
+        {"BU", Colour::blue},       {"VT", Colour::violet},     {"GY", Colour::grey},       {"WH", Colour::white},
+        {"GD", Colour::gold},       {"SR", Colour::silver},     {"PK", Colour::pink},       {"bk", Colour::black},
+        {"Gd", Colour::gold},
     };
     for (const auto& [word, colour] : cases) EXPECT_EQ(colourFromWord(word), colour) << word;
 }
 
 TEST(ColourWords, AnythingElseIsNoColour) {
-    for (const char* word : {"", "blu", "blacks", "bl", "none", "B", "GR", "grey ", " red", "rot", "0", "BLK", "re d"}) {
+    for (const char* word :
+         {"", "blu", "blacks", "bl", "none", "B", "GR", "grey ", " red", "rot", "0", "BLK", "re d"}) {
         EXPECT_FALSE(colourFromWord(word)) << word;
     }
 }

@@ -16,27 +16,74 @@ struct Accepted {
 TEST(Notation, ReadsTheUsualNotations) {
     const std::vector<Accepted> cases{
         // Letter code.
-        {"4K7", "4700"}, {"4k7", "4700"}, {"0R47", "0.47"}, {"R47", "0.47"}, {"r47", "0.47"}, {"2M2", "2200000"},
-        {"470R", "470"}, {"1G0", "1000000000"}, {"1g5", "1500000000"}, {"4K", "4000"}, {"K47", "470"},
-        {"10R", "10"}, {"R001", "0.001"}, {"4K75", "4750"}, {"0R0", "0"},
+        {"4K7", "4700"},
+        {"4k7", "4700"},
+        {"0R47", "0.47"},
+        {"R47", "0.47"},
+        {"r47", "0.47"},
+        {"2M2", "2200000"},
+        {"470R", "470"},
+        {"1G0", "1000000000"},
+        {"1g5", "1500000000"},
+        {"4K", "4000"},
+        {"K47", "470"},
+        {"10R", "10"},
+        {"R001", "0.001"},
+        {"4K75", "4750"},
+        {"0R0", "0"},
         // Plain numbers, prefixes and units.
-        {"4700", "4700"}, {"4.7k", "4700"}, {"4.7K", "4700"}, {"4.7 kΩ", "4700"}, {"4.7kΩ", "4700"},
-        {"4.7kohm", "4700"}, {"4.7 kohms", "4700"}, {"4.7 KOhm", "4700"}, {"470 Ω", "470"}, {"470ohm", "470"},
-        {"470 OHMS", "470"}, {"2.2M", "2200000"}, {"2.2 MΩ", "2200000"}, {"1G", "1000000000"},
-        {"4.7 mΩ", "0.0047"}, {"4.7mohm", "0.0047"}, {".47", "0.47"}, {"0.47", "0.47"}, {"00470", "470"},
-        {"4.70000", "4.7"}, {"0", "0"}, {"0.0", "0"},
+        {"4700", "4700"},
+        {"4.7k", "4700"},
+        {"4.7K", "4700"},
+        {"4.7 kΩ", "4700"},
+        {"4.7kΩ", "4700"},
+        {"4.7kohm", "4700"},
+        {"4.7 kohms", "4700"},
+        {"4.7 KOhm", "4700"},
+        {"470 Ω", "470"},
+        {"470ohm", "470"},
+        {"470 OHMS", "470"},
+        {"2.2M", "2200000"},
+        {"2.2 MΩ", "2200000"},
+        {"1G", "1000000000"},
+        {"4.7 mΩ", "0.0047"},
+        {"4.7mohm", "0.0047"},
+        {".47", "0.47"},
+        {"0.47", "0.47"},
+        {"00470", "470"},
+        {"4.70000", "4.7"},
+        {"0", "0"},
+        {"0.0", "0"},
         // The ohm sign U+2126 and blanks other than the space.
-        {"4.7 k\u2126", "4700"}, {"4.7\u00A0kΩ", "4700"}, {"4.7\u202FkΩ", "4700"},
+        {"4.7 k\u2126", "4700"},
+        {"4.7\u00A0kΩ", "4700"},
+        {"4.7\u202FkΩ", "4700"},
         // Decimal commas where they cannot separate thousands.
-        {"4,7k", "4700"}, {"4,7", "4.7"}, {"4,70", "4.7"}, {"4,7000", "4.7"}, {"4,7 kΩ", "4700"}, {",47", "0.47"},
+        {"4,7k", "4700"},
+        {"4,7", "4.7"},
+        {"4,70", "4.7"},
+        {"4,7000", "4.7"},
+        {"4,7 kΩ", "4700"},
+        {",47", "0.47"},
         {",470", "0.47"},
         // Thousands separators where they cannot be decimal commas.
-        {"1,000,000", "1000000"}, {"1,000.5", "1000.5"}, {"12,345,678.9", "12345678.9"}, {"1,000,000 Ω", "1000000"},
+        {"1,000,000", "1000000"},
+        {"1,000.5", "1000.5"},
+        {"12,345,678.9", "12345678.9"},
+        {"1,000,000 Ω", "1000000"},
         // The limits.
-        {"123456789012345", "123456789012345"}, {"0.000000001", "0.000000001"}, {"999999999999999", "999999999999999"},
+        {"123456789012345", "123456789012345"},
+        {"0.000000001", "0.000000001"},
+        {"999999999999999", "999999999999999"},
         {"0.0001 mΩ", "0.0000001"},
         // R as the unit, and a unit after a letter code.
-        {"4.7R", "4.7"}, {"4,7r", "4.7"}, {"470 R", "470"}, {"4K7Ω", "4700"}, {"4k7ohm", "4700"}, {"4k7\u2126", "4700"}, {"R47ohms", "0.47"},
+        {"4.7R", "4.7"},
+        {"4,7r", "4.7"},
+        {"470 R", "470"},
+        {"4K7Ω", "4700"},
+        {"4k7ohm", "4700"},
+        {"4k7\u2126", "4700"},
+        {"R47ohms", "0.47"},
     };
     for (const Accepted& c : cases) {
         const auto parsed = parseResistance(c.text);
@@ -97,7 +144,8 @@ TEST(Notation, RefusesWhatItWouldHaveToGuess) {
     for (const Refused& c : cases) {
         const auto parsed = parseResistance(c.text);
         ASSERT_FALSE(parsed.ok()) << c.text << " read as " << parsed.value().decimalText();
-        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos) << c.text << ": " << parsed.refusal().reason;
+        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos)
+            << c.text << ": " << parsed.refusal().reason;
     }
 }
 
@@ -111,9 +159,9 @@ struct Lettered {
 // inside it the point.
 TEST(Notation, ReadsAToleranceLetterAfterALetterCode) {
     const std::vector<Lettered> cases{
-        {"4K7J", "4700", 500},     {"1K00F", "1000", 100}, {"4k7j", "4700", 500},   {"4K7K", "4700", 1000},
-        {"4M7M", "4700000", 2000}, {"47KJ", "47000", 500}, {"47K", "47000", 0},     {"470RG", "470", 200},
-        {"R47B", "0.47", 10},      {"0R1C", "0.1", 25},    {"10RD", "10", 50},      {"1G0K", "1000000000", 1000},
+        {"4K7J", "4700", 500},     {"1K00F", "1000", 100}, {"4k7j", "4700", 500}, {"4K7K", "4700", 1000},
+        {"4M7M", "4700000", 2000}, {"47KJ", "47000", 500}, {"47K", "47000", 0},   {"470RG", "470", 200},
+        {"R47B", "0.47", 10},      {"0R1C", "0.1", 25},    {"10RD", "10", 50},    {"1G0K", "1000000000", 1000},
         {"4K7m", "4700", 2000},    {"4K7", "4700", 0},     {"4.7k", "4700", 0},
     };
     for (const Lettered& c : cases) {
@@ -137,7 +185,8 @@ TEST(Notation, ReadsAToleranceLetterAfterALetterCode) {
     for (const Refused& c : refused) {
         const auto parsed = parseValue(c.text);
         ASSERT_FALSE(parsed.ok()) << c.text << " read as " << parsed.value().value.decimalText();
-        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos) << c.text << ": " << parsed.refusal().reason;
+        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos)
+            << c.text << ": " << parsed.refusal().reason;
     }
 }
 
@@ -150,7 +199,8 @@ TEST(Notation, AValueAloneRefusesAToleranceLetter) {
 
 // Whatever the library prints, it reads back as the same value.
 TEST(Notation, ReadsBackWhatItPrints) {
-    for (const std::string text : {"4K7", "0R47", "910M", "0.001", "47 mΩ", "999G", "1.23456789012345G", "0.000000001"}) {
+    for (const std::string text :
+         {"4K7", "0R47", "910M", "0.001", "47 mΩ", "999G", "1.23456789012345G", "0.000000001"}) {
         const auto value = parseResistance(text);
         ASSERT_TRUE(value.ok()) << text;
         for (const std::string& printed : {value.value().siText(), value.value().decimalText()}) {

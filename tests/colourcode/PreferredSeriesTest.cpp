@@ -11,9 +11,9 @@ namespace ohm::colourcode {
 namespace {
 
 TEST(PreferredSeries, PublishedCounts) {
-    const std::vector<std::pair<Series, std::size_t>> counts{
-        {Series::e3, 3}, {Series::e6, 6}, {Series::e12, 12}, {Series::e24, 24},
-        {Series::e48, 48}, {Series::e96, 96}, {Series::e192, 192}};
+    const std::vector<std::pair<Series, std::size_t>> counts{{Series::e3, 3},    {Series::e6, 6},   {Series::e12, 12},
+                                                             {Series::e24, 24},  {Series::e48, 48}, {Series::e96, 96},
+                                                             {Series::e192, 192}};
     for (const auto& [series, count] : counts) {
         const auto members = seriesMembers(series);
         EXPECT_EQ(members.size(), count) << seriesName(series);
@@ -30,9 +30,11 @@ std::vector<std::uint16_t> listOf(Series series) {
 }
 
 TEST(PreferredSeries, TheFirstFourAsPublished) {
-    EXPECT_EQ(listOf(Series::e24), (std::vector<std::uint16_t>{100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
-                                                              330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910}));
-    EXPECT_EQ(listOf(Series::e12), (std::vector<std::uint16_t>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
+    EXPECT_EQ(listOf(Series::e24),
+              (std::vector<std::uint16_t>{100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+                                          330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910}));
+    EXPECT_EQ(listOf(Series::e12),
+              (std::vector<std::uint16_t>{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820}));
     EXPECT_EQ(listOf(Series::e6), (std::vector<std::uint16_t>{100, 150, 220, 330, 470, 680}));
     EXPECT_EQ(listOf(Series::e3), (std::vector<std::uint16_t>{100, 220, 470}));
 }
@@ -87,7 +89,8 @@ TEST(PreferredSeries, Membership) {
     };
     for (const Case& c : cases) {
         for (Series series : allSeries) {
-            EXPECT_EQ(inSeries(series, c.value), c.in.contains(series)) << c.value.decimalText() << " " << seriesName(series);
+            EXPECT_EQ(inSeries(series, c.value), c.in.contains(series))
+                << c.value.decimalText() << " " << seriesName(series);
         }
     }
 }
@@ -100,16 +103,11 @@ TEST(PreferredSeries, Neighbours) {
         std::string above;
     };
     const std::vector<Case> cases{
-        {Series::e24, ohms(48, 2), "4.7 kΩ", "5.1 kΩ"},
-        {Series::e24, ohms(47, 2), "4.3 kΩ", "5.1 kΩ"},
-        {Series::e24, ohms(95, 2), "9.1 kΩ", "10 kΩ"},
-        {Series::e24, ohms(1, 4), "9.1 kΩ", "11 kΩ"},
-        {Series::e24, ohms(1005, 1), "10 kΩ", "11 kΩ"},
-        {Series::e3, ohms(48, 2), "4.7 kΩ", "10 kΩ"},
-        {Series::e3, ohms(1, 0), "0.47 Ω", "2.2 Ω"},
-        {Series::e192, ohms(919, 1), "9.09 kΩ", "9.2 kΩ"},
-        {Series::e192, ohms(99, 1), "988 Ω", "1 kΩ"},
-        {Series::e96, ohms(48, 2), "4.75 kΩ", "4.87 kΩ"},
+        {Series::e24, ohms(48, 2), "4.7 kΩ", "5.1 kΩ"}, {Series::e24, ohms(47, 2), "4.3 kΩ", "5.1 kΩ"},
+        {Series::e24, ohms(95, 2), "9.1 kΩ", "10 kΩ"},  {Series::e24, ohms(1, 4), "9.1 kΩ", "11 kΩ"},
+        {Series::e24, ohms(1005, 1), "10 kΩ", "11 kΩ"}, {Series::e3, ohms(48, 2), "4.7 kΩ", "10 kΩ"},
+        {Series::e3, ohms(1, 0), "0.47 Ω", "2.2 Ω"},    {Series::e192, ohms(919, 1), "9.09 kΩ", "9.2 kΩ"},
+        {Series::e192, ohms(99, 1), "988 Ω", "1 kΩ"},   {Series::e96, ohms(48, 2), "4.75 kΩ", "4.87 kΩ"},
         {Series::e6, ohms(1, -3), "0.68 mΩ", "1.5 mΩ"},
     };
     for (const Case& c : cases) {
@@ -160,7 +158,7 @@ TEST(PreferredSeries, OffsetsFromTheNeighbours) {
 TEST(PreferredSeries, SeriesForTolerance) {
     const std::vector<std::pair<std::uint32_t, Series>> cases{
         {2000, Series::e6}, {1000, Series::e12}, {500, Series::e24}, {200, Series::e48}, {100, Series::e96},
-        {50, Series::e192}, {25, Series::e192}, {10, Series::e192}, {5, Series::e192}, {2, Series::e192}};
+        {50, Series::e192}, {25, Series::e192},  {10, Series::e192}, {5, Series::e192},  {2, Series::e192}};
     for (const auto& [tolerance, series] : cases) {
         EXPECT_EQ(seriesForTolerance(Tolerance{tolerance}), series) << tolerance;
     }

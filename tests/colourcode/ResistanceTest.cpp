@@ -55,13 +55,23 @@ TEST(Resistance, NormalisedSoEqualValuesAreEqual) {
 
 TEST(Resistance, OrdersExactly) {
     const std::vector<Resistance> ascending{
-        Resistance{},           Resistance::of(1, -9),  Resistance::of(9, -2),     Resistance::of(47, -2),
-        Resistance::of(999999999999999, -15), Resistance::of(1, 0), Resistance::of(101, -2), Resistance::of(4699, -3),
-        Resistance::of(47, -1), Resistance::of(47001, -4), Resistance::of(48, -1), Resistance::of(1, 1),
+        Resistance{},
+        Resistance::of(1, -9),
+        Resistance::of(9, -2),
+        Resistance::of(47, -2),
+        Resistance::of(999999999999999, -15),
+        Resistance::of(1, 0),
+        Resistance::of(101, -2),
+        Resistance::of(4699, -3),
+        Resistance::of(47, -1),
+        Resistance::of(47001, -4),
+        Resistance::of(48, -1),
+        Resistance::of(1, 1),
     };
     for (std::size_t i = 0; i < ascending.size(); ++i) {
         for (std::size_t j = 0; j < ascending.size(); ++j) {
-            EXPECT_EQ(ascending[i] < ascending[j], i < j) << ascending[i].decimalText() << " vs " << ascending[j].decimalText();
+            EXPECT_EQ(ascending[i] < ascending[j], i < j)
+                << ascending[i].decimalText() << " vs " << ascending[j].decimalText();
         }
     }
 }

@@ -81,7 +81,8 @@ TEST(StockList, RefusesEmptyMalformedAndAmbiguousEntries) {
     for (const Refused& c : cases) {
         const auto parsed = parseStockList(c.text);
         ASSERT_FALSE(parsed.ok()) << c.text;
-        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos) << c.text << ": " << parsed.refusal().reason;
+        EXPECT_NE(parsed.refusal().reason.find(c.reason), std::string::npos)
+            << c.text << ": " << parsed.refusal().reason;
     }
 }
 

@@ -13,7 +13,8 @@ TEST(ToleranceLetter, TheIecLettersBothWays) {
         EXPECT_EQ(toleranceLetter(Tolerance{hundredths}), letter) << letter;
     }
     // Lower case is a prefix after a value (4k7, 4m7), never a tolerance; other letters are none.
-    for (char letter : {'j', 'k', 'm', 'f', 'A', 'E', 'H', 'R', 'Z', '5', ' '}) EXPECT_FALSE(toleranceFromLetter(letter)) << letter;
+    for (char letter : {'j', 'k', 'm', 'f', 'A', 'E', 'H', 'R', 'Z', '5', ' '})
+        EXPECT_FALSE(toleranceFromLetter(letter)) << letter;
     EXPECT_FALSE(toleranceLetter(Tolerance{5}));
     EXPECT_FALSE(toleranceLetter(Tolerance{2}));
 }

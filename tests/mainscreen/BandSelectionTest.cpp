@@ -31,11 +31,16 @@ TEST_F(BandSelectionTest, EachRegionStepsItsBandOnce) {
         const char* place;
     };
     const Case cases[] = {
-        {10, 26, {3, 9, 1, 0}, "band 1, top left cell"},  {14, 30, {3, 9, 1, 0}, "band 1, bottom right cell"},
-        {25, 10, {3, 9, 1, 0}, "first-figure column"},    {28, 27, {3, 9, 1, 0}, "first-figure column corner"},
-        {12, 35, {2, 0, 1, 0}, "band 2"},                 {26, 40, {2, 0, 1, 0}, "second-figure column"},
-        {12, 43, {2, 9, 2, 0}, "band 3"},                 {27, 60, {2, 9, 2, 0}, "multiplier column"},
-        {12, 58, {2, 9, 1, 1}, "band 4"},                 {26, 79, {2, 9, 1, 1}, "tolerance column"},
+        {10, 26, {3, 9, 1, 0}, "band 1, top left cell"},
+        {14, 30, {3, 9, 1, 0}, "band 1, bottom right cell"},
+        {25, 10, {3, 9, 1, 0}, "first-figure column"},
+        {28, 27, {3, 9, 1, 0}, "first-figure column corner"},
+        {12, 35, {2, 0, 1, 0}, "band 2"},
+        {26, 40, {2, 0, 1, 0}, "second-figure column"},
+        {12, 43, {2, 9, 2, 0}, "band 3"},
+        {27, 60, {2, 9, 2, 0}, "multiplier column"},
+        {12, 58, {2, 9, 1, 1}, "band 4"},
+        {26, 79, {2, 9, 1, 1}, "tolerance column"},
     };
     for (const Case& c : cases) {
         test::RunningProgram fresh;
@@ -52,9 +57,8 @@ TEST_F(BandSelectionTest, EachRegionStepsItsBandOnce) {
 
 TEST_F(BandSelectionTest, GapsAndOtherRowsDoNothing) {
     const std::pair<int, int> cells[] = {
-        {9, 27},  {15, 27}, {12, 25}, {12, 31}, {12, 32}, {12, 38}, {12, 41}, {12, 46},
-        {12, 55}, {12, 61}, {24, 20}, {26, 9},  {26, 28}, {26, 29}, {26, 48}, {26, 49},
-        {26, 66}, {26, 80}, {29, 20}, {20, 35},
+        {9, 27},  {15, 27}, {12, 25}, {12, 31}, {12, 32}, {12, 38}, {12, 41}, {12, 46}, {12, 55}, {12, 61},
+        {24, 20}, {26, 9},  {26, 28}, {26, 29}, {26, 48}, {26, 49}, {26, 66}, {26, 80}, {29, 20}, {20, 35},
     };
     std::chrono::milliseconds at = 10ms;
     for (const auto& [row, column] : cells) {
@@ -82,9 +86,9 @@ TEST_F(BandSelectionTest, StepsWrapAtBothEnds) {
     auto clicks = [&](int x, int y, int count, MouseButton button) {
         for (int i = 0; i < count; ++i, at += 200ms) click(at, x, y, button);
     };
-    clicks(firstX, firstY, 8, MouseButton::left);  // 2 -> 9 -> 0
-    clicks(multX, multY, 8, MouseButton::left);    // 1 -> 8 -> 0
-    clicks(tolX, tolY, 4, MouseButton::left);      // 0 -> 3 -> 0
+    clicks(firstX, firstY, 8, MouseButton::left); // 2 -> 9 -> 0
+    clicks(multX, multY, 8, MouseButton::left);   // 1 -> 8 -> 0
+    clicks(tolX, tolY, 4, MouseButton::left);     // 0 -> 3 -> 0
     host.backend.stopAt(at);
     host.runScript();
     EXPECT_EQ(bands().firstIndex, 0);
@@ -201,7 +205,7 @@ TEST_F(BandSelectionTest, MovingOntoAnotherRegionStepsAtOnce) {
 }
 
 TEST_F(BandSelectionTest, ValueAndTableFollowTheBands) {
-    const auto [x, y] = centreOf(12, 35);  // band 2: WHITE -> BLACK, 290 -> 200
+    const auto [x, y] = centreOf(12, 35);   // band 2: WHITE -> BLACK, 290 -> 200
     const auto [tx, ty] = centreOf(26, 20); // band 1 in the table: RED -> ORANGE, 200 -> 300
     click(10ms, x, y);
     click(300ms, tx, ty);

@@ -61,8 +61,8 @@ TEST_F(MainScreenTest, NeverPaintedRegionsStayBlack) {
     for (const auto& [x, y] : {std::pair{160, 205}, {195, 206}, {260, 206}, {320, 206}, {400, 206}}) {
         const auto region = regionFrom(display, x, y, outline);
         ASSERT_LT(region.size(), 20000u) << x;
-        EXPECT_TRUE(std::all_of(region.begin(), region.end(),
-                                [&](auto p) { return display.pixel(p.first, p.second) == 0; }))
+        EXPECT_TRUE(
+            std::all_of(region.begin(), region.end(), [&](auto p) { return display.pixel(p.first, p.second) == 0; }))
             << x << "," << y;
     }
     for (int x = 491; x < 520; ++x) EXPECT_EQ(display.pixel(x, 206), 0) << x;

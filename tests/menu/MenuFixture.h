@@ -45,18 +45,16 @@ public:
     // `open` (0 = none) on an otherwise empty screen.
     std::vector<std::string> expectedPullDownArea(int open) const {
         std::vector<std::string> rows(3, std::string(26, ' '));
-        if (open < 1 || static_cast<std::size_t>(open) > bar.menus.size())
-            return rows;
+        if (open < 1 || static_cast<std::size_t>(open) > bar.menus.size()) return rows;
         const PullDownMenu& menu = bar.menus[static_cast<std::size_t>(open - 1)];
         for (int r = 0; r < menu.itemCount; ++r)
-            rows[static_cast<std::size_t>(r)].replace(static_cast<std::size_t>(menu.leftColumn - 1),
-                                                      16, menu.itemText[static_cast<std::size_t>(r)]);
+            rows[static_cast<std::size_t>(r)].replace(static_cast<std::size_t>(menu.leftColumn - 1), 16,
+                                                      menu.itemText[static_cast<std::size_t>(r)]);
         return rows;
     }
     std::vector<std::string> pullDownArea() const {
         std::vector<std::string> rows;
-        for (int row = 2; row <= 4; ++row)
-            rows.push_back(readRow(display, row, 1, 26));
+        for (int row = 2; row <= 4; ++row) rows.push_back(readRow(display, row, 1, 26));
         return rows;
     }
 

@@ -17,8 +17,7 @@ protected:
     std::vector<std::uint8_t> pixelsOfRows(int first, int last) const {
         std::vector<std::uint8_t> pixels;
         for (int y = (first - 1) * 16; y < last * 16; ++y)
-            for (int x = 0; x < 640; ++x)
-                pixels.push_back(display.pixel(x, y));
+            for (int x = 0; x < 640; ++x) pixels.push_back(display.pixel(x, y));
         return pixels;
     }
 };
@@ -77,9 +76,7 @@ TEST_F(MenuModelTest, RefusalsBeforeClearingLeaveTheModelAsItWas) {
 TEST_F(MenuModelTest, SevenTitlesAndItemBound24AreAccepted) {
     std::vector<std::vector<std::string>> items(7, std::vector<std::string>(24, ""));
     items[6] = std::vector<std::string>(24, "Item");
-    EXPECT_EQ(model.initMenus(std::vector<std::string>(7, "Title"), items,
-                              std::vector<std::int16_t>(7, 97)),
-              1);
+    EXPECT_EQ(model.initMenus(std::vector<std::string>(7, "Title"), items, std::vector<std::int16_t>(7, 97)), 1);
     EXPECT_EQ(bar.titleCount, 7);
     EXPECT_EQ(bar.barText.size(), 80u);
     EXPECT_EQ(bar.barText.substr(60, 10), " Title   \xB3");
@@ -138,8 +135,7 @@ TEST_F(MenuModelTest, ShowingTheBarBlanksRowOneRestoresTheCursorAndDiscardsTheCo
     model.showMenuBar();
 
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 640; ++x)
-            ASSERT_EQ(display.pixel(x, y), 0) << x << "," << y;
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(display.pixel(x, y), 0) << x << "," << y;
     EXPECT_EQ(display.cursorPosition(), (TextCell{17, 33}));
     EXPECT_EQ(bar.barShown, 1);
     EXPECT_EQ(mouse.visibilityCounter(), visibility);

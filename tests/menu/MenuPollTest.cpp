@@ -65,8 +65,7 @@ class MenuTransitionTest : public MenuPollTest, public ::testing::WithParamInter
 
 TEST_P(MenuTransitionTest, GivesItsEventOutputsAndScreen) {
     const Transition& t = GetParam();
-    if (t.openBefore != 0)
-        openWithKey(t.openBefore);
+    if (t.openBefore != 0) openWithKey(t.openBefore);
 
     t.input(*this);
     EXPECT_EQ(poll(), t.event);
@@ -80,47 +79,43 @@ TEST_P(MenuTransitionTest, GivesItsEventOutputsAndScreen) {
 }
 
 const Transition transitions[] = {
-    {"PressOnATitle", 0, [](MenuPollTest& f) { f.pressAt(1, 3); },
-     1, "menuopen", 1, 0, 0, 1, 3},
-    {"AltTitleLetter", 0, [](MenuPollTest& f) { f.altKey(altO); },
-     2, "menuopen", 2, 0, unchanged, unchanged, unchanged},
-    {"PressElsewhereClosed", 0, [](MenuPollTest& f) { f.pressAt(10, 5); },
-     0, "mousedown", unchanged, unchanged, 0, 10, 5},
-    {"ReleaseClosed", 0, [](MenuPollTest& f) { f.heldSince(10, 5), f.releaseAt(12, 7); },
-     0, "mouseup", unchanged, unchanged, 0, 12, 7},
-    {"ReleaseOnAnItem", 2, [](MenuPollTest& f) { f.heldSince(1, 15), f.releaseAt(4, 15); },
-     0, "menuchoice", 2, 3, 0, 4, 15},
-    {"ReleaseOnTheFirstItemAtTheSlotsEdge", 2,
-     [](MenuPollTest& f) { f.heldSince(1, 15), f.releaseAt(2, 20); },
-     0, "menuchoice", 2, 1, 0, 2, 20},
-    {"ReleaseElsewhere", 2, [](MenuPollTest& f) { f.heldSince(1, 15), f.releaseAt(10, 15); },
-     0, "menuclose", 2, unchanged, 0, 10, 15},
-    {"Esc", 2, [](MenuPollTest& f) { f.display.pushKey("\x1b"); },
-     0, "menuclose", 2, unchanged, unchanged, unchanged, unchanged},
-    {"AltItemLetter", 2, [](MenuPollTest& f) { f.altKey(altP); },
-     0, "menuchoice", 2, 2, unchanged, unchanged, unchanged},
-    {"AltOnlyItemLetter", 1, [](MenuPollTest& f) { f.altKey(altA); },
-     0, "menuchoice", 1, 1, unchanged, unchanged, unchanged},
-    {"AltOpenTitleLetter", 2, [](MenuPollTest& f) { f.altKey(altO); },
-     0, "menuclose", 2, unchanged, unchanged, unchanged, unchanged},
-    {"AltOtherTitleLetter", 2, [](MenuPollTest& f) { f.altKey(altD); },
-     1, "menuopen", 1, 0, unchanged, unchanged, unchanged},
-    {"PressOnAnotherTitle", 2, [](MenuPollTest& f) { f.pressAt(1, 5); },
-     1, "menuopen", 1, 0, 0, 1, 5},
-    {"PressOnTheOpenTitle", 2, [](MenuPollTest& f) { f.pressAt(1, 15); },
-     2, "menuopen", 2, 0, 0, 1, 15},
-    {"PressElsewhereOpen", 2, [](MenuPollTest& f) { f.pressAt(10, 5); },
-     2, "mousedown", unchanged, unchanged, 0, 10, 5},
-    {"RightPressClosed", 0, [](MenuPollTest& f) { f.pressAt(7, 9, MouseButton::right); },
-     0, "mousedown", unchanged, unchanged, 1, 7, 9},
-    {"RightPressOpen", 1, [](MenuPollTest& f) { f.pressAt(7, 9, MouseButton::right); },
-     1, "mousedown", unchanged, unchanged, 1, 7, 9},
-    {"OtherKeyClosed", 0, [](MenuPollTest& f) { f.display.pushKey("x"); },
-     0, "x", unchanged, unchanged, unchanged, unchanged, unchanged},
-    {"OtherKeyOpen", 2, [](MenuPollTest& f) { f.display.pushKey("\r"); },
-     2, "\r", unchanged, unchanged, unchanged, unchanged, unchanged},
-    {"AltLetterOfNothing", 2, [](MenuPollTest& f) { f.altKey(altZ); },
-     2, extendedKey(altZ), unchanged, unchanged, unchanged, unchanged, unchanged},
+    {"PressOnATitle", 0, [](MenuPollTest& f) { f.pressAt(1, 3); }, 1, "menuopen", 1, 0, 0, 1, 3},
+    {"AltTitleLetter", 0, [](MenuPollTest& f) { f.altKey(altO); }, 2, "menuopen", 2, 0, unchanged, unchanged,
+     unchanged},
+    {"PressElsewhereClosed", 0, [](MenuPollTest& f) { f.pressAt(10, 5); }, 0, "mousedown", unchanged, unchanged, 0, 10,
+     5},
+    {"ReleaseClosed", 0, [](MenuPollTest& f) { f.heldSince(10, 5), f.releaseAt(12, 7); }, 0, "mouseup", unchanged,
+     unchanged, 0, 12, 7},
+    {"ReleaseOnAnItem", 2, [](MenuPollTest& f) { f.heldSince(1, 15), f.releaseAt(4, 15); }, 0, "menuchoice", 2, 3, 0, 4,
+     15},
+    {"ReleaseOnTheFirstItemAtTheSlotsEdge", 2, [](MenuPollTest& f) { f.heldSince(1, 15), f.releaseAt(2, 20); }, 0,
+     "menuchoice", 2, 1, 0, 2, 20},
+    {"ReleaseElsewhere", 2, [](MenuPollTest& f) { f.heldSince(1, 15), f.releaseAt(10, 15); }, 0, "menuclose", 2,
+     unchanged, 0, 10, 15},
+    {"Esc", 2, [](MenuPollTest& f) { f.display.pushKey("\x1b"); }, 0, "menuclose", 2, unchanged, unchanged, unchanged,
+     unchanged},
+    {"AltItemLetter", 2, [](MenuPollTest& f) { f.altKey(altP); }, 0, "menuchoice", 2, 2, unchanged, unchanged,
+     unchanged},
+    {"AltOnlyItemLetter", 1, [](MenuPollTest& f) { f.altKey(altA); }, 0, "menuchoice", 1, 1, unchanged, unchanged,
+     unchanged},
+    {"AltOpenTitleLetter", 2, [](MenuPollTest& f) { f.altKey(altO); }, 0, "menuclose", 2, unchanged, unchanged,
+     unchanged, unchanged},
+    {"AltOtherTitleLetter", 2, [](MenuPollTest& f) { f.altKey(altD); }, 1, "menuopen", 1, 0, unchanged, unchanged,
+     unchanged},
+    {"PressOnAnotherTitle", 2, [](MenuPollTest& f) { f.pressAt(1, 5); }, 1, "menuopen", 1, 0, 0, 1, 5},
+    {"PressOnTheOpenTitle", 2, [](MenuPollTest& f) { f.pressAt(1, 15); }, 2, "menuopen", 2, 0, 0, 1, 15},
+    {"PressElsewhereOpen", 2, [](MenuPollTest& f) { f.pressAt(10, 5); }, 2, "mousedown", unchanged, unchanged, 0, 10,
+     5},
+    {"RightPressClosed", 0, [](MenuPollTest& f) { f.pressAt(7, 9, MouseButton::right); }, 0, "mousedown", unchanged,
+     unchanged, 1, 7, 9},
+    {"RightPressOpen", 1, [](MenuPollTest& f) { f.pressAt(7, 9, MouseButton::right); }, 1, "mousedown", unchanged,
+     unchanged, 1, 7, 9},
+    {"OtherKeyClosed", 0, [](MenuPollTest& f) { f.display.pushKey("x"); }, 0, "x", unchanged, unchanged, unchanged,
+     unchanged, unchanged},
+    {"OtherKeyOpen", 2, [](MenuPollTest& f) { f.display.pushKey("\r"); }, 2, "\r", unchanged, unchanged, unchanged,
+     unchanged, unchanged},
+    {"AltLetterOfNothing", 2, [](MenuPollTest& f) { f.altKey(altZ); }, 2, extendedKey(altZ), unchanged, unchanged,
+     unchanged, unchanged, unchanged},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuTransitionTest, ::testing::ValuesIn(transitions),
@@ -154,8 +149,18 @@ TEST_F(MenuPollTest, KeyboardChoicesWithTheStartMenus) {
 
 TEST_F(MenuPollTest, KeysTheMenusDoNotUseComeBackUnchanged) {
     const std::string keys[] = {
-        "\x1b", "\r", "a", extendedKey(72), extendedKey(59), extendedKey(15), extendedKey(26),
-        extendedKey(29), extendedKey(39), extendedKey(43), extendedKey(51), extendedKey(altI),
+        "\x1b",
+        "\r",
+        "a",
+        extendedKey(72),
+        extendedKey(59),
+        extendedKey(15),
+        extendedKey(26),
+        extendedKey(29),
+        extendedKey(39),
+        extendedKey(43),
+        extendedKey(51),
+        extendedKey(altI),
     };
     for (const std::string& key : keys) {
         display.pushKey(key);
@@ -209,9 +214,7 @@ TEST_F(MenuPollTest, APressOnTheBarOpensOnlyTheTitleUnderIt) {
 }
 
 TEST_F(MenuPollTest, AReleaseOffTheItemsChoosesNothing) {
-    const struct {
-        int row, column;
-    } releases[] = {{5, 15}, {3, 23}, {1, 15}, {3, 10}};
+    const struct { int row, column; } releases[] = {{5, 15}, {3, 23}, {1, 15}, {3, 10}};
     for (const auto& at : releases) {
         pressAt(1, 15);
         ASSERT_EQ(poll(), "menuopen");
@@ -304,8 +307,7 @@ TEST_F(MenuPollTest, SwitchingPullDownsClosesTheFirstBeforeDrawingTheSecond) {
     display.pushKey("\x1b");
     EXPECT_EQ(poll(), "menuclose");
     EXPECT_EQ(out.menu, 1);
-    EXPECT_EQ(readRow(display, 2, 1, 26), std::string(26, ' '))
-        << "Desk saved the empty cells, not Options' items";
+    EXPECT_EQ(readRow(display, 2, 1, 26), std::string(26, ' ')) << "Desk saved the empty cells, not Options' items";
     EXPECT_EQ(display.readCell({3, 11}), (CellContents{'B', 13}));
 }
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <locale.h>
 #include <string>
-#include <limits>
 
 namespace ohm {
 namespace {
@@ -41,8 +41,7 @@ TEST(SingleToText, WritesSevenSignificantDigitsInPlainDigits) {
         {-2.5f, "-2.5"},
         {1.0f / 3.0f, " 0.3333333"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(singleToText(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(singleToText(c.value), c.text) << c.value;
 }
 
 TEST(SingleToText, FewerDigitsRoundAwayTheErrorOfSinglePrecisionFactors) {
@@ -81,11 +80,12 @@ std::string plainTextByTheCLibrary(float value, int significantDigits) {
 
 TEST(SingleToText, EveryDigitCountAgreesWithTheCLibrary) {
     const float values[] = {
-        123.0f, 290.0f, 2.9f, 4.7f, 47.0f * 0.1f, 84.0f * 0.1f, 1.0f / 3.0f, 2.0f / 3.0f, 0.5f, 2.5f, 0.125f,
-        0.01f, 0.00123f, 1e-7f, 3.14159265f, 123456789.0f, 12345678.0f, 16777217.0f, 99000000.0f, 3.0e9f,
-        1.0f, 10.0f, 100.0f, 1e6f, 1e-3f, 1e9f,                        // powers of ten
-        9.99f, 99.95f, 0.0999999940f, 999999.5f, 9.9999999e8f, 0.96f, // round up to the next power
-        -123.0f, -4.7f, -0.001234f, -987654.3f, -9.96f,
+        123.0f,      290.0f,       2.9f,          4.7f,        47.0f * 0.1f, 84.0f * 0.1f, 1.0f / 3.0f,
+        2.0f / 3.0f, 0.5f,         2.5f,          0.125f,      0.01f,        0.00123f,     1e-7f,
+        3.14159265f, 123456789.0f, 12345678.0f,   16777217.0f, 99000000.0f,  3.0e9f,       1.0f,
+        10.0f,       100.0f,       1e6f,          1e-3f,       1e9f,                // powers of ten
+        9.99f,       99.95f,       0.0999999940f, 999999.5f,   9.9999999e8f, 0.96f, // round up to the next power
+        -123.0f,     -4.7f,        -0.001234f,    -987654.3f,  -9.96f,
     };
     for (int digits = 1; digits <= 9; ++digits)
         for (const float value : values)
@@ -98,11 +98,10 @@ TEST(SingleToText, OneSignificantDigit) {
         float value;
         const char* text;
     } cases[] = {
-        {123.0f, " 100"}, {5.0f, " 5"},     {96.0f, " 100"},    {0.00123f, " 0.001"},
+        {123.0f, " 100"},   {5.0f, " 5"},    {96.0f, " 100"},     {0.00123f, " 0.001"},
         {-987.0f, "-1000"}, {0.25f, " 0.2"}, {1e-5f, " 0.00001"}, {4.7f, " 5"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(singleToText(c.value, 1), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(singleToText(c.value, 1), c.text) << c.value;
 }
 
 TEST(TextToNumber, SkipsBlanksAnywhere) {
@@ -118,14 +117,12 @@ TEST(TextToNumber, ReadsSignPointAndExponentAndStopsAtAnythingElse) {
         const char* text;
         double value;
     } cases[] = {
-        {" 4.7", 4.7},           {"-4.7", -4.7},     {"+12", 12},     {"0.01", 0.01},
-        {".5", 0.5},             {"5.", 5},          {"1.5E+3", 1500}, {"2D2", 200},
-        {"25e-1", 2.5},          {"1E", 1},          {"1E+", 1},      {"12abc", 12},
-        {"+/- 20%", 0},          {"", 0},            {"x.1", 0},      {"-", 0},
-        {" 99000000", 99000000}, {"1.2.3", 1.2},
+        {" 4.7", 4.7}, {"-4.7", -4.7},          {"+12", 12},    {"0.01", 0.01}, {".5", 0.5},
+        {"5.", 5},     {"1.5E+3", 1500},        {"2D2", 200},   {"25e-1", 2.5}, {"1E", 1},
+        {"1E+", 1},    {"12abc", 12},           {"+/- 20%", 0}, {"", 0},        {"x.1", 0},
+        {"-", 0},      {" 99000000", 99000000}, {"1.2.3", 1.2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(textToNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(textToNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(TextToNumber, OutOfRangeExponents) {

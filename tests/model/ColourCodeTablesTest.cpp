@@ -11,15 +11,13 @@ namespace {
 
 // The palette attribute each colour is painted with; an independent check of attributeText.
 const std::map<std::string, std::string> paletteOfColour{
-    {"BLACK", "0"}, {"BROWN", "5"}, {"RED", "2"},     {"ORANGE", "6"},  {"YELLOW", "7"},
-    {"GREEN", "3"}, {"BLUE", "4"},  {"VIOLET", "15"}, {"GREY", "8"},    {"WHITE", "1"},
-    {"SILVER", "9"}, {"GOLD", "10"}, {"NONE", "0"},
+    {"BLACK", "0"},   {"BROWN", "5"}, {"RED", "2"},   {"ORANGE", "6"}, {"YELLOW", "7"}, {"GREEN", "3"}, {"BLUE", "4"},
+    {"VIOLET", "15"}, {"GREY", "8"},  {"WHITE", "1"}, {"SILVER", "9"}, {"GOLD", "10"},  {"NONE", "0"},
 };
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
+    if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -64,9 +62,9 @@ TEST_F(ColourCodeTablesTest, FiguresAreTheirIndexAndKeepTheirBlanks) {
 }
 
 TEST_F(ColourCodeTablesTest, MultiplierAndToleranceTextsAreExactWithBlanks) {
-    const char* multipliers[] = {"   .0   ", "   0   ", "  00   ", "  000  ", " 0000   ",
+    const char* multipliers[] = {"   .0   ", "   0   ",  "  00   ",  "  000  ", " 0000   ",
                                  " 00000  ", "000000  ", "  x.01  ", "  x.1   "};
-    const char* multiplierNames[] = {" BLACK ",  " BROWN ", "  RED  ",  " ORANGE ", " YELLOW ",
+    const char* multiplierNames[] = {" BLACK ",  " BROWN ",  "  RED  ",  " ORANGE ", " YELLOW ",
                                      " GREEN  ", "  BLUE  ", " SILVER ", "  GOLD  "};
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(tables_.multiplierTable[i].valueText, multipliers[i]) << i;
@@ -87,8 +85,7 @@ TEST_F(ColourCodeTablesTest, RefillingOverwritesAndTheMultiplierTextsAreDistinct
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(again.multiplierTable[i].valueText, tables_.multiplierTable[i].valueText);
     std::set<std::string> distinct;
-    for (std::size_t i = 0; i < 9; ++i)
-        distinct.insert(tables_.multiplierTable[i].valueText);
+    for (std::size_t i = 0; i < 9; ++i) distinct.insert(tables_.multiplierTable[i].valueText);
     EXPECT_EQ(distinct.size(), 9u);
 }
 

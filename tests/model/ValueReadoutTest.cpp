@@ -90,8 +90,7 @@ TEST_F(ValueReadoutTest, EveryCombinationReadsBackExactlyAndShowsOnRow21) {
 
                 readout.showValueAndTable();
                 ASSERT_EQ(readRow(display, 21, 27, 45), expectedValueRow(exact));
-                EXPECT_EQ(display.readCell({21, 42}).code, expectedValueRow(exact)[15])
-                    << "units digit";
+                EXPECT_EQ(display.readCell({21, 42}).code, expectedValueRow(exact)[15]) << "units digit";
             }
         }
     }
@@ -109,8 +108,8 @@ TEST_F(ValueReadoutTest, SmallValuesShowAZeroBeforeThePoint) {
         int first, second, multiplier;
         const char* shown;
     } cases[] = {
-        {0, 0, 6, "0.00"}, {0, 1, 7, "0.01"}, {1, 0, 7, "0.10"}, {9, 9, 8, "9.90"},
-        {4, 7, 8, "4.70"}, {0, 7, 0, "7.00"},
+        {0, 0, 6, "0.00"}, {0, 1, 7, "0.01"}, {1, 0, 7, "0.10"},
+        {9, 9, 8, "9.90"}, {4, 7, 8, "4.70"}, {0, 7, 0, "7.00"},
     };
     for (const auto& c : cases) {
         select(c.first, c.second, c.multiplier);

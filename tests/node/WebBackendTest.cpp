@@ -1,8 +1,8 @@
 // The browser backend against a stand-in for the page: what it takes from the page's queue per
 // wait, and what it hands the program and the page. Built and run only in the node suite.
+#include "platform/web/WebBackend.h"
 #include "platform/web/PageBridge.h"
 #include "platform/web/PageInput.h"
-#include "platform/web/WebBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +116,9 @@ protected:
 };
 
 TEST_F(WebBackendTest, DeliversUpToTheFirstButtonChangeAndKeepsTheRest) {
-    page.queue = {pointer(pageEventMove, 10, 20), pointer(pageEventPress, 270, 180, 0), pointer(pageEventMove, 300, 180),
-                  key("y", "KeyY"), pointer(pageEventRelease, 300, 180, 0), pointer(pageEventPress, 300, 180, 2)};
+    page.queue = {pointer(pageEventMove, 10, 20),         pointer(pageEventPress, 270, 180, 0),
+                  pointer(pageEventMove, 300, 180),       key("y", "KeyY"),
+                  pointer(pageEventRelease, 300, 180, 0), pointer(pageEventPress, 300, 180, 2)};
     backend.waitForInput(sink, std::chrono::milliseconds{50});
     EXPECT_EQ(sink.take(), (std::vector<std::string>{"move 10,20", "move 270,180", "press left"}));
     EXPECT_TRUE(backend.inputPending());
@@ -125,7 +126,7 @@ TEST_F(WebBackendTest, DeliversUpToTheFirstButtonChangeAndKeepsTheRest) {
     EXPECT_EQ(sink.take(), (std::vector<std::string>{"move 300,180", "key y", "release left"}));
     backend.waitForInput(sink, std::chrono::milliseconds{10});
     EXPECT_EQ(sink.take(), (std::vector<std::string>{"press right"})); // same place: no move
-    EXPECT_TRUE(page.waits.empty()); // input was waiting each time
+    EXPECT_TRUE(page.waits.empty());                                   // input was waiting each time
     backend.waitForInput(sink, std::chrono::milliseconds{10});
     EXPECT_EQ(page.waits, std::vector<int>{10});
     EXPECT_TRUE(sink.take().empty());
@@ -135,7 +136,9 @@ TEST_F(WebBackendTest, DeliversUpToTheFirstButtonChangeAndKeepsTheRest) {
 }
 
 TEST_F(WebBackendTest, AFocusLossEndsTheDeliveryAndOtherButtonsAreNotTheMouses) {
-    page.queue = {key("a", "KeyA"), {pageEventFocusLost, {}, "", ""}, pointer(pageEventPress, 5, 5, 3),
+    page.queue = {key("a", "KeyA"),
+                  {pageEventFocusLost, {}, "", ""},
+                  pointer(pageEventPress, 5, 5, 3),
                   pointer(pageEventPress, 5, 5, 1)};
     backend.waitForInput(sink, std::chrono::milliseconds{50});
     EXPECT_EQ(sink.take(), (std::vector<std::string>{"key a", "focus lost"}));
@@ -144,8 +147,8 @@ TEST_F(WebBackendTest, AFocusLossEndsTheDeliveryAndOtherButtonsAreNotTheMouses) 
 }
 
 TEST_F(WebBackendTest, KeysGoThroughTheSharedTableAndFullScreenStaysThePages) {
-    page.queue = {key("o", "KeyO", true), key("Escape", "Escape"), key("F11", "F11"), key("Enter", "Enter", true),
-                  key("ArrowUp", "ArrowUp"), key(" ", "Space")};
+    page.queue = {key("o", "KeyO", true),      key("Escape", "Escape"),   key("F11", "F11"),
+                  key("Enter", "Enter", true), key("ArrowUp", "ArrowUp"), key(" ", "Space")};
     backend.waitForInput(sink, std::chrono::milliseconds{50});
     EXPECT_EQ(sink.take(), (std::vector<std::string>{"key scan 24", "key \x1b", "key scan 72", "key  "}));
     EXPECT_EQ(page.fullScreenToggles, 2);

@@ -146,8 +146,8 @@ TEST_F(DisplayTest, ArcOfAWholeTurnIsTheWholeEllipseAndOfNoTurnASinglePoint) {
         display.drawEllipse(x, y, radius, aspect);
         const auto whole = pixelsOf(display, 3);
 
-        for (const auto& [start, end] : {std::pair{0.0f, 2 * pi}, {1.5f, 1.5f + 2 * pi}, {4.7f, 4.7f + 2 * pi},
-                                         {-pi, pi}, {0.0f, 10.0f}}) {
+        for (const auto& [start, end] :
+             {std::pair{0.0f, 2 * pi}, {1.5f, 1.5f + 2 * pi}, {4.7f, 4.7f + 2 * pi}, {-pi, pi}, {0.0f, 10.0f}}) {
             display.clearScreen();
             display.drawEllipse(x, y, radius, aspect, start, end);
             EXPECT_EQ(pixelsOf(display, 3), whole) << "from " << start << " to " << end;
@@ -190,7 +190,7 @@ TEST_F(DisplayTest, EllipseSemiAxesFollowTheAspect) {
 TEST_F(DisplayTest, FillStopsAtTheBorderAndRepaintsWithTheSamePaint) {
     display.setColour(12);
     display.drawEllipse(320, 240, 80.0f, 4.0f); // closed outline
-    display.setPixel(320, 240, 5);             // something inside in another colour
+    display.setPixel(320, 240, 5);              // something inside in another colour
     display.setPixel(321, 240, 9);
     display.floodFill(320, 250, 9, 12);
     EXPECT_EQ(display.pixel(320, 240), 9);

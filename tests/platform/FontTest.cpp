@@ -1,5 +1,5 @@
-#include "platform/Cp437.h"
 #include "platform/Font.h"
+#include "platform/Cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,7 @@ namespace {
 
 constexpr Glyph blank{};
 
-bool isBlankCode(int code) {
-    return code == 0 || code == 32 || code == 255;
-}
+bool isBlankCode(int code) { return code == 0 || code == 32 || code == 255; }
 
 // Cell read-back needs one code per glyph; only the blanks may share one.
 TEST(Font, OnlyTheBlanksShareAGlyph) {
@@ -30,10 +28,10 @@ TEST(Font, OnlyTheBlanksShareAGlyph) {
 }
 
 TEST(Font, DrawsKnownGlyphs) {
-    EXPECT_EQ(cp437Font['A'], (Glyph{0x00, 0x00, 0x00, 0x00, 0x18, 0x24, 0x24, 0x42,
-                                      0x42, 0x7E, 0x42, 0x42, 0x42, 0x42, 0x00, 0x00}));
-    EXPECT_EQ(cp437Font[234], (Glyph{0x00, 0x00, 0x00, 0x00, 0x3E, 0x41, 0x41, 0x41,
-                                      0x41, 0x41, 0x22, 0x14, 0x14, 0x77, 0x00, 0x00}));
+    EXPECT_EQ(cp437Font['A'],
+              (Glyph{0x00, 0x00, 0x00, 0x00, 0x18, 0x24, 0x24, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x42, 0x42, 0x00, 0x00}));
+    EXPECT_EQ(cp437Font[234],
+              (Glyph{0x00, 0x00, 0x00, 0x00, 0x3E, 0x41, 0x41, 0x41, 0x41, 0x41, 0x22, 0x14, 0x14, 0x77, 0x00, 0x00}));
     Glyph verticalLine;
     verticalLine.fill(0x08);
     EXPECT_EQ(cp437Font[179], verticalLine);

@@ -66,14 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Backspace", stroke(DesktopKey::backspace), key("\b")},
         KeyCase{"Tab", stroke(DesktopKey::tab), key("\t")},
         KeyCase{"PlainLetterComesAsText", letter('q', false), nothing},
-        KeyCase{"UnknownKey", stroke(DesktopKey::other), nothing},
-        KeyCase{"F1", stroke(DesktopKey::f1), key(scan(59))},
-        KeyCase{"F5", stroke(DesktopKey::f5), key(scan(63))},
-        KeyCase{"F10", stroke(DesktopKey::f10), key(scan(68))},
+        KeyCase{"UnknownKey", stroke(DesktopKey::other), nothing}, KeyCase{"F1", stroke(DesktopKey::f1), key(scan(59))},
+        KeyCase{"F5", stroke(DesktopKey::f5), key(scan(63))}, KeyCase{"F10", stroke(DesktopKey::f10), key(scan(68))},
         KeyCase{"F12", stroke(DesktopKey::f12), key(scan(88))},
         KeyCase{"AltF1IsF1", stroke(DesktopKey::f1, true), key(scan(59))},
-        KeyCase{"Up", stroke(DesktopKey::up), key(scan(72))},
-        KeyCase{"Left", stroke(DesktopKey::left), key(scan(75))},
+        KeyCase{"Up", stroke(DesktopKey::up), key(scan(72))}, KeyCase{"Left", stroke(DesktopKey::left), key(scan(75))},
         KeyCase{"Right", stroke(DesktopKey::right), key(scan(77))},
         KeyCase{"Down", stroke(DesktopKey::down), key(scan(80))},
         KeyCase{"Home", stroke(DesktopKey::home), key(scan(71))},
@@ -112,19 +109,23 @@ constexpr bool nonLatin = false;
 // on a Latin layout it is the letter on the key, and a key without one gives nothing.
 INSTANTIATE_TEST_SUITE_P(
     Layouts, KeyDownTest,
-    testing::Values(
-        KeyCase{"RussianAltShchaIsAltO", onLayout(nonLatin, 0, 'o', true), key(scan(24))},
-        KeyCase{"RussianAltShortIIsAltQ", onLayout(nonLatin, 0, 'q', true), key(scan(16))},
-        KeyCase{"RussianAltVeIsAltD", onLayout(nonLatin, 0, 'd', true), key(scan(32))},
-        KeyCase{"RussianPlainLetterComesAsText", onLayout(nonLatin, 0, 'y', false), nothing},
-        KeyCase{"GreekSemicolonKeyIsAltQ", onLayout(nonLatin, 0, 'q', true), key(scan(16))},
-        KeyCase{"NonLatinAltOnAKeyWithoutAPlaceLetter", onLayout(nonLatin, 0, 0, true), nothing},
-        KeyCase{"NonLatinAltF1IsF1", [] { KeyStroke s = stroke(DesktopKey::f1, true); s.latinLayout = false; return s; }(),
-                key(scan(59))},
-        KeyCase{"AzertyAltQIsTheKeyLabelledQ", onLayout(latin, 'q', 'a', true), key(scan(16))},
-        KeyCase{"AzertyAltAIsTheKeyLabelledA", onLayout(latin, 'a', 'q', true), key(scan(30))},
-        KeyCase{"AzertyCommaKeyIsNotAltM", onLayout(latin, 0, 'm', true), nothing},
-        KeyCase{"QwertzAltZIsTheKeyLabelledZ", onLayout(latin, 'z', 'y', true), key(scan(44))}),
+    testing::Values(KeyCase{"RussianAltShchaIsAltO", onLayout(nonLatin, 0, 'o', true), key(scan(24))},
+                    KeyCase{"RussianAltShortIIsAltQ", onLayout(nonLatin, 0, 'q', true), key(scan(16))},
+                    KeyCase{"RussianAltVeIsAltD", onLayout(nonLatin, 0, 'd', true), key(scan(32))},
+                    KeyCase{"RussianPlainLetterComesAsText", onLayout(nonLatin, 0, 'y', false), nothing},
+                    KeyCase{"GreekSemicolonKeyIsAltQ", onLayout(nonLatin, 0, 'q', true), key(scan(16))},
+                    KeyCase{"NonLatinAltOnAKeyWithoutAPlaceLetter", onLayout(nonLatin, 0, 0, true), nothing},
+                    KeyCase{"NonLatinAltF1IsF1",
+                            [] {
+                                KeyStroke s = stroke(DesktopKey::f1, true);
+                                s.latinLayout = false;
+                                return s;
+                            }(),
+                            key(scan(59))},
+                    KeyCase{"AzertyAltQIsTheKeyLabelledQ", onLayout(latin, 'q', 'a', true), key(scan(16))},
+                    KeyCase{"AzertyAltAIsTheKeyLabelledA", onLayout(latin, 'a', 'q', true), key(scan(30))},
+                    KeyCase{"AzertyCommaKeyIsNotAltM", onLayout(latin, 0, 'm', true), nothing},
+                    KeyCase{"QwertzAltZIsTheKeyLabelledZ", onLayout(latin, 'z', 'y', true), key(scan(44))}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // The text a key press types. On a layout without Latin letters a letter key types the Latin
@@ -194,9 +195,11 @@ TEST(TypedTextTest, GivesOneCodePage437CharacterPerKey) {
     KeyTranslator translator;
     EXPECT_EQ(translator.text("Y"), (std::vector<std::string>{"Y"}));
     EXPECT_EQ(translator.text(" "), (std::vector<std::string>{" "}));
-    EXPECT_EQ(translator.text("\xC3\xA4"), (std::vector<std::string>{"\x84"}));            // a umlaut
-    EXPECT_EQ(translator.text("\xC3\xA9" "b"), (std::vector<std::string>{"\x82", "b"}));   // e acute, b
-    EXPECT_EQ(translator.text("\xCE\xB1"), (std::vector<std::string>{"\xE0"}));             // alpha
+    EXPECT_EQ(translator.text("\xC3\xA4"), (std::vector<std::string>{"\x84"})); // a umlaut
+    EXPECT_EQ(translator.text("\xC3\xA9"
+                              "b"),
+              (std::vector<std::string>{"\x82", "b"}));                         // e acute, b
+    EXPECT_EQ(translator.text("\xCE\xB1"), (std::vector<std::string>{"\xE0"})); // alpha
 }
 
 // A character code page 437 lacks is still a key press: code 0 without a scan code, so that
@@ -204,8 +207,8 @@ TEST(TypedTextTest, GivesOneCodePage437CharacterPerKey) {
 TEST(TypedTextTest, ACharacterCodePage437LacksIsAKeyWithoutAScanCode) {
     KeyTranslator translator;
     const std::string noScanCode = keymapping::scanKey(0);
-    EXPECT_EQ(translator.text("\xE2\x82\xAC"), (std::vector<std::string>{noScanCode})); // euro sign
-    EXPECT_EQ(translator.text("\xD1\x89"), (std::vector<std::string>{noScanCode}));      // shcha
+    EXPECT_EQ(translator.text("\xE2\x82\xAC"), (std::vector<std::string>{noScanCode}));           // euro sign
+    EXPECT_EQ(translator.text("\xD1\x89"), (std::vector<std::string>{noScanCode}));               // shcha
     EXPECT_EQ(translator.text("\xF0\x9F\x98\x80z"), (std::vector<std::string>{noScanCode, "z"})); // emoji, z
 }
 
@@ -213,7 +216,9 @@ TEST(TypedTextTest, DropsMalformedBytes) {
     KeyTranslator translator;
     EXPECT_TRUE(translator.text("\xFF").empty());
     EXPECT_TRUE(translator.text("\xC3").empty()); // cut short
-    EXPECT_EQ(translator.text("\x80" "a"), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(translator.text("\x80"
+                              "a"),
+              (std::vector<std::string>{"a"}));
 }
 
 TEST(TypedTextTest, AltLetterDropsTheTextOfItsOwnKeystrokeOnly) {

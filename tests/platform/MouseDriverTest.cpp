@@ -62,9 +62,8 @@ TEST(MouseDriver, PollMouseReportsButtonsAndTheCell) {
         std::int16_t leftDown, rightDown;
     };
     const Case cases[] = {
-        {false, false, false, 0, 0}, {true, false, false, 1, 0}, {false, true, false, 0, 1},
-        {true, true, false, 1, 1},   {false, false, true, 0, 0}, {true, false, true, 0, 0},
-        {false, true, true, 0, 0},   {true, true, true, 0, 0},
+        {false, false, false, 0, 0}, {true, false, false, 1, 0}, {false, true, false, 0, 1}, {true, true, false, 1, 1},
+        {false, false, true, 0, 0},  {true, false, true, 0, 0},  {false, true, true, 0, 0},  {true, true, true, 0, 0},
     };
     for (const Case& c : cases) {
         MouseDriver driver(true);
@@ -81,8 +80,8 @@ TEST(MouseDriver, PollMouseReportsButtonsAndTheCell) {
         int x, y;
         std::int16_t row, column;
     };
-    for (const Position p : {Position{639, 479, 30, 80}, Position{7, 15, 1, 1}, Position{8, 16, 2, 2},
-                             Position{900, -5, 1, 80}}) {
+    for (const Position p :
+         {Position{639, 479, 30, 80}, Position{7, 15, 1, 1}, Position{8, 16, 2, 2}, Position{900, -5, 1, 80}}) {
         MouseDriver driver(true);
         driver.movePointer(p.x, p.y);
         MouseSnapshot snapshot;

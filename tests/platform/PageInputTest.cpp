@@ -35,26 +35,23 @@ TEST_P(PageKeyDownTest, GivesTheDesktopsKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, PageKeyDownTest,
     testing::Values(
-        KeyDownCase{"letter", "a", "KeyA", false, {"a"}},
-        KeyDownCase{"capital", "Y", "KeyY", false, {"Y"}},
-        KeyDownCase{"space", " ", "Space", false, {" "}},
-        KeyDownCase{"digit", "7", "Digit7", false, {"7"}},
+        KeyDownCase{"letter", "a", "KeyA", false, {"a"}}, KeyDownCase{"capital", "Y", "KeyY", false, {"Y"}},
+        KeyDownCase{"space", " ", "Space", false, {" "}}, KeyDownCase{"digit", "7", "Digit7", false, {"7"}},
         KeyDownCase{"micro sign in code page 437", "\xc2\xb5", "KeyM", false, {"\xe6"}},
         KeyDownCase{"character code page 437 lacks", "\xe2\x82\xac", "KeyE", false, {std::string{"\0\0", 2}}},
         // A letter key of another alphabet types the Latin letter of its place, as on the desktop.
         KeyDownCase{"Cyrillic letter", "\xd1\x89", "KeyO", false, {"o"}},
         KeyDownCase{"Cyrillic en on the Y key", "\xd0\xbd", "KeyY", false, {"y"}},
-        KeyDownCase{"Cyrillic letter off the letter places", "\xd1\x85", "BracketLeft", false, {std::string{"\0\0", 2}}},
+        KeyDownCase{
+            "Cyrillic letter off the letter places", "\xd1\x85", "BracketLeft", false, {std::string{"\0\0", 2}}},
         KeyDownCase{"Greek alpha", "\xce\xb1", "KeyA", false, {"a"}},
         KeyDownCase{"comma on AZERTY", ",", "KeyM", false, {","}},
         KeyDownCase{"escape", "Escape", "Escape", false, {"\x1b"}},
         KeyDownCase{"enter", "Enter", "Enter", false, {"\r"}},
         KeyDownCase{"keypad enter", "Enter", "NumpadEnter", false, {"\r"}},
         KeyDownCase{"backspace", "Backspace", "Backspace", false, {"\b"}},
-        KeyDownCase{"tab", "Tab", "Tab", false, {"\t"}},
-        KeyDownCase{"F1", "F1", "F1", false, {scan(59)}},
-        KeyDownCase{"F10", "F10", "F10", false, {scan(68)}},
-        KeyDownCase{"F12", "F12", "F12", false, {scan(88)}},
+        KeyDownCase{"tab", "Tab", "Tab", false, {"\t"}}, KeyDownCase{"F1", "F1", "F1", false, {scan(59)}},
+        KeyDownCase{"F10", "F10", "F10", false, {scan(68)}}, KeyDownCase{"F12", "F12", "F12", false, {scan(88)}},
         KeyDownCase{"up", "ArrowUp", "ArrowUp", false, {scan(72)}},
         KeyDownCase{"page down", "PageDown", "PageDown", false, {scan(81)}},
         KeyDownCase{"delete", "Delete", "Delete", false, {scan(83)}},
@@ -72,21 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyDownCase{"Alt+Cyrillic shcha is Alt+O", "\xd1\x89", "KeyO", true, {scan(24)}},
         // A Latin layout's key without a letter is no menu key, as on the desktop.
         KeyDownCase{"Alt+comma on AZERTY", ",", "KeyM", true, {","}},
-        KeyDownCase{"Alt+Enter", "Enter", "Enter", true, {}, true},
-        KeyDownCase{"F11", "F11", "F11", false, {}, true},
+        KeyDownCase{"Alt+Enter", "Enter", "Enter", true, {}, true}, KeyDownCase{"F11", "F11", "F11", false, {}, true},
         KeyDownCase{"a modifier alone", "Shift", "ShiftLeft", false, {}},
         KeyDownCase{"a dead key", "Dead", "BracketLeft", false, {}},
         KeyDownCase{"an unknown key", "Unidentified", "", false, {}}),
     [](const testing::TestParamInfo<KeyDownCase>& info) {
         std::string name;
-        for (const char c : std::string(info.param.name))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 
 TEST(PageKeyRepeatTest, HeldKeysRepeatButFullScreenDoesNot) {
     KeyTranslator translator;
-    EXPECT_EQ(translateKeyDown(translator, "ArrowDown", "ArrowDown", false, true).keys, std::vector<std::string>{scan(80)});
+    EXPECT_EQ(translateKeyDown(translator, "ArrowDown", "ArrowDown", false, true).keys,
+              std::vector<std::string>{scan(80)});
     EXPECT_FALSE(translateKeyDown(translator, "F11", "F11", false, true).toggleFullScreen);
 }
 
@@ -94,7 +90,7 @@ TEST(PageButtonTest, NumbersThePointerEventsButtons) {
     EXPECT_EQ(mouseButton(0), MouseButton::left);
     EXPECT_EQ(mouseButton(1), MouseButton::middle);
     EXPECT_EQ(mouseButton(2), MouseButton::right);
-    EXPECT_EQ(mouseButton(3), std::nullopt); // back
+    EXPECT_EQ(mouseButton(3), std::nullopt);  // back
     EXPECT_EQ(mouseButton(-1), std::nullopt); // no button changed
 }
 
@@ -125,9 +121,7 @@ TEST(PagePointTest, MapsTheCanvasBoxToPicturePixels) {
     }
 }
 
-TEST(PagePointTest, AnEmptyBoxGivesTheCorner) {
-    EXPECT_EQ(picturePixel(10 * u, 10 * u, 0, 0), (PicturePoint{0, 0}));
-}
+TEST(PagePointTest, AnEmptyBoxGivesTheCorner) { EXPECT_EQ(picturePixel(10 * u, 10 * u, 0, 0), (PicturePoint{0, 0})); }
 
 } // namespace
 } // namespace ohm::pageinput

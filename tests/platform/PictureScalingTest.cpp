@@ -19,15 +19,12 @@ TEST(PictureAreaTest, FitsTheLargest4To3AreaCentred) {
         PictureArea expected;
     };
     const Case cases[] = {
-        {640, 480, {0, 0, 640, 480}},
-        {1280, 960, {0, 0, 1280, 960}},
-        {1000, 500, {167, 0, 666, 500}},   // bars left and right
-        {800, 1000, {0, 200, 800, 600}},   // bars above and below
-        {1920, 1080, {240, 0, 1440, 1080}},
-        {1, 1, {0, 0, 1, 0}},
+        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
+        {1000, 500, {167, 0, 666, 500}}, // bars left and right
+        {800, 1000, {0, 200, 800, 600}}, // bars above and below
+        {1920, 1080, {240, 0, 1440, 1080}}, {1, 1, {0, 0, 1, 0}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(pictureArea(c.width, c.height), c.expected) << c.width << " x " << c.height;
+    for (const Case& c : cases) EXPECT_EQ(pictureArea(c.width, c.height), c.expected) << c.width << " x " << c.height;
 }
 
 TEST(PicturePointTest, MapsWindowPositionsAndClampsOffThePicture) {
@@ -53,9 +50,7 @@ TEST(PictureCoordinateTest, AWholeMultipleRepeatsEveryPixelEqually) {
                 << "scale " << scale << ", offset " << offset;
 }
 
-TEST(PictureCoordinateTest, AnEmptyAreaShowsPixelZero) {
-    EXPECT_EQ(pictureCoordinate(5, 0, screenWidth), 0);
-}
+TEST(PictureCoordinateTest, AnEmptyAreaShowsPixelZero) { EXPECT_EQ(pictureCoordinate(5, 0, screenWidth), 0); }
 
 TEST(PictureCoordinateTest, IsThePicturePixelUnderTheMiddleOfTheWindowPixel) {
     // 1000 window pixels for 640: window pixel 3 spans picture 1.92 .. 2.56, its middle at 2.24.
@@ -71,9 +66,9 @@ struct Span {
     int shown;
     int size;
 };
-const Span spans[] = {{640, 640}, {1280, 640}, {1920, 640}, {1000, 640}, {1366, 640}, {1401, 640},
-                      {1440, 640}, {700, 640}, {500, 640}, {213, 640}, {1, 640}, {750, 480},
-                      {1080, 480}, {1050, 480}, {375, 480}, {479, 480}};
+const Span spans[] = {{640, 640},  {1280, 640}, {1920, 640}, {1000, 640}, {1366, 640}, {1401, 640},
+                      {1440, 640}, {700, 640},  {500, 640},  {213, 640},  {1, 640},    {750, 480},
+                      {1080, 480}, {1050, 480}, {375, 480},  {479, 480}};
 
 // Every window pixel takes a whole window pixel's worth of the picture, in order, and every
 // picture pixel gives a whole picture pixel's worth: nothing dropped, nothing counted twice.
@@ -97,7 +92,8 @@ TEST(BoxFilterTest, CoversThePictureExactlyOnce) {
         }
         EXPECT_EQ(next, span.size) << span.shown << " for " << span.size;
         for (int i = 0; i < span.size; ++i)
-            ASSERT_EQ(given[i], std::uint32_t(span.shown)) << span.shown << " for " << span.size << ", picture pixel " << i;
+            ASSERT_EQ(given[i], std::uint32_t(span.shown))
+                << span.shown << " for " << span.size << ", picture pixel " << i;
         EXPECT_EQ(filter.replicates(), span.shown % span.size == 0) << span.shown << " for " << span.size;
     }
 }
@@ -110,7 +106,8 @@ TEST(BoxFilterTest, ThePointersPixelIsOneDrawnUnderIt) {
         for (int p = 0; p < span.shown; ++p) {
             const int under = pictureCoordinate(p, span.shown, span.size);
             ASSERT_GE(under, filter.first[p]) << span.shown << " for " << span.size << ", pixel " << p;
-            ASSERT_LT(under, filter.first[p] + filter.count(p)) << span.shown << " for " << span.size << ", pixel " << p;
+            ASSERT_LT(under, filter.first[p] + filter.count(p))
+                << span.shown << " for " << span.size << ", pixel " << p;
         }
     }
 }
@@ -120,8 +117,7 @@ using Picture = std::vector<std::uint8_t>;
 // The 16 colours as a picture's palette may hold them, all different.
 std::array<std::uint32_t, 16> testColours() {
     std::array<std::uint32_t, 16> colours{};
-    for (std::uint32_t i = 0; i < 16; ++i)
-        colours[i] = (i * 17) << 16 | (255 - i * 13) << 8 | (i * 7 + 40);
+    for (std::uint32_t i = 0; i < 16; ++i) colours[i] = (i * 17) << 16 | (255 - i * 13) << 8 | (i * 7 + 40);
     return colours;
 }
 
@@ -177,8 +173,7 @@ TEST(PictureScalerTest, OneColourStaysThatColourAtEverySize) {
     const std::pair<int, int> sizes[] = {{1000, 750}, {1440, 1080}, {1401, 1050}, {500, 375}, {213, 160}, {3, 2}};
     for (const auto& [width, height] : sizes) {
         const Scaled scaled = scale(scaler, picture, width, height);
-        for (const std::uint32_t pixel : scaled.pixels)
-            ASSERT_EQ(pixel, colours[13]) << width << " x " << height;
+        for (const std::uint32_t pixel : scaled.pixels) ASSERT_EQ(pixel, colours[13]) << width << " x " << height;
     }
 }
 
@@ -200,7 +195,7 @@ TEST(PictureScalerTest, APixelCoversTheWindowPixelsItLiesUnderByItsShare) {
     EXPECT_EQ(scaled.at(4, 0), grey(0));
     // Window row 1 spans picture rows 0.64 .. 1.28: 0.36 / 0.64 of it in row 0.
     EXPECT_EQ(scaled.at(2, 1), grey(143)); // 255 * 0.5625
-    EXPECT_EQ(scaled.at(1, 1), grey(63)); // 255 * 0.4375 * 0.5625
+    EXPECT_EQ(scaled.at(1, 1), grey(63));  // 255 * 0.4375 * 0.5625
     EXPECT_EQ(scaled.at(2, 2), grey(0));
 }
 
@@ -249,8 +244,7 @@ void expectStrokesAsWideAsTheScale(const Scaled& scaled, const Picture& picture,
     const int shown = across ? scaled.width : scaled.height;
     const int size = across ? screenWidth : screenHeight;
     const BoxFilter lines = boxFilter(across ? scaled.height : scaled.width, across ? screenHeight : screenWidth);
-    if (lines.count(windowLine) != 1)
-        return; // a window line between two picture lines blends their strokes
+    if (lines.count(windowLine) != 1) return; // a window line between two picture lines blends their strokes
     const double scale = double(shown) / size;
     for (const Stroke& stroke : strokes(picture, lines.first[windowLine], across)) {
         // The window pixels the stroke touches; a gap of a picture pixel keeps the next stroke
@@ -271,7 +265,8 @@ TEST(PictureScalerTest, EveryStrokeOfTheTextIsAsWideAsTheScale) {
     std::array<std::uint32_t, 16> colours{};
     colours[1] = 0xFFFFFF;
     PictureScaler scaler;
-    const std::pair<int, int> sizes[] = {{1000, 750}, {1366, 1024}, {1440, 1080}, {1401, 1050}, {800, 600}, {1920, 1440}};
+    const std::pair<int, int> sizes[] = {{1000, 750},  {1366, 1024}, {1440, 1080},
+                                         {1401, 1050}, {800, 600},   {1920, 1440}};
     for (const auto& [width, height] : sizes) {
         const Scaled scaled = scale(scaler, picture, width, height, colours);
         for (int y = 0; y < height; ++y) // vertical strokes, seen across each window row
@@ -317,8 +312,7 @@ TEST(EightBitsTest, RoundsEveryComponent) {
     EXPECT_EQ(eightBits(21), 85);
     EXPECT_EQ(eightBits(42), 170);
     EXPECT_EQ(eightBits(63), 255);
-    for (int v = 0; v <= 63; ++v)
-        EXPECT_EQ(eightBits(static_cast<std::uint8_t>(v)), std::lround(v * 255.0 / 63)) << v;
+    for (int v = 0; v <= 63; ++v) EXPECT_EQ(eightBits(static_cast<std::uint8_t>(v)), std::lround(v * 255.0 / 63)) << v;
     EXPECT_EQ(rgbPixel({63, 42, 0}), 0xFFAA00u);
 }
 

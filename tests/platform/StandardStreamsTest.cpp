@@ -13,8 +13,8 @@ namespace ohm {
 namespace {
 
 bool isDevNull(int fd) {
-    struct stat seen{};
-    struct stat null{};
+    struct stat seen {};
+    struct stat null {};
     return fstat(fd, &seen) == 0 && stat("/dev/null", &null) == 0 && seen.st_rdev == null.st_rdev &&
            S_ISCHR(seen.st_mode);
 }
@@ -24,20 +24,15 @@ bool isDevNull(int fd) {
 // gets a descriptor of its own. The exit code tells which check failed.
 [[noreturn]] void closeReopenAndCheck(std::initializer_list<int> closed) {
     struct stat before[3]{};
-    for (int fd = 0; fd < 3; ++fd)
-        fstat(fd, &before[fd]);
-    for (const int fd : closed)
-        close(fd);
+    for (int fd = 0; fd < 3; ++fd) fstat(fd, &before[fd]);
+    for (const int fd : closed) close(fd);
     openClosedStandardStreams();
     for (int fd = 0; fd < 3; ++fd) {
         const bool wasClosed = std::find(closed.begin(), closed.end(), fd) != closed.end();
-        struct stat now{};
-        if (fstat(fd, &now) != 0)
-            _exit(10 + fd);
-        if (wasClosed && !isDevNull(fd))
-            _exit(20 + fd);
-        if (!wasClosed && (now.st_ino != before[fd].st_ino || now.st_dev != before[fd].st_dev))
-            _exit(30 + fd);
+        struct stat now {};
+        if (fstat(fd, &now) != 0) _exit(10 + fd);
+        if (wasClosed && !isDevNull(fd)) _exit(20 + fd);
+        if (!wasClosed && (now.st_ino != before[fd].st_ino || now.st_dev != before[fd].st_dev)) _exit(30 + fd);
     }
     const int next = open("/dev/null", O_RDONLY);
     _exit(next > 2 ? 0 : 40);

@@ -24,8 +24,7 @@ TEST(StdoutTerminalTest, ClearsOnlyATerminalAndWritesTextAsItIs) {
 [[noreturn]] void writeIntoAPipeWithoutReader() {
     std::fflush(stdout); // what the test framework printed so far belongs to the old output
     int ends[2];
-    if (pipe(ends) != 0 || dup2(ends[1], STDOUT_FILENO) < 0)
-        std::_Exit(2);
+    if (pipe(ends) != 0 || dup2(ends[1], STDOUT_FILENO) < 0) std::_Exit(2);
     close(ends[0]);
     close(ends[1]);
     std::signal(SIGPIPE, SIG_DFL);

@@ -37,33 +37,41 @@ struct Screen {
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> table{
-        {"main screen", [](HeadlessBackend&) {},
-         {{1, "Desk      Options"}, {21, "290.00 Ω"}, {24, "Band           1st                 2nd           Multiplier       Tolerance"},
+        {"main screen",
+         [](HeadlessBackend&) {},
+         {{1, "Desk      Options"},
+          {21, "290.00 Ω"},
+          {24, "Band           1st                 2nd           Multiplier       Tolerance"},
           {26, "Value           2                   9                 0            +/- 20%"},
           {28, "Color          RED                WHITE             BROWN           NONE"}},
          {"About"}},
-        {"Desk menu open from the keyboard", [](HeadlessBackend& b) { b.key(10ms, extendedKey(altD)); },
+        {"Desk menu open from the keyboard",
+         [](HeadlessBackend& b) { b.key(10ms, extendedKey(altD)); },
          {{2, " About"}, {21, "290.00 Ω"}},
          {}},
-        {"Desk menu closed again: its item painted over", [](HeadlessBackend& b) {
+        {"Desk menu closed again: its item painted over",
+         [](HeadlessBackend& b) {
              b.key(10ms, extendedKey(altD));
              b.key(20ms, extendedKey(altD));
          },
          {{1, "Desk      Options"}, {21, "290.00 Ω"}},
          {"About"}},
-        {"About box", [](HeadlessBackend& b) {
+        {"About box",
+         [](HeadlessBackend& b) {
              b.key(10ms, extendedKey(altD));
              b.key(20ms, extendedKey(altA));
          },
          {{2, "OhmChromatix color wheel guide"}, {21, "290.00 Ω"}},
          {}},
-        {"Info page: a cleared screen holds only the page", [](HeadlessBackend& b) {
+        {"Info page: a cleared screen holds only the page",
+         [](HeadlessBackend& b) {
              b.key(10ms, extendedKey(altO));
              b.key(20ms, extendedKey(altI));
          },
          {{1, "OHMCHROMATIX Is an easy to use point-and-click resistor color wheel guide."}, {22, "press ANY KEY"}},
          {"290.00", "Desk      Options"}},
-        {"first band stepped with the left button", [](HeadlessBackend& b) {
+        {"first band stepped with the left button",
+         [](HeadlessBackend& b) {
              b.move(10ms, 220, 184);
              b.press(20ms, MouseButton::left);
              b.release(30ms, MouseButton::left);
@@ -85,7 +93,8 @@ TEST(TextMirrorTest, HoldsWhatEachScreenShowsAsText) {
         const std::string all = mirrorText(display);
         for (const auto& [row, text] : screen.shown)
             EXPECT_NE(mirrorRow(display, row).find(text), std::string::npos) << "row " << row << ":\n" << all;
-        for (const std::string& text : screen.gone) EXPECT_EQ(all.find(text), std::string::npos) << text << " in:\n" << all;
+        for (const std::string& text : screen.gone)
+            EXPECT_EQ(all.find(text), std::string::npos) << text << " in:\n" << all;
         // A character in the mirror is always one the picture shows in that cell.
         for (int row = 1; row <= textRows; ++row)
             for (int column = 1; column <= textColumns; ++column) {
@@ -110,19 +119,23 @@ TEST(TextMirrorTest, GraphicsOverACellBlankIt) {
         {"a line through the second cell", [](Display& d) { d.drawLine(8, 16, 15, 31); }, 2},
         {"a pixel in the third cell", [](Display& d) { d.setPixel(17, 20, 3); }, 3},
         {"a curve through the fourth cell", [](Display& d) { d.drawEllipse(28, 24, 2, 1); }, 4},
-        {"a fill inside a box around the first cell", [](Display& d) {
+        {"a fill inside a box around the first cell",
+         [](Display& d) {
              d.setColour(2);
              d.drawLine(0, 40, 7, 40); // a closed box on row 3, below the text
              d.drawLine(0, 47, 7, 47);
              d.drawLine(0, 40, 0, 47);
              d.drawLine(7, 40, 7, 47);
              d.floodFill(3, 43, 4, 2);
-         }, 0},
-        {"a glyph in the background colour", [](Display& d) {
+         },
+         0},
+        {"a glyph in the background colour",
+         [](Display& d) {
              d.moveCursor(2, 1);
              d.setColour(0);
              d.printText("Z", false);
-         }, 1},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

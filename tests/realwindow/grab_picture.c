@@ -45,14 +45,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSetErrorHandler(noteError);
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, (unsigned)width,
-                              (unsigned)height, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
     if (!image || failed) {
         fprintf(stderr, "grab_picture: cannot read %dx%d+%d+%d of the screen\n", width, height, x, y);
         return 1;
     }
-    int redShift = shift(image->red_mask), greenShift = shift(image->green_mask),
-        blueShift = shift(image->blue_mask);
+    int redShift = shift(image->red_mask), greenShift = shift(image->green_mask), blueShift = shift(image->blue_mask);
     unsigned long redMax = image->red_mask >> redShift, greenMax = image->green_mask >> greenShift,
                   blueMax = image->blue_mask >> blueShift;
     if (!redMax || !greenMax || !blueMax) {

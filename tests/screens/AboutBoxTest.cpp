@@ -42,7 +42,9 @@ TEST_F(AboutBoxTest, TitleAndCreditReadBack) {
     EXPECT_EQ(display.readCell({2, 25}).attribute, 1);
     // Row 5 does not read back: the box's bottom edge runs through its cells.
     EXPECT_EQ(readRow(display, 3, 35, 42), "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
-    EXPECT_EQ(readRow(display, 4, 35, 42), "\xBA" "DE vav" "\xBA");
+    EXPECT_EQ(readRow(display, 4, 35, 42), "\xBA"
+                                           "DE vav"
+                                           "\xBA");
     EXPECT_EQ(display.readCell({4, 35}).attribute, 1);
     EXPECT_EQ(display.readCell({4, 36}).attribute, 7) << "the credit is printed again in colour 7";
     EXPECT_EQ(display.readCell({4, 41}).attribute, 7);

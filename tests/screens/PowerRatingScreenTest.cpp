@@ -47,9 +47,9 @@ TEST_F(PowerRatingScreenTest, LabelsReadBack) {
         const char* text;
     };
     const Label labels[] = {
-        {2, 45, 1, "Length"},     {2, 65, 1, "Diameter"},   {5, 30, 8, "1/4 WATT"},   {5, 44, 8, ".250 inch"},
-        {5, 64, 8, ".100 inch"},  {9, 30, 8, "1/2 WATT"},   {9, 44, 8, ".390 inch"},  {9, 64, 8, ".125 inch"},
-        {14, 30, 8, " 1  WATT"},  {14, 44, 8, ".575 inch"}, {14, 64, 8, ".250 inch"}, {20, 30, 8, " 2  WATT"},
+        {2, 45, 1, "Length"},     {2, 65, 1, "Diameter"},   {5, 30, 8, "1/4 WATT"},       {5, 44, 8, ".250 inch"},
+        {5, 64, 8, ".100 inch"},  {9, 30, 8, "1/2 WATT"},   {9, 44, 8, ".390 inch"},      {9, 64, 8, ".125 inch"},
+        {14, 30, 8, " 1  WATT"},  {14, 44, 8, ".575 inch"}, {14, 64, 8, ".250 inch"},     {20, 30, 8, " 2  WATT"},
         {20, 44, 8, ".708 inch"}, {20, 64, 8, ".310 inch"}, {27, 35, 1, "Press ANY KEY"},
     };
     for (const Label& label : labels) {
@@ -66,8 +66,8 @@ TEST_F(PowerRatingScreenTest, BodiesAreClosedAndFilled) {
     struct Body {
         int left, top, right, bottom;
     };
-    for (const Body body : {Body{85, 60, 125, 80}, Body{85, 120, 142, 150}, Body{85, 200, 155, 236},
-                            Body{85, 290, 185, 326}}) {
+    for (const Body body :
+         {Body{85, 60, 125, 80}, Body{85, 120, 142, 150}, Body{85, 200, 155, 236}, Body{85, 290, 185, 326}}) {
         const auto region = test::regionFrom(display, body.left + 5, body.top + 5, 12);
         const int inside = (body.right - body.left - 1) * (body.bottom - body.top - 1);
         EXPECT_EQ(region.size(), static_cast<std::size_t>(inside)) << "body at y " << body.top;

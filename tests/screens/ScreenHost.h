@@ -31,8 +31,7 @@ struct ScreenHost : RunningProgram {
     int pendingButtonCounts() {
         int total = 0;
         for (const std::uint16_t function : {5, 6})
-            for (const std::uint16_t button : {0, 1})
-                total += mouse().call({.ax = function, .bx = button}).bx;
+            for (const std::uint16_t button : {0, 1}) total += mouse().call({.ax = function, .bx = button}).bx;
         return total;
     }
 

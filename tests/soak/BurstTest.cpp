@@ -69,8 +69,7 @@ TEST(Burst, EveryPressAndReleaseReachesTheDriverOneWaitAtATime) {
             ASSERT_LE(pressesThisWait, 1) << "wait " << waits;
         }
         FAIL() << "the burst was not over after " << waits << " waits";
-    } catch (const ScriptFinished&) {
-    }
+    } catch (const ScriptFinished&) {}
     EXPECT_EQ(pressCounts, (std::array<int, 3>{pairs / 3, pairs / 3, pairs / 3}));
     EXPECT_EQ(releaseCounts, (std::array<int, 3>{pairs / 3, pairs / 3, pairs / 3}));
     EXPECT_LE(waits, buttonChanges + 1) << "the moves and the focus loss after the last press take one more";
@@ -89,8 +88,7 @@ TEST(Burst, CountsAddUpUntilTheDriverIsAsked) {
     int waits = 0;
     try {
         for (; waits <= 2 * pairs + 2; ++waits) host.machine.yield();
-    } catch (const ScriptFinished&) {
-    }
+    } catch (const ScriptFinished&) {}
     EXPECT_EQ(waits, 2 * pairs);
     const MouseRegisters pressed = countsOf(host.mouse(), 5, MouseButton::right);
     EXPECT_EQ(pressed.bx, pairs);
@@ -139,8 +137,7 @@ TEST(Burst, EveryClickOfABurstStepsItsBandOnce) {
             host.machine.yield();
         }
         FAIL() << "the burst was not over after " << passes << " passes";
-    } catch (const ScriptFinished&) {
-    }
+    } catch (const ScriptFinished&) {}
     const BandState bands = host.program.bands();
     EXPECT_EQ((std::array<int, 4>{bands.firstIndex, bands.secondIndex, bands.multiplierIndex, bands.toleranceIndex}),
               expected);

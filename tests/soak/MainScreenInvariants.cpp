@@ -19,15 +19,15 @@ struct Entry final {
 };
 
 constexpr Entry firstFigures[10] = {
-    {"0", "BLACK", 0}, {"1", "BROWN", 5},  {"2", " RED", 2},   {"3", "ORANGE", 6}, {"4", "YELLOW", 7},
+    {"0", "BLACK", 0}, {"1", "BROWN", 5}, {"2", " RED", 2},    {"3", "ORANGE", 6}, {"4", "YELLOW", 7},
     {"5", "GREEN", 3}, {"6", " BLUE", 4}, {"7", "VIOLET", 15}, {"8", " GREY", 8},  {"9", "WHITE", 1},
 };
 constexpr Entry secondFigures[10] = {
-    {"0", "BLACK", 0}, {"1", "BROWN", 5}, {"2", " RED", 2},   {"3", "ORANGE", 6}, {"4", "YELLOW", 7},
+    {"0", "BLACK", 0}, {"1", "BROWN", 5}, {"2", " RED", 2},    {"3", "ORANGE", 6}, {"4", "YELLOW", 7},
     {"5", "GREEN", 3}, {"6", "BLUE", 4},  {"7", "VIOLET", 15}, {"8", " GREY", 8},  {"9", "WHITE", 1},
 };
 constexpr Entry multipliers[9] = {
-    {"   .0   ", " BLACK ", 0},  {"   0   ", " BROWN ", 5},  {"  00   ", "  RED  ", 2},
+    {"   .0   ", " BLACK ", 0},  {"   0   ", " BROWN ", 5},   {"  00   ", "  RED  ", 2},
     {"  000  ", " ORANGE ", 6},  {" 0000   ", " YELLOW ", 7}, {" 00000  ", " GREEN  ", 3},
     {"000000  ", "  BLUE  ", 4}, {"  x.01  ", " SILVER ", 9}, {"  x.1   ", "  GOLD  ", 10},
 };
@@ -140,8 +140,8 @@ std::string compareField(const Display& display, const Field& field, std::string
     }
     const std::string place = " at row " + std::to_string(field.row) + " from column " + std::to_string(field.column);
     if (read != expected)
-        return std::string(what) + place + " reads \"" + printable(read) + "\" instead of \"" +
-               printable(expected) + "\"";
+        return std::string(what) + place + " reads \"" + printable(read) + "\" instead of \"" + printable(expected) +
+               "\"";
     if (wrongAttributeColumn != 0)
         return std::string(what) + place + ": column " + std::to_string(wrongAttributeColumn) +
                " is not in attribute " + std::to_string(attribute);
@@ -190,13 +190,12 @@ std::string expectedValueRow(const BandState& bands) {
 }
 
 MainScreenInvariants::MainScreenInvariants(const Display& startScreen)
-    : start_(startScreen.frame().pixels.begin(), startScreen.frame().pixels.end()),
-      palette_(startScreen.palette()) {
+    : start_(startScreen.frame().pixels.begin(), startScreen.frame().pixels.end()), palette_(startScreen.palette()) {
     std::vector<bool> dynamic(width * height, false);
     for (std::size_t band = 0; band < bandRegions_.size(); ++band) {
         std::vector<bool> region(width * height, false);
-        for (const auto& [x, y] : regionFrom(startScreen, fillPoints[band].first, fillPoints[band].second,
-                                             outlineAttribute)) {
+        for (const auto& [x, y] :
+             regionFrom(startScreen, fillPoints[band].first, fillPoints[band].second, outlineAttribute)) {
             region[static_cast<std::size_t>(y * width + x)] = true;
             dynamic[static_cast<std::size_t>(y * width + x)] = true;
         }
@@ -248,8 +247,7 @@ std::string MainScreenInvariants::checkState(const Program& program, const Displ
                                              const MouseDriver& mouse) const {
     const BandState& bands = program.bands();
     if (bands.firstIndex < 0 || bands.firstIndex > 9 || bands.secondIndex < 0 || bands.secondIndex > 9 ||
-        bands.multiplierIndex < 0 || bands.multiplierIndex > 8 || bands.toleranceIndex < 0 ||
-        bands.toleranceIndex > 3)
+        bands.multiplierIndex < 0 || bands.multiplierIndex > 8 || bands.toleranceIndex < 0 || bands.toleranceIndex > 3)
         return "band indices out of range: " + std::to_string(bands.firstIndex) + ", " +
                std::to_string(bands.secondIndex) + ", " + std::to_string(bands.multiplierIndex) + ", " +
                std::to_string(bands.toleranceIndex);
@@ -272,8 +270,7 @@ std::string MainScreenInvariants::checkScreen(const Program& program, const Disp
     return checkTexts(display, bands, openMenu);
 }
 
-std::string MainScreenInvariants::checkPicture(const Display& display, const BandState& bands,
-                                               int openMenu) const {
+std::string MainScreenInvariants::checkPicture(const Display& display, const BandState& bands, int openMenu) const {
     const std::uint8_t* pixels = display.frame().pixels.data();
     for (const int i : outline_)
         if (pixels[i] != outlineAttribute)
@@ -320,8 +317,8 @@ std::string MainScreenInvariants::checkTexts(const Display& display, const BandS
                                         "a Value text");
             !failure.empty())
             return failure;
-        if (auto failure = compareField(display, fields.name, padded(entries[band]->name, fields.name.width), 6,
-                                        "a Color text");
+        if (auto failure =
+                compareField(display, fields.name, padded(entries[band]->name, fields.name.width), 6, "a Color text");
             !failure.empty())
             return failure;
     }

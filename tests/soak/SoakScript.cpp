@@ -16,7 +16,7 @@ struct PixelBox final {
 // The eight regions band selection looks at, in pixels: the bands on the picture and their
 // table columns.
 constexpr PixelBox bandRegions[] = {
-    {200, 144, 239, 223}, {72, 384, 215, 447}, {256, 144, 295, 223}, {232, 384, 375, 447},
+    {200, 144, 239, 223}, {72, 384, 215, 447},  {256, 144, 295, 223}, {232, 384, 375, 447},
     {328, 144, 359, 223}, {392, 384, 519, 447}, {440, 144, 479, 223}, {528, 384, 631, 447},
 };
 constexpr int nearBy = 12; // pixels around a region, to cross its edges

@@ -16,8 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::ScriptEvent;
 
-constexpr std::uint32_t seeds[] = {1,     2,     3,      5,      8,      13,     21,     34,     55,     89,
-                                   1984,  4711,  31337,  65521,  90210,  271828, 314159, 577215, 1618033, 2718281};
+constexpr std::uint32_t seeds[] = {1,    2,    3,     5,     8,     13,     21,     34,     55,      89,
+                                   1984, 4711, 31337, 65521, 90210, 271828, 314159, 577215, 1618033, 2718281};
 constexpr int eventsPerSeed = 3000;
 // A run needs a pass per event at most and some while idle or holding a button; far more
 // than this means it has stalled.
@@ -129,9 +129,8 @@ private:
         if (exit.status == 0 && host_.program.lastMenuEvent() == "menuchoice" && !host_.display().inGraphicsMode() &&
             !host_.backend.screenOpen())
             return true;
-        ADD_FAILURE() << "the program ended with status " << exit.status << " after \""
-                      << host_.program.lastMenuEvent() << "\", graphics mode " << host_.display().inGraphicsMode()
-                      << "\n"
+        ADD_FAILURE() << "the program ended with status " << exit.status << " after \"" << host_.program.lastMenuEvent()
+                      << "\", graphics mode " << host_.display().inGraphicsMode() << "\n"
                       << where(pass);
         return false;
     }
@@ -222,11 +221,10 @@ TEST(Soak, RandomInputKeepsTheMainScreenWhole) {
     for (const std::uint32_t seed : chosen) soak(seed, totals);
 
     std::cout << "[   SOAK   ] " << chosen.size() << " seeds, " << totals.eventsTried << " events tried, "
-              << totals.passesChecked << " passes checked (the screen after " << totals.screensChecked
-              << " of them); " << totals.streams << " streams, " << totals.quits
-              << " ended by Quit; " << totals.aboutBoxes << " About boxes, " << totals.pages
-              << " Info or Power rating pages, " << totals.quitBoxesAnsweredNo << " Quit boxes answered no; "
-              << totals.bandChanges << " passes changed a band\n";
+              << totals.passesChecked << " passes checked (the screen after " << totals.screensChecked << " of them); "
+              << totals.streams << " streams, " << totals.quits << " ended by Quit; " << totals.aboutBoxes
+              << " About boxes, " << totals.pages << " Info or Power rating pages, " << totals.quitBoxesAnsweredNo
+              << " Quit boxes answered no; " << totals.bandChanges << " passes changed a band\n";
     ::testing::Test::RecordProperty("eventsTried", std::to_string(totals.eventsTried));
     ::testing::Test::RecordProperty("passesChecked", std::to_string(totals.passesChecked));
     ::testing::Test::RecordProperty("screensChecked", std::to_string(totals.screensChecked));

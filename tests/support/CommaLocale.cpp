@@ -25,8 +25,7 @@ struct GeneratedLocale final {
             return;
         }
         directory = pattern;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + directory + "/de_DE.UTF-8' >/dev/null 2>&1";
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + directory + "/de_DE.UTF-8' >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         // localedef may end with status 1 for mere warnings; what counts is that the locale loads.
         if (!std::filesystem::exists(directory + "/de_DE.UTF-8/LC_NUMERIC"))

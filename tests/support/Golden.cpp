@@ -18,9 +18,8 @@ namespace ohm::test {
         const auto proposed = output / (name + ".png");
         std::filesystem::create_directories(output, ignored);
         writePng(actual, proposed);
-        return ::testing::AssertionFailure()
-               << "no reference picture " << reference << "; wrote " << proposed
-               << ": look at it, and copy it there and commit it if it is right";
+        return ::testing::AssertionFailure() << "no reference picture " << reference << "; wrote " << proposed
+                                             << ": look at it, and copy it there and commit it if it is right";
     }
     if (*expected != actual) {
         std::filesystem::create_directories(output, ignored);

@@ -21,8 +21,7 @@ struct HeadlessMachine {
 // The text of a row's cells from `first` to `last`, as read back from the picture.
 inline std::string readRow(const Display& display, int row, int first, int last) {
     std::string text;
-    for (int column = first; column <= last; ++column)
-        text += static_cast<char>(display.readCell({row, column}).code);
+    for (int column = first; column <= last; ++column) text += static_cast<char>(display.readCell({row, column}).code);
     return text;
 }
 

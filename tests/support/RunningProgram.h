@@ -19,8 +19,7 @@ struct RunningProgram : HeadlessMachine {
                 program.runPass();
                 machine.yield();
             }
-        } catch (const ScriptFinished&) {
-        }
+        } catch (const ScriptFinished&) {}
     }
 
     Program program;

@@ -41,7 +41,10 @@ TEST(Utf8, DecodesOnlyWellFormedSequences) {
 }
 
 TEST(Utf8, SkipsMalformedBytesAndRoundTrips) {
-    EXPECT_EQ(decodeUtf8("a\xFF" "b\xE2\x84" "c"), (std::vector<char32_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(decodeUtf8("a\xFF"
+                         "b\xE2\x84"
+                         "c"),
+              (std::vector<char32_t>{'a', 'b', 'c'}));
     for (const char32_t point : {U'\0', U'~', char32_t{0x80}, char32_t{0x7FF}, char32_t{0x800}, char32_t{0xFFFF},
                                  char32_t{0x10000}, char32_t{0x10FFFF}}) {
         std::string out;

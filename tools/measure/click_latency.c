@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
         const double start = now_ms();
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XFlush(display);
-        while (pixel_at(display, x, y) == before && now_ms() - start < 2000) {
-        }
+        while (pixel_at(display, x, y) == before && now_ms() - start < 2000) {}
         printf("%.1f\n", now_ms() - start);
         fflush(stdout);
         usleep(50000);

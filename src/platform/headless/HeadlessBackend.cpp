@@ -19,15 +19,18 @@ void HeadlessBackend::move(Time at, int x, int y) {
 }
 
 void HeadlessBackend::press(Time at, MouseButton button) {
-    schedule(at, [button](InputSink& sink) { sink.buttonPressed(button); }, true);
+    schedule(
+        at, [button](InputSink& sink) { sink.buttonPressed(button); }, true);
 }
 
 void HeadlessBackend::release(Time at, MouseButton button) {
-    schedule(at, [button](InputSink& sink) { sink.buttonReleased(button); }, true);
+    schedule(
+        at, [button](InputSink& sink) { sink.buttonReleased(button); }, true);
 }
 
 void HeadlessBackend::loseFocus(Time at) {
-    schedule(at, [](InputSink& sink) { sink.focusLost(); }, true); // releases the buttons
+    schedule(
+        at, [](InputSink& sink) { sink.focusLost(); }, true); // releases the buttons
 }
 
 void HeadlessBackend::requestQuit(Time at) {

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
-#include "platform/TextCell.h"
 #include "platform/PictureScaling.h"
+#include "platform/TextCell.h"
 #include "platform/sdl/X11Errors.h"
 
 #include <SDL.h>
@@ -21,8 +21,8 @@ namespace {
 
 std::atomic<bool> signalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
-struct sigaction previousInterrupt{};
-struct sigaction previousTerminate{};
+struct sigaction previousInterrupt {};
+struct sigaction previousTerminate {};
 
 // A second signal before the program got round to ending ends it at once.
 void onSignal(int number) {
@@ -34,7 +34,7 @@ void onSignal(int number) {
 
 void installSignalHandlers() {
     signalled = false;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -53,8 +53,7 @@ void restoreSignalHandlers() {
 // SDL_VIDEODRIVER, when set, is the user's choice and wins.
 std::string desktopVideoDrivers() {
     std::string drivers;
-    if (const char* display = std::getenv("DISPLAY"); display && *display)
-        drivers = "x11";
+    if (const char* display = std::getenv("DISPLAY"); display && *display) drivers = "x11";
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
         drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
@@ -72,8 +71,7 @@ std::string displayChoice() {
 // The largest whole multiple of 640 x 480 that fits the desktop's usable area, at least 1.
 int windowScale() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return std::max(1, std::min(usable.w / screenWidth, usable.h / screenHeight));
 }
 
@@ -87,8 +85,7 @@ std::optional<MouseButton> buttonOf(std::uint8_t sdlButton) {
 }
 
 DesktopKey desktopKey(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z)
-        return DesktopKey::letter;
+    if (sym >= SDLK_a && sym <= SDLK_z) return DesktopKey::letter;
     if (sym >= SDLK_F1 && sym <= SDLK_F12)
         return static_cast<DesktopKey>(static_cast<int>(DesktopKey::f1) + (sym - SDLK_F1));
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
@@ -119,8 +116,7 @@ DesktopKey desktopKey(SDL_Keycode sym) {
 bool latinLayout() {
     for (int place = SDL_SCANCODE_A; place <= SDL_SCANCODE_Z; ++place) {
         const SDL_Keycode sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place));
-        if (sym >= SDLK_a && sym <= SDLK_z)
-            return true;
+        if (sym >= SDLK_a && sym <= SDLK_z) return true;
     }
     return false;
 }
@@ -129,14 +125,12 @@ KeyStroke keyStroke(const SDL_KeyboardEvent& event) {
     const SDL_Keycode sym = event.keysym.sym;
     KeyStroke stroke;
     stroke.key = desktopKey(sym);
-    if (stroke.key == DesktopKey::letter)
-        stroke.letter = static_cast<char>(sym);
+    if (stroke.key == DesktopKey::letter) stroke.letter = static_cast<char>(sym);
     // SDL's scan codes name the places of a US keyboard, the letters in alphabetical order.
     const SDL_Scancode place = event.keysym.scancode;
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z)
         stroke.physicalLetter = static_cast<char>('a' + (place - SDL_SCANCODE_A));
-    if (stroke.key == DesktopKey::other && stroke.physicalLetter != 0)
-        stroke.latinLayout = latinLayout();
+    if (stroke.key == DesktopKey::other && stroke.physicalLetter != 0) stroke.latinLayout = latinLayout();
     stroke.alt = (event.keysym.mod & KMOD_ALT) != 0;
     stroke.numLock = (event.keysym.mod & KMOD_NUM) != 0;
     stroke.repeat = event.repeat != 0;
@@ -153,13 +147,11 @@ SdlBackend::~SdlBackend() {
     destroyScreen();
     SDL_Quit();
     restoreSignalHandlers();
-    if (!failure_.empty())
-        writeToDescriptor(STDERR_FILENO, "ohmchromatix: " + failure_ + "\n");
+    if (!failure_.empty()) writeToDescriptor(STDERR_FILENO, "ohmchromatix: " + failure_ + "\n");
 }
 
 void SdlBackend::noteFailure(std::string what) {
-    if (failure_.empty())
-        failure_ = std::move(what);
+    if (failure_.empty()) failure_ = std::move(what);
 }
 
 void SdlBackend::noteSdlFailure(std::string what) {
@@ -168,8 +160,7 @@ void SdlBackend::noteSdlFailure(std::string what) {
 }
 
 bool SdlBackend::startVideo() {
-    if (videoStarted_)
-        return true;
+    if (videoStarted_) return true;
     // Our own handlers turn signals into quit requests; SDL's would only post SDL_QUIT.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A 640 x 480 picture needs no GPU; the GL stack would cost far more memory than it saves.
@@ -210,27 +201,23 @@ bool SdlBackend::startVideo() {
 // missing, video starts again with acceleration allowed. Deciding by the outcome rather than by
 // the driver's name keeps every driver that can draw in software on the software path.
 bool SdlBackend::openScreen() {
-    if (window_)
-        return true;
+    if (window_) return true;
     Opening opening = openWindow();
     if (opening == Opening::noSurface && !accelerated_) {
         closeScreen();
         accelerated_ = true;
         opening = openWindow();
     }
-    if (opening == Opening::noSurface)
-        noteSdlFailure("SDL could not give the window a surface to draw on");
-    if (opening == Opening::shown)
-        failure_.clear();
+    if (opening == Opening::noSurface) noteSdlFailure("SDL could not give the window a surface to draw on");
+    if (opening == Opening::shown) failure_.clear();
     return opening == Opening::shown;
 }
 
 SdlBackend::Opening SdlBackend::openWindow() {
-    if (!startVideo())
-        return Opening::failed;
+    if (!startVideo()) return Opening::failed;
     const int scale = windowScale();
-    window_ = SDL_CreateWindow("OhmChromatix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               screenWidth * scale, screenHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow("OhmChromatix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth * scale,
+                               screenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         noteSdlFailure("SDL could not open the window");
         return Opening::failed;
@@ -238,8 +225,7 @@ SdlBackend::Opening SdlBackend::openWindow() {
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     palette_ = Palette{};
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    if (arrow_)
-        SDL_SetCursor(arrow_);
+    if (arrow_) SDL_SetCursor(arrow_);
     showPointer(false);
     if (!SDL_GetWindowSurface(window_)) {
         destroyScreen();
@@ -251,16 +237,13 @@ SdlBackend::Opening SdlBackend::openWindow() {
 
 void SdlBackend::closeScreen() {
     destroyScreen();
-    if (videoStarted_)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
 }
 
 void SdlBackend::destroyScreen() {
-    if (window_)
-        SDL_DestroyWindow(window_);
-    if (arrow_)
-        SDL_FreeCursor(arrow_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (arrow_) SDL_FreeCursor(arrow_);
     window_ = nullptr;
     arrow_ = nullptr;
     frame_ = {};
@@ -272,8 +255,7 @@ void SdlBackend::destroyScreen() {
 }
 
 void SdlBackend::present(const FrameView& frame, bool pointerVisible) {
-    if (!window_ || frame.pixels.size() != frame_.size())
-        return;
+    if (!window_ || frame.pixels.size() != frame_.size()) return;
     std::copy(frame.pixels.begin(), frame.pixels.end(), frame_.begin());
     palette_ = frame.palette;
     showPointer(pointerVisible);
@@ -284,8 +266,7 @@ void SdlBackend::showPicture() {
     pictureDamaged_ = false;
     // After a resize this is a new surface of the new size.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface)
-        return;
+    if (!surface) return;
     drawPicture(*surface);
     SDL_UpdateWindowSurface(window_);
 }
@@ -303,32 +284,28 @@ void SdlBackend::drawPicture(SDL_Surface& surface) {
         {area.x + area.width, area.y, surface.w - area.x - area.width, area.height},
     };
     for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0)
-            SDL_FillRect(&surface, &bar, SDL_MapRGB(surface.format, 0, 0, 0));
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(&surface, &bar, SDL_MapRGB(surface.format, 0, 0, 0));
 
     std::array<std::uint32_t, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = rgbPixel(palette_[i]);
-    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0)
-        return;
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = rgbPixel(palette_[i]);
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
     auto* const corner = static_cast<std::uint8_t*>(surface.pixels) + std::size_t(area.y) * surface.pitch +
                          std::size_t(area.x) * surface.format->BytesPerPixel;
     // X11's window surfaces are 0x00RRGGBB, the scaler's own form; any other is converted.
     if (surface.format->format == SDL_PIXELFORMAT_RGB888 && surface.pitch % 4 == 0) {
-        scaler_.draw(frame_, colours, area.width, area.height, reinterpret_cast<std::uint32_t*>(corner), surface.pitch / 4);
+        scaler_.draw(frame_, colours, area.width, area.height, reinterpret_cast<std::uint32_t*>(corner),
+                     surface.pitch / 4);
     } else {
         converted_.resize(std::size_t(area.width) * area.height);
         scaler_.draw(frame_, colours, area.width, area.height, converted_.data(), area.width);
         SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, converted_.data(), area.width * 4,
                           surface.format->format, corner, surface.pitch);
     }
-    if (SDL_MUSTLOCK(&surface))
-        SDL_UnlockSurface(&surface);
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
 void SdlBackend::showPointer(bool visible) {
-    if (pointerShown_ == visible)
-        return;
+    if (pointerShown_ == visible) return;
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     pointerShown_ = visible;
 }
@@ -351,8 +328,7 @@ void SdlBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout
         while (!buttonChanged && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
             buttonChanged = handle(event, sink);
     }
-    if (pictureDamaged_)
-        showPicture();
+    if (pictureDamaged_) showPicture();
 }
 
 bool SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
@@ -388,8 +364,7 @@ bool SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
         break;
     }
     case SDL_TEXTINPUT:
-        for (std::string& key : keys_.text(event.text.text))
-            sink.keyPressed(std::move(key));
+        for (std::string& key : keys_.text(event.text.text)) sink.keyPressed(std::move(key));
         break;
     default: break;
     }
@@ -403,8 +378,7 @@ void SdlBackend::movePointer(int x, int y, InputSink& sink) {
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const PicturePoint point = picturePoint(pictureArea(width, height), x, y);
-    if (point.x == pointerX_ && point.y == pointerY_)
-        return;
+    if (point.x == pointerX_ && point.y == pointerY_) return;
     pointerX_ = point.x;
     pointerY_ = point.y;
     sink.pointerMoved(point.x, point.y);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/StdoutTerminal.h"
 #include "platform/KeyMapping.h"
 #include "platform/PictureScaling.h"
+#include "platform/StdoutTerminal.h"
 
 #include <chrono>
 #include <cstdint>

@@ -13,8 +13,7 @@ namespace {
 XErrorHandler previousHandler = nullptr;
 
 int onXError(::Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent)
-        return 0;
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
@@ -22,8 +21,7 @@ int onXError(::Display* display, XErrorEvent* error) {
 
 void tolerateStaleWakeUps() {
     const XErrorHandler before = XSetErrorHandler(onXError);
-    if (before != onXError)
-        previousHandler = before;
+    if (before != onXError) previousHandler = before;
 }
 #else
 void tolerateStaleWakeUps() {}

@@ -24,8 +24,7 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     const int length = std::snprintf(text, sizeof text, pattern, precision, value);
     if (length < 0 || length >= static_cast<int>(sizeof text) || length > last - first)
         return {last, errc::value_too_large};
-    for (int i = 0; i < length; ++i)
-        first[i] = text[i];
+    for (int i = 0; i < length; ++i) first[i] = text[i];
     return {first + length, errc{}};
 }
 
@@ -33,16 +32,13 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format = chars_format::general) {
     const std::string text(first, last);
-    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.'))
-        return {first, errc::invalid_argument};
+    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return {first, errc::invalid_argument};
     char* end = nullptr;
     errno = 0;
     const double parsed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str())
-        return {first, errc::invalid_argument};
+    if (end == text.c_str()) return {first, errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE)
-        return {stop, errc::result_out_of_range};
+    if (errno == ERANGE) return {stop, errc::result_out_of_range};
     value = parsed;
     return {stop, errc{}};
 }

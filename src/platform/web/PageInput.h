@@ -42,8 +42,7 @@ constexpr std::optional<MouseButton> mouseButton(int number) {
 // The character `key` types, or nothing for a key name such as "Enter" or "Dead".
 inline std::optional<char32_t> typedCharacter(std::string_view key) {
     const auto points = text::decodeUtf8(key);
-    if (points.size() != 1 || points.front() < 0x20 || points.front() == 0x7F)
-        return std::nullopt;
+    if (points.size() != 1 || points.front() < 0x20 || points.front() == 0x7F) return std::nullopt;
     return points.front();
 }
 
@@ -59,27 +58,28 @@ constexpr bool inNonLatinAlphabet(char32_t point) {
 namespace detail {
 
 inline constexpr std::array<std::pair<std::string_view, DesktopKey>, 21> namedKeys{{
-    {"Escape", DesktopKey::escape},   {"Esc", DesktopKey::escape},       {"Enter", DesktopKey::enter},
-    {"Backspace", DesktopKey::backspace}, {"Tab", DesktopKey::tab},      {"ArrowUp", DesktopKey::up},
-    {"ArrowDown", DesktopKey::down},  {"ArrowLeft", DesktopKey::left},   {"ArrowRight", DesktopKey::right},
-    {"Up", DesktopKey::up},           {"Down", DesktopKey::down},        {"Left", DesktopKey::left},
-    {"Right", DesktopKey::right},     {"Home", DesktopKey::home},        {"End", DesktopKey::end},
-    {"PageUp", DesktopKey::pageUp},   {"PageDown", DesktopKey::pageDown}, {"Insert", DesktopKey::insert},
-    {"Delete", DesktopKey::del},      {"Del", DesktopKey::del},          {"Return", DesktopKey::enter},
+    {"Escape", DesktopKey::escape},     {"Esc", DesktopKey::escape},
+    {"Enter", DesktopKey::enter},       {"Backspace", DesktopKey::backspace},
+    {"Tab", DesktopKey::tab},           {"ArrowUp", DesktopKey::up},
+    {"ArrowDown", DesktopKey::down},    {"ArrowLeft", DesktopKey::left},
+    {"ArrowRight", DesktopKey::right},  {"Up", DesktopKey::up},
+    {"Down", DesktopKey::down},         {"Left", DesktopKey::left},
+    {"Right", DesktopKey::right},       {"Home", DesktopKey::home},
+    {"End", DesktopKey::end},           {"PageUp", DesktopKey::pageUp},
+    {"PageDown", DesktopKey::pageDown}, {"Insert", DesktopKey::insert},
+    {"Delete", DesktopKey::del},        {"Del", DesktopKey::del},
+    {"Return", DesktopKey::enter},
 }};
 
 // The keypad keys by their place on the keyboard, whatever NumLock makes them type.
 inline std::optional<DesktopKey> keypadKey(std::string_view code) {
     constexpr std::string_view prefix = "Numpad";
-    if (code.substr(0, prefix.size()) != prefix)
-        return std::nullopt;
+    if (code.substr(0, prefix.size()) != prefix) return std::nullopt;
     const std::string_view rest = code.substr(prefix.size());
     if (rest.size() == 1 && rest[0] >= '0' && rest[0] <= '9')
         return static_cast<DesktopKey>(static_cast<int>(DesktopKey::keypad0) + (rest[0] - '0'));
-    if (rest == "Decimal")
-        return DesktopKey::keypadPeriod;
-    if (rest == "Enter")
-        return DesktopKey::keypadEnter;
+    if (rest == "Decimal") return DesktopKey::keypadPeriod;
+    if (rest == "Enter") return DesktopKey::keypadEnter;
     return std::nullopt;
 }
 
@@ -118,8 +118,7 @@ inline KeyStroke keyStroke(std::string_view key, std::string_view code, bool alt
             return stroke.key = static_cast<DesktopKey>(static_cast<int>(DesktopKey::f1) + number - 1), stroke;
     }
     for (const auto& [name, desktopKey] : detail::namedKeys)
-        if (name == key)
-            return stroke.key = desktopKey, stroke;
+        if (name == key) return stroke.key = desktopKey, stroke;
     return stroke;
 }
 
@@ -140,8 +139,7 @@ inline PageKeys translateKeyDown(KeyTranslator& translator, std::string_view key
     else if (action.kind == KeyAction::Kind::key)
         result.keys.push_back(action.key);
     if (typesCharacter(key))
-        for (std::string& typed : translator.text(key))
-            result.keys.push_back(std::move(typed));
+        for (std::string& typed : translator.text(key)) result.keys.push_back(std::move(typed));
     return result;
 }
 

@@ -25,10 +25,8 @@ bool WebBackend::hasPointingDevice() { return page_has_pointer(); }
 bool WebBackend::startVideo() { return page_start_video(); }
 
 bool WebBackend::openScreen() {
-    if (screenOpen_)
-        return true;
-    if (!page_open_screen())
-        return false;
+    if (screenOpen_) return true;
+    if (!page_open_screen()) return false;
     rgba_.assign(std::size_t(screenWidth) * screenHeight * 4, 0);
     pointerX_ = pointerY_ = -1;
     screenOpen_ = true;
@@ -36,8 +34,7 @@ bool WebBackend::openScreen() {
 }
 
 void WebBackend::closeScreen() {
-    if (!screenOpen_)
-        return;
+    if (!screenOpen_) return;
     page_close_screen();
     rgba_ = {};
     shownText_.clear();
@@ -45,8 +42,7 @@ void WebBackend::closeScreen() {
 }
 
 void WebBackend::present(const FrameView& frame, bool pointerVisible) {
-    if (!screenOpen_ || frame.pixels.size() * 4 != rgba_.size())
-        return;
+    if (!screenOpen_ || frame.pixels.size() * 4 != rgba_.size()) return;
     std::array<std::array<std::uint8_t, 4>, 16> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const PaletteEntry& entry = frame.palette[i];
@@ -65,8 +61,7 @@ void WebBackend::present(const FrameView& frame, bool pointerVisible) {
 // The screen's characters go to the page only when they changed: rows as UTF-8 lines, the
 // blanks at the end of each dropped.
 void WebBackend::presentText(std::string_view text) {
-    if (text == shownText_)
-        return;
+    if (text == shownText_) return;
     shownText_.assign(text);
     std::string lines;
     for (std::size_t start = 0; start < text.size(); start += textColumns) {
@@ -86,8 +81,7 @@ void WebBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout
     if (page_pending() == 0 && (timeout == untilInput || timeout.count() > 0))
         page_wait(timeout == untilInput ? -1 : static_cast<int>(timeout.count())); // -1: no timer
     while (page_pending() > 0)
-        if (deliverNext(sink))
-            break;
+        if (deliverNext(sink)) break;
 }
 
 bool WebBackend::deliverNext(InputSink& sink) {
@@ -99,19 +93,17 @@ bool WebBackend::deliverNext(InputSink& sink) {
     case pageEventMove:
     case pageEventPress:
     case pageEventRelease: {
-        if (!screenOpen_)
-            return false;
-        const PicturePoint point = pageinput::picturePixel(fields[pageFieldX], fields[pageFieldY], fields[pageFieldBoxWidth], fields[pageFieldBoxHeight]);
+        if (!screenOpen_) return false;
+        const PicturePoint point = pageinput::picturePixel(fields[pageFieldX], fields[pageFieldY],
+                                                           fields[pageFieldBoxWidth], fields[pageFieldBoxHeight]);
         if (point.x != pointerX_ || point.y != pointerY_) {
             pointerX_ = point.x;
             pointerY_ = point.y;
             sink.pointerMoved(point.x, point.y);
         }
-        if (kind == pageEventMove)
-            return false;
+        if (kind == pageEventMove) return false;
         const auto button = pageinput::mouseButton(fields[pageFieldButton]);
-        if (!button)
-            return false;
+        if (!button) return false;
         if (kind == pageEventPress)
             sink.buttonPressed(*button);
         else
@@ -119,11 +111,10 @@ bool WebBackend::deliverNext(InputSink& sink) {
         return true;
     }
     case pageEventKey: {
-        pageinput::PageKeys keys = pageinput::translateKeyDown(keys_, key.data(), code.data(), fields[pageFieldAlt] != 0, fields[pageFieldRepeat] != 0);
-        if (keys.toggleFullScreen)
-            page_toggle_fullscreen();
-        for (std::string& typed : keys.keys)
-            sink.keyPressed(std::move(typed));
+        pageinput::PageKeys keys = pageinput::translateKeyDown(keys_, key.data(), code.data(),
+                                                               fields[pageFieldAlt] != 0, fields[pageFieldRepeat] != 0);
+        if (keys.toggleFullScreen) page_toggle_fullscreen();
+        for (std::string& typed : keys.keys) sink.keyPressed(std::move(typed));
         return false;
     }
     case pageEventFocusLost: sink.focusLost(); return true; // releases the buttons
