@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
-import { launchBrowser, openSession, waitRunning } from './lib/harness.mjs';
+import { launchBrowser, openSession, waitForCheck, waitRunning } from './lib/harness.mjs';
 import { codeOf, commandLine, openWorkbench, waitForWays, waitWorkbench, waysOf } from './lib/workbench.mjs';
 
 let browser;
@@ -331,7 +331,7 @@ test('offline, after a first load, both sections answer, the search still in its
   await openWorkbench(page, url);
   // The service worker has taken over (activated, nothing else installing) and its copy holds
   // the search's worker script.
-  await page.waitForFunction(async () => {
+  await waitForCheck(page, async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting) return false;
     if (navigator.serviceWorker.controller?.state !== 'activated') return false;

@@ -310,7 +310,8 @@ async function workbench(browser, url) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
-  await page.waitForFunction(async () => (await caches.keys()).length > 0, null, { timeout: 20000 });
+  // waitForFunction would take the promise of an async check as true at once.
+  while (!(await page.evaluate(async () => (await caches.keys()).length > 0))) await sleep(100);
   let firstLoad = 0;
   for (const file of asked) if (existsSync(path.join(options.site, file))) firstLoad += gzipSize(file);
   report(`whole first load, ${asked.size} files, gzip -9`, `${fixed(firstLoad / 1024)} KB`);

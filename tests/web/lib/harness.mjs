@@ -78,6 +78,19 @@ export async function waitRunning(page, timeout = 20000) {
     () => document.documentElement.dataset.state === 'running' && window.ohmFrames > 0, null, { timeout });
 }
 
+// Waits until the async check, run in the page, gives a truthy value, and returns it.
+// page.waitForFunction does not wait for a promise (a promise is truthy): an async check goes
+// through this.
+export async function waitForCheck(page, check, arg, { timeout = 10000, polling = 100 } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await page.evaluate(check, arg);
+    if (value) return value;
+    if (Date.now() >= deadline) assert.fail(`timed out after ${timeout} ms waiting for ${check}`);
+    await new Promise((resolve) => setTimeout(resolve, polling));
+  }
+}
+
 export async function waitState(page, state, timeout = 10000) {
   await page.waitForFunction((wanted) => document.documentElement.dataset.state === wanted, state, { timeout });
 }
