@@ -57,7 +57,9 @@ target_link_options(ohmchromatix PRIVATE
   # The program keeps its blocking loops; its wait suspends it and the page resumes it.
   -sASYNCIFY=1
   "-sASYNCIFY_IMPORTS=['page_wait']"
+  # An ES module whose default export makes an instance (program/lifecycle.js imports it).
   -sMODULARIZE=1
+  -sEXPORT_ES6=1
   -sEXPORT_NAME=createOhmChromatix
   # Room to save the program's stack while it waits, several calls deep inside a screen.
   -sASYNCIFY_STACK_SIZE=65536
@@ -72,14 +74,14 @@ set_target_properties(web-band-step PROPERTIES EXCLUDE_FROM_ALL TRUE RUNTIME_OUT
 target_link_options(web-band-step PRIVATE ${page_link_options})
 
 # ---- The site ------------------------------------------------------------------------------
-# The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest and
-# icons/), copied so that any static web server can serve site/ as it is, the page's copy of
+# The site: the program and every file of the page (web/*.html, *.js, *.css, *.webmanifest, in
+# web/ and its folders such as program/ and workbench/, and icons/), copied so that any static web server can serve site/ as it is, the page's copy of
 # the bridge's constants (generated from PageBridge.h), and the service worker, into which
 # tools/web/site_worker.mjs writes the list of every other file in site_files and the site's
 # version (a digest of their content): a file added to site_files is cached for offline use.
 find_program(OHM_NODE node REQUIRED)
 set(site_dir ${CMAKE_BINARY_DIR}/site)
-file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web
+file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web
   web/*.html web/*.js web/*.css web/*.webmanifest web/icons/*)
 list(REMOVE_ITEM page_files sw.js)
 set(site_files)

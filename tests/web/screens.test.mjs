@@ -8,6 +8,7 @@ import {
   changedOnlyInside, clickPicture, expectPicture, launchBrowser, menu, movePicture, openPage, openSession,
   pressPicture, pullDownArea, releasePicture, waitForPicture, waitState,
 } from './lib/harness.mjs';
+import { waitWorkbench } from './lib/workbench.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -27,6 +28,19 @@ test('the start picture equals the reference, and nothing went wrong on the way'
   await expectPicture(page, 'main-screen-start');
   assert.equal(await page.locator('#restart').isHidden(), true, 'no restart button while the program runs');
   assert.deepEqual(errors, []);
+});
+
+test('the page\'s scripts leave no names on window', async (t) => {
+  const { page } = await openPage(t, browser);
+  await waitWorkbench(page);
+  const added = await page.evaluate(() => {
+    const frame = document.createElement('iframe');
+    document.body.append(frame);
+    const blank = new Set(Object.getOwnPropertyNames(frame.contentWindow));
+    frame.remove();
+    return Object.getOwnPropertyNames(window).filter((name) => !blank.has(name));
+  });
+  assert.deepEqual(added, []);
 });
 
 const screens = [

@@ -34,7 +34,7 @@ test('a header the page could misread is refused', () => {
   for (const [source, error] of cases) assert.throws(() => bridgeConstants(source), error, source);
 });
 
-test('the site\'s bridge_constants.js is what PageBridge.h says, and changes with it', () => {
+test('the site\'s bridge_constants.js is what PageBridge.h says, and changes with it', async () => {
   const source = readFileSync(header, 'utf8');
   const constants = bridgeConstants(source);
   assert.equal(readFileSync(path.join(siteDir, 'bridge_constants.js'), 'utf8'), bridgeScript(constants));
@@ -46,8 +46,8 @@ test('the site\'s bridge_constants.js is what PageBridge.h says, and changes wit
   }
   const changed = bridgeConstants(source.replace(/pageEventKey = 4/, 'pageEventKey = 40'));
   assert.deepEqual(changed, { ...constants, pageEventKey: 40 });
-  // The script defines the object for the page.
-  const defined = new Function(`${bridgeScript(changed)}; return ohmPageBridge;`)();
+  // The module exports the object the page's modules import.
+  const { bridge: defined } = await import(`data:text/javascript,${encodeURIComponent(bridgeScript(changed))}`);
   assert.equal(defined.pageEventKey, 40);
   assert.ok(Object.isFrozen(defined));
 });

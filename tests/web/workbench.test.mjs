@@ -39,7 +39,7 @@ test('the module in the page gives the command line\'s outcome for the same word
   ]);
   assert.ok(companion >= firstFrame, `companion at ${companion} ms, first frame at ${firstFrame} ms`);
   for (const words of commands) {
-    const inPage = await page.evaluate((w) => window.ohmCompanion.run(w), [...words, '--json']);
+    const inPage = await page.evaluate(async (w) => (await (await import('./workbench/client.js')).companion).run(w), [...words, '--json']);
     assert.deepEqual(inPage, commandLine([...words, '--json']), words.join(' '));
   }
 });

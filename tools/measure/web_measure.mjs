@@ -74,7 +74,8 @@ const report = (what, value) => {
 };
 
 const waitRunning = (page) => page.waitForFunction(
-  () => document.documentElement.dataset.state === 'running' && window.ohmFrames > 0, null, { timeout: 20000 });
+  () => document.documentElement.dataset.state === 'running'
+  && performance.getEntriesByName('ohm-first-frame').length > 0, null, { timeout: 20000 });
 
 // --- Sizes.
 
@@ -88,11 +89,14 @@ function sizes() {
     parts.push(`${file} ${fixed(bytes.length / 1024)} KB (${fixed(gzip / 1024)} KB gzip)`);
   }
   report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
+  // The site's files as the build lists them in the service worker, less the two modules and
+  // the icons.
+  const worker = readFileSync(path.join(options.site, 'sw.js'), 'utf8');
+  const listed = JSON.parse(worker.match(/^const files = (\[[^\]]*\]);$/m)[1].replace(/,\n\]/, '\n]'));
+  const around = ['sw.js', ...listed.filter((file) => file !== './' && !/^(ohmchromatix|ohmcompanion)\.|^icons\//.test(file))];
   let page = 0;
-  for (const file of ['index.html', 'page.js', 'page.css', 'workbench.js', 'companion.js', 'workbench.css', 'sw.js', 'manifest.webmanifest']) {
-    page += gzipSize(file);
-  }
-  report('the page around it (html, page.js, workbench.js, companion.js, css, sw.js, manifest), gzip -9', `${fixed(page / 1024)} KB`);
+  for (const file of around) page += gzipSize(file);
+  report(`the page around it (${around.length} files: html, scripts, css, sw.js, manifest), gzip -9`, `${fixed(page / 1024)} KB`);
 }
 
 // --- Load to the first frame.
@@ -429,7 +433,7 @@ try {
   // The same page without the program: its module never starts.
   const bare = path.join(scratch, 'bare');
   cpSync(options.site, bare, { recursive: true });
-  writeFileSync(path.join(bare, 'ohmchromatix.js'), 'var createOhmChromatix = function () { return new Promise(function () {}); };\n');
+  writeFileSync(path.join(bare, 'ohmchromatix.js'), 'export default function createOhmChromatix() { return new Promise(() => {}); }\n');
   rmSync(path.join(bare, 'ohmchromatix.wasm'));
 
   const site = await start({ root: options.site, port: 0 });

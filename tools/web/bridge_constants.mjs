@@ -2,8 +2,8 @@
 // the places of the fields, the units), generated from the program's header so that there is
 // one definition of them:
 //   node tools/web/bridge_constants.mjs src/platform/web/PageBridge.h OUT.js
-// OUT.js declares `ohmPageBridge`, a frozen object of the header's enumerators and
-// `inline constexpr int` constants by their C++ names; the page loads it before page.js.
+// OUT.js is an ES module exporting `bridge`, a frozen object of the header's enumerators and
+// `inline constexpr int` constants by their C++ names; the page's modules import it.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -43,8 +43,7 @@ export function bridgeConstants(header) {
 export function bridgeScript(constants, from = 'src/platform/web/PageBridge.h') {
   const lines = Object.entries(constants).map(([name, value]) => `  ${name}: ${value},`);
   return `// Generated from ${from} by tools/web/bridge_constants.mjs: change the header, not this.
-'use strict';
-const ohmPageBridge = Object.freeze({
+export const bridge = Object.freeze({
 ${lines.join('\n')}
 });
 `;

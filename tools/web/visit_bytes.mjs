@@ -35,7 +35,8 @@ const browser = await chromium.launch({
   executablePath: process.env.OHM_CHROMIUM ?? '/usr/bin/chromium', args: ['--headless', '--disable-gpu', '--disable-quic'],
 });
 const page = await (await browser.newContext()).newPage();
-const running = () => page.waitForFunction(() => document.documentElement.dataset.state === 'running' && window.ohmFrames > 0);
+const running = () => page.waitForFunction(() => document.documentElement.dataset.state === 'running'
+  && performance.getEntriesByName('ohm-first-frame').length > 0);
 // The service worker's work after a load (its install, or a refresh of its copy) settles.
 const settle = async () => {
   let last = -1;

@@ -1,5 +1,5 @@
-// The program's side of the page: each function hands its work to the page object (page.js)
-// that was given to the module as `page`. Only page_wait suspends the program (Asyncify); the
+// The program's side of the page: each function hands its work to the page object that
+// web/program/lifecycle.js gives the module as `page`. Only page_wait suspends the program (Asyncify); the
 // page's listeners only queue input, so nothing runs the program while it is suspended.
 mergeInto(LibraryManager.library, {
   page_has_pointer: function () { return Module['page'].hasPointer() ? 1 : 0; },

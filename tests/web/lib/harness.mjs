@@ -73,9 +73,11 @@ export async function openPage(t, browser, contextOptions = {}, sessionOptions =
   return session;
 }
 
+// Running, and the first frame drawn (its performance mark; program/frames.js also counts the
+// frames, for a test that imports it).
 export async function waitRunning(page, timeout = 20000) {
-  await page.waitForFunction(
-    () => document.documentElement.dataset.state === 'running' && window.ohmFrames > 0, null, { timeout });
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'running'
+    && performance.getEntriesByName('ohm-first-frame').length > 0, null, { timeout });
 }
 
 // Waits until the async check, run in the page, gives a truthy value, and returns it.

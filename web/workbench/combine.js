@@ -1,0 +1,126 @@
+// The section "Make a value" (#combine): the value wanted, the parts from a series or a list,
+// 2 or 3 parts, and the best ways `combine` finds, each in words with its parts and their small
+// drawings. The search runs in the worker; a newer one stops an older one still running.
+// Fragment: combine, of (a series) or from (the list), parts, count (when not 5).
+
+import { answerFor } from './client.js';
+import { byId, element, setInvalid } from './dom.js';
+import { drawResistor, newDrawing } from './drawing.js';
+import { choose } from './fragment.js';
+
+// The parts of a way in words: "4.7 kΩ in series with 100 Ω".
+function arrangementWords(way) {
+  const [a, b, c] = way.parts.map((part) => part.value.text);
+  switch (way.arrangement) {
+    case 'single': return `${a} alone`;
+    case 'series': return `${a} in series with ${b}`;
+    case 'parallel': return `${a} in parallel with ${b}`;
+    case 'series_of_3': return `${a}, ${b} and ${c} in series`;
+    case 'parallel_of_3': return `${a}, ${b} and ${c} in parallel`;
+    case 'series_in_parallel': return `${a} in series with ${b}, the pair in parallel with ${c}`;
+    case 'parallel_in_series': return `${a} in parallel with ${b}, the pair in series with ${c}`;
+    default: return way.formula;
+  }
+}
+
+export function combineSection({ search, book, remember }) {
+  const combineForm = byId('combine-form');
+  const combineValue = byId('combine-value');
+  const combineError = byId('combine-error');
+  const combineUseSeries = byId('combine-use-series');
+  const combineUseList = byId('combine-use-list');
+  const combineSeries = byId('combine-series');
+  const combineList = byId('combine-list');
+  const combineListError = byId('combine-list-error');
+  const combineParts = byId('combine-parts');
+  const combineCount = byId('combine-count');
+  const combineAnswer = byId('combine-answer');
+  const combineBusy = byId('combine-busy');
+  const { byName, readingBands } = book;
+
+  function words() {
+    const chosen = ['combine', combineValue.value.trim()];
+    if (combineUseList.checked) chosen.push('--from', combineList.value);
+    else chosen.push('--series', combineSeries.value);
+    chosen.push('--parts', combineParts.value, '--count', combineCount.value);
+    return chosen;
+  }
+
+  function showWays(facts) {
+    const ways = element('ol', { class: 'ways' });
+    facts.ways.forEach((way, index) => {
+      const about = (exact) => (exact ? '' : '≈ ');
+      const parts = element('ul', { class: 'parts' });
+      way.parts.forEach((part, partIndex) => {
+        const item = element('li', {}, `${part.value.text}: ${part.colours ? part.colours.join(', ') : 'no colour code carries it'}`);
+        if (part.colours) {
+          const svg = newDrawing(`combine-drawing-${index + 1}-${partIndex + 1}`, { small: true });
+          drawResistor(svg, readingBands(part), byName);
+          item.append(svg);
+        }
+        parts.append(item);
+      });
+      ways.append(element('li', {},
+        element('p', { class: 'way' }, arrangementWords(way)),
+        element('p', {}, `Makes ${about(way.value.exact)}${way.value.text}, error ${about(way.error.exact)}${way.error.text}`),
+        parts));
+    });
+    const searched = facts.searched;
+    const from = searched.source === 'series' ? searched.series : `your ${searched.values} values`;
+    const summary = element('p', {}, `${facts.target.text} from ${from}, ${searched.lowest.text} to ${searched.highest.text}, up to ${facts.max_parts} parts:`);
+    combineAnswer.replaceChildren(summary, ways);
+  }
+
+  // Starts the search; the promise gives false when it was refused, null when a newer search
+  // superseded it. A refusal about the list is shown at the list, any other at the value.
+  async function show() {
+    const asked = words();
+    combineAnswer.setAttribute('aria-busy', 'true');
+    combineBusy.textContent = 'Searching…';
+    const outcome = await search([...asked, '--json']);
+    if (outcome === null) return null;
+    combineAnswer.setAttribute('aria-busy', 'false');
+    combineBusy.textContent = '';
+    const { facts, refusal } = answerFor(asked, outcome);
+    const aboutList = Boolean(refusal) && refusal.startsWith('ohmchromatix: combine: --from');
+    setInvalid(combineList, combineListError, aboutList ? refusal : null);
+    setInvalid(combineValue, combineError, aboutList ? null : refusal);
+    if (!refusal) showWays(facts);
+    combineAnswer.dataset.words = JSON.stringify(asked);
+    combineAnswer.dataset.via = outcome.via;
+    return !refusal;
+  }
+
+  const searchAgain = async () => { if (await show()) remember(); };
+  combineForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    searchAgain();
+  });
+  // Choosing a series or typing a list chooses that source too.
+  combineSeries.addEventListener('change', () => {
+    combineUseSeries.checked = true;
+    searchAgain();
+  });
+  combineList.addEventListener('input', () => { combineUseList.checked = true; });
+  for (const control of [combineUseSeries, combineUseList, combineParts, combineCount]) control.addEventListener('change', searchAgain);
+
+  return {
+    save(parameters) {
+      parameters.set('combine', combineValue.value.trim());
+      if (combineUseList.checked) parameters.set('from', combineList.value);
+      else parameters.set('of', combineSeries.value);
+      parameters.set('parts', combineParts.value);
+      if (combineCount.value !== '5') parameters.set('count', combineCount.value);
+    },
+    async restore(fragment) {
+      combineValue.value = fragment.value('combine') ?? '4k8';
+      const list = fragment.list('from');
+      combineList.value = list ?? '1k, 2k2, 4k7, 10k';
+      (list === null ? combineUseSeries : combineUseList).checked = true;
+      choose(combineSeries, fragment.value('of'), 'E24');
+      choose(combineParts, fragment.value('parts'), '2');
+      choose(combineCount, fragment.value('count'), '5');
+      if ((await show()) === false) combineAnswer.replaceChildren();
+    },
+  };
+}

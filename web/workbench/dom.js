@@ -1,0 +1,59 @@
+// The workbench's page parts: elements made from names and attributes, the answers' term and
+// description lists, refusals, and a field's invalid state with its message.
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+export const byId = (id) => document.getElementById(id);
+
+export function element(name, attributes = {}, ...children) {
+  const made = document.createElement(name);
+  for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
+  for (const child of children) made.append(child);
+  return made;
+}
+
+export function svgElement(name, attributes = {}) {
+  const made = document.createElementNS(svgNamespace, name);
+  for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, String(value));
+  return made;
+}
+
+// A list of terms and their descriptions.
+export function factList(pairs) {
+  const list = element('dl');
+  for (const [term, description] of pairs) list.append(element('dt', {}, term), element('dd', {}, description));
+  return list;
+}
+
+export function refusalText(refusal) {
+  return element('p', { class: 'error', role: 'alert' }, refusal);
+}
+
+// The facts decode and encode share: value, tolerance, range and the tempco if any.
+export function valueFacts(facts) {
+  const pairs = [
+    ['Value', facts.value.text],
+    ['Tolerance', facts.tolerance.text],
+    ['Range', `${facts.range.low.text} to ${facts.range.high.text}`],
+  ];
+  if (facts.temperature_coefficient) pairs.push(['Temperature coefficient', facts.temperature_coefficient.text]);
+  return pairs;
+}
+
+// A field's own hint (its aria-describedby in the page) stays; the message joins it. No
+// refusal: the field is valid again.
+export function setInvalid(field, error, refusal) {
+  field.dataset.hint ??= field.getAttribute('aria-describedby') ?? '';
+  if (refusal) {
+    error.textContent = refusal;
+    error.hidden = false;
+    field.setAttribute('aria-invalid', 'true');
+    field.setAttribute('aria-describedby', [field.dataset.hint, error.id].filter(Boolean).join(' '));
+  } else {
+    error.textContent = '';
+    error.hidden = true;
+    field.removeAttribute('aria-invalid');
+    if (field.dataset.hint) field.setAttribute('aria-describedby', field.dataset.hint);
+    else field.removeAttribute('aria-describedby');
+  }
+}

@@ -1,0 +1,73 @@
+// The URL-fragment state: owns reading and writing the fragment that holds each section's
+// state (#read=ye-vt-rd-gd&find=4k7&bands=5&...&combine=4k8&from=1k,2k2&parts=3). Each change a
+// section shows pushes a history entry; Back and Forward (popstate, hashchange) apply the
+// fragment again. What does not fit (too long, control characters or <>, a value none of a
+// list's) is ignored, and that part shows its default.
+
+const maxFragment = 8192;
+const maxValue = 64;
+const maxList = 4000; // a list of values for combine's --from
+
+function fragmentParameters() {
+  const hash = location.hash.slice(1);
+  if (hash.length > maxFragment) return new URLSearchParams();
+  try {
+    return new URLSearchParams(hash);
+  } catch {
+    return new URLSearchParams();
+  }
+}
+
+// The fragment's parameters as the sections read them: value(name) short and printable, else
+// null; list(name) printable but for line breaks and tabs, else null.
+function readable(parameters) {
+  return {
+    value(name) {
+      const value = parameters.get(name);
+      if (value === null || value.length > maxValue || /[\u0000-\u001f\u007f<>]/.test(value)) return null;
+      return value;
+    },
+    list(name) {
+      const value = parameters.get(name);
+      if (value === null || value.length > maxList || /[\u0000-\u0008\u000b\u000c\u000e-\u001f\u007f<>]/.test(value)) return null;
+      return value;
+    },
+  };
+}
+
+// Sets a select to one of its option values, or to its default (the first option unless given).
+export function choose(select, value, fallback = select.options[0].value) {
+  const found = [...select.options].some((option) => option.value === value);
+  select.value = found ? value : fallback;
+}
+
+// `sections`: each with save(parameters), which sets its parameters on a URLSearchParams, and
+// restore(fragment), which sets its fields from the fragment (fragment.value(name),
+// fragment.list(name)) and shows its answer (a promise where it answers later).
+export function fragmentState(sections) {
+  let appliedHash = null; // the fragment the sections show
+
+  function fragment() {
+    const parameters = new URLSearchParams();
+    for (const section of sections) section.save(parameters);
+    // Commas as they were typed: #combine=4k8&from=1k,2k2.
+    return `#${parameters.toString().replaceAll('%2C', ',')}`;
+  }
+
+  return {
+    // After a change a section has shown.
+    remember() {
+      const wanted = fragment();
+      if (wanted !== location.hash) history.pushState(null, '', wanted);
+      appliedHash = location.hash;
+    },
+    // At the start and on Back and Forward: resolves once every section has answered.
+    apply() {
+      // Back to a fragment gives both popstate and hashchange: one answer is enough.
+      if (location.hash === appliedHash) return Promise.resolve();
+      appliedHash = location.hash;
+      const parameters = readable(fragmentParameters());
+      return Promise.all(sections.map((section) => section.restore(parameters)));
+    },
+  };
+}

@@ -1,0 +1,111 @@
+// The section "Read a resistor" (#read): a select per band (3 to 6), each with only the
+// colours that band can be, and the answer of `decode` for them with its drawing. Fragment:
+// read (the letter codes joined by "-").
+
+import { byId, element, factList, refusalText, valueFacts } from './dom.js';
+import { drawResistor } from './drawing.js';
+
+const defaultCode = ['yellow', 'violet', 'red', 'gold'];
+const fillerColours = ['brown', 'black', 'black', 'brown', 'brown', 'brown'];
+
+// Which of a code's two readings is the likelier, as the command line judges it.
+function likelierText({ likelier, likelier_by: by, value, other_reading: other }) {
+  if (!likelier) return `Which end is which cannot be told: ${value.text} and ${other.value.text} are both in their series, or neither is.`;
+  const [chosen, rest] = likelier === 'reading' ? [value.text, other.value.text] : [other.value.text, value.text];
+  const why = by === 'black_first_figure' ? 'no part starts with a black figure'
+    : `only ${chosen} is in the series its tolerance implies`;
+  return `Likelier: ${chosen} rather than ${rest}, since ${why}.`;
+}
+
+export function readSection({ ask, book, remember }) {
+  const readCount = byId('read-count');
+  const readBands = byId('read-bands');
+  const readAnswer = byId('read-answer');
+  const readDrawing = byId('read-drawing');
+  const { roles, byName, byCode, bandOptions, readingBands } = book;
+
+  const bandSelects = () => [...readBands.querySelectorAll('select')];
+
+  // The band selects for `code` (colour names, one a band).
+  function buildBands(code) {
+    const count = code.length;
+    const rows = [];
+    for (let position = 0; position < count; ++position) {
+      const id = `read-band-${position + 1}`;
+      const select = element('select', { id });
+      for (const [colour, text] of bandOptions(count, position)) select.append(element('option', { value: colour.name }, text));
+      select.value = code[position];
+      const label = element('label', { for: id }, `Band ${position + 1}: ${roles[count][position]}`);
+      rows.push(element('p', { class: 'field' }, label, select));
+    }
+    readBands.replaceChildren(readBands.querySelector('legend'), ...rows);
+    readCount.value = String(count);
+  }
+
+  // A code that fits the selects of its band count, or null.
+  function fittingCode(code) {
+    if (code.length < 3 || code.length > 6) return null;
+    for (let position = 0; position < code.length; ++position) {
+      if (!bandOptions(code.length, position).some(([colour]) => colour.name === code[position])) return null;
+    }
+    return code;
+  }
+
+  function show() {
+    const words = ['decode', ...bandSelects().map((select) => select.value)];
+    const { facts, refusal } = ask(words);
+    if (refusal) {
+      readAnswer.replaceChildren(refusalText(refusal));
+      drawResistor(readDrawing, [], byName);
+      return;
+    }
+    const pairs = valueFacts(facts);
+    const series = ask(['series', String(facts.value.ohms)]);
+    if (series.facts) pairs.push(['In the series', series.facts.member_of.length ? series.facts.member_of.join(', ') : 'none of E3 to E192']);
+    const parts = [];
+    if (facts.read_backwards) parts.push(element('p', { class: 'note' }, `Read from the other end: ${facts.colours.join(', ')}.`));
+    parts.push(factList(pairs));
+    const other = facts.other_reading;
+    if (other) {
+      parts.push(element('p', { class: 'note' },
+        `From the other end (${other.colours.join(', ')}) it reads ${other.value.text} ${other.tolerance.text}, ` +
+        `range ${other.range.low.text} to ${other.range.high.text}.`));
+      parts.push(element('p', { class: 'note' }, likelierText(facts)));
+    }
+    readAnswer.replaceChildren(...parts);
+    // Drawn as the bands were given, each labelled with what it stands for in the reading.
+    drawResistor(readDrawing, readingBands(facts), byName, facts.read_backwards);
+  }
+
+  readCount.addEventListener('change', () => {
+    const count = Number(readCount.value);
+    const now = bandSelects().map((select) => select.value);
+    // Keep the figures and the multiplier where they still fit, fill the rest.
+    const code = [];
+    for (let position = 0; position < count; ++position) {
+      const wanted = now[position] ?? fillerColours[position];
+      const options = bandOptions(count, position);
+      code.push(options.some(([colour]) => colour.name === wanted) ? wanted : options[0][0].name);
+    }
+    buildBands(code);
+    show();
+    remember();
+  });
+  readBands.addEventListener('change', () => {
+    show();
+    remember();
+  });
+  byId('read-form').addEventListener('submit', (event) => event.preventDefault());
+
+  return {
+    save(parameters) {
+      parameters.set('read', bandSelects().map((select) => (byName.get(select.value)?.code ?? select.value).toLowerCase()).join('-'));
+    },
+    restore(fragment) {
+      const text = fragment.value('read');
+      const code = text === null ? null : fittingCode(text.split('-').map((word) => byCode.get(word.toLowerCase())?.name ?? ''));
+      buildBands(code ?? defaultCode);
+      show();
+    },
+  };
+}
