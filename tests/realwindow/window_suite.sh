@@ -578,6 +578,29 @@ scenario_resize_fullscreen() {
     kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after answering n"
 }
 
+# Without a window manager nobody carries full screen out: the window keeps its size while SDL
+# takes it to be the display's. The picture must still fill the window as it is, before and
+# after, and a click must step the band it is pointed at.
+scenario_fullscreen_no_wm() {
+    FOLLOW_GEOMETRY=1
+    start_program 1024x768x24
+    local width=$RW_WIN_W height=$RW_WIN_H
+    key F11
+    # The picture looks the same before the key and after: give the program the moment it needs.
+    sleep 0.3
+    wait_start_screen full-screen
+    step_band 0 picture 1 3
+    step_band 0 picture 3 2
+    key alt+Return
+    sleep 0.3
+    wait_start_screen windowed
+    step_band 1 table 1 0
+    step_band 1 table 3 9
+    rw_geometry
+    ((RW_WIN_W == width && RW_WIN_H == height)) ||
+        fail "with no window manager the window changed from ${width}x${height} to ${RW_WIN_W}x${RW_WIN_H}"
+}
+
 # While the left button is held over band 2, another window takes the focus. The program must
 # take the button as released: one step, no repeats.
 scenario_focus_loss() {

@@ -3,6 +3,7 @@
 #include "platform/PictureScaling.h"
 #include "platform/TextCell.h"
 #include "platform/sdl/X11Errors.h"
+#include "platform/sdl/X11Window.h"
 
 #include <SDL.h>
 
@@ -251,6 +252,7 @@ void SdlBackend::destroyScreen() {
     converted_ = {};
     pointerShown_.reset();
     pointerX_ = pointerY_ = -1;
+    drawnSize_.reset();
     pictureDamaged_ = false;
 }
 
@@ -271,8 +273,18 @@ void SdlBackend::showPicture() {
     SDL_UpdateWindowSurface(window_);
 }
 
+// The picture fills the window as it is on the screen. SDL's surface has the size SDL takes the
+// window to have, which under X11 can be larger than the window (see X11Window.h); then the
+// picture goes into the part of the surface the window shows.
 void SdlBackend::drawPicture(SDL_Surface& surface) {
-    const PictureArea area = pictureArea(surface.w, surface.h);
+    int width = surface.w;
+    int height = surface.h;
+    drawnSize_ = x11WindowSize(window_);
+    if (drawnSize_) {
+        width = drawnSize_->width = std::min(width, drawnSize_->width);
+        height = drawnSize_->height = std::min(height, drawnSize_->height);
+    }
+    const PictureArea area = pictureArea(width, height);
     if (area.width <= 0 || area.height <= 0) {
         SDL_FillRect(&surface, nullptr, 0);
         return;
@@ -376,7 +388,12 @@ bool SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
 void SdlBackend::movePointer(int x, int y, InputSink& sink) {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    if (drawnSize_) {
+        width = drawnSize_->width;
+        height = drawnSize_->height;
+    } else {
+        SDL_GetWindowSize(window_, &width, &height);
+    }
     const PicturePoint point = picturePoint(pictureArea(width, height), x, y);
     if (point.x == pointerX_ && point.y == pointerY_) return;
     pointerX_ = point.x;
