@@ -262,6 +262,7 @@ scenario_startup() {
         fail "the window is not the started process's: $(xprop -id "$RW_WINDOW" _NET_WM_PID)"
     [[ $(xprop -id "$RW_WINDOW" WM_CLASS) == 'WM_CLASS(STRING) = "ohmchromatix", "ohmchromatix"' ]] ||
         fail "the window's class is $(xprop -id "$RW_WINDOW" WM_CLASS)"
+    check_icon
     local screen_w screen_h scale
     read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
     ((RW_WIN_W % 640 == 0 && RW_WIN_H % 480 == 0 && RW_WIN_W / 640 == RW_WIN_H / 480)) ||
@@ -282,6 +283,23 @@ scenario_startup() {
     [[ $(cat "$out") == " Must have VGA graphics hardware for OhmChromatix, sorry ..." && $(wc -l <"$out") == 1 ]] ||
         fail "without a display the program printed: $(od -c "$out" | head -n 5)"
     check_startup_causes
+}
+
+# The window carries the program's icon (_NET_WM_ICON: width, height, then a pixel a number as
+# 0xAARRGGBB), for task bars and window switchers that read the window's icon: the one the icon
+# tool draws, pixel for pixel.
+check_icon() {
+    local tool expected actual
+    tool=$(dirname "$PROGRAM")/ohmchromatix-icon
+    [[ -x $tool ]] || fail "no icon tool beside the program: $tool"
+    "$tool" "$RW_TMP/icon.png" 64 || fail "the icon tool failed"
+    expected=$(convert "$RW_TMP/icon.png" -depth 8 rgba:- | od -An -v -tu1 |
+        awk '{ for (i = 1; i <= NF; i++) b[n++] = $i }
+             END { printf "64, 64"; for (i = 0; i < n; i += 4) printf ", %.0f", b[i+3] * 16777216 + b[i] * 65536 + b[i+1] * 256 + b[i+2] }')
+    actual=$(xprop -id "$RW_WINDOW" -notype -f _NET_WM_ICON 32c _NET_WM_ICON)
+    actual=${actual#_NET_WM_ICON = }
+    [[ $actual == "$expected" ]] || fail "the window's icon is not the program's: $(head -c 120 <<<"$actual")"
+    note "the window's icon is the program's, 64 x 64"
 }
 
 # A start-up failure prints the program's one line on standard output and then its cause, one

@@ -2,6 +2,7 @@
 
 #include "platform/PictureScaling.h"
 #include "platform/TextCell.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/X11Errors.h"
 #include "platform/sdl/X11Window.h"
 
@@ -223,6 +224,7 @@ SdlBackend::Opening SdlBackend::openWindow() {
         noteSdlFailure("SDL could not open the window");
         return Opening::failed;
     }
+    setIcon();
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     palette_ = Palette{};
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -234,6 +236,17 @@ SdlBackend::Opening SdlBackend::openWindow() {
     }
     showPicture();
     return Opening::shown;
+}
+
+// For task bars and window switchers that take the icon from the window rather than from the
+// desktop entry (X11's _NET_WM_ICON).
+void SdlBackend::setIcon() {
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(windowIcon.rgba), windowIcon.size, windowIcon.size,
+                                           32, windowIcon.size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::closeScreen() {

@@ -51,6 +51,7 @@ private:
     bool handle(const SDL_Event& event, InputSink& sink);
     void movePointer(int x, int y, InputSink& sink);
     void toggleFullScreen();
+    void setIcon();
     void showPicture();
     void drawPicture(SDL_Surface& surface);
     void showPointer(bool visible);
