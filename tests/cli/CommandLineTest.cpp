@@ -335,7 +335,7 @@ TEST(CommandLine, Refusals) {
         {{"combine", "1k", "--from", ""},
          "combine: --from '': an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"},
         {{"combine", "1k", "--from", "1k,,2k2"}, "combine: --from '1k,,2k2': entry 2 is empty"},
-        {{"combine", "1k", "--from", "1k,2k2,"}, "combine: --from '1k,2k2,': entry 3 is empty"},
+        {{"combine", "1k", "--from", "1k,2k2,"}, "combine: --from '1k,2k2,': entry 3 is empty (a comma at the end)"},
         {{"combine", "1k", "--from", "1k,blue"},
          "combine: --from '1k,blue': entry 2, \"blue\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ "
          "(prefixes m k M G, units Ω or ohm)"},
@@ -715,6 +715,24 @@ TEST(CommandLine, QuotedWordsAreCutOnACharacterBoundary) {
         {times(39, "a") + "ΩΩ", times(39, "a") + "Ω…"},
         {times(39, "a") + "\x01\x02", times(39, "a") + "\\x01…"},
         {times(20, "\xff") + times(30, "x"), times(20, "\\xff") + times(20, "x") + "…"},
+        // Invisible characters are named, so that the word shown is the word given.
+        {"\xEF\xBB\xBF"
+         "1k",
+         "\\ufeff1k"},
+        {"1\xE2\x80\x8B"
+         "k",
+         "1\\u200bk"},
+        {"ab\xE2\x80\xAE"
+         "cd",
+         "ab\\u202ecd"},
+        {"x\xE2\x80\xA8"
+         "y",
+         "x\\u2028y"},
+        {"\xF3\xA0\x81\x81", "\\U000e0041"},
+        {"4.7\xC2\xA0kΩ", "4.7\xC2\xA0kΩ"},
+        {times(39, "a") + "\xEF\xBB\xBF"
+                          "b",
+         times(39, "a") + "\\ufeff…"},
     };
     for (const auto& c : cases) EXPECT_EQ(cli::quoted(c.word), "'" + c.shown + "'") << c.word;
 
