@@ -85,6 +85,7 @@ struct SeriesFacts final {
 struct SmdFacts final {
     std::string code; // as read, in capitals
     std::vector<colourcode::SmdReading> readings;
+    bool valuesAgree = false; // two schemes read the code, as the same value (01R: 1 Ω)
 };
 
 // A part of a way: its value and its bands, where a colour code carries the value.

@@ -239,7 +239,7 @@ std::string jsonAnswer(const SmdFacts& facts) {
         }
         json.key("zero_ohm_link").boolean(reading.zeroOhmLink).endObject();
     }
-    json.endArray().key("ambiguous").boolean(facts.readings.size() > 1);
+    json.endArray().key("ambiguous").boolean(facts.readings.size() > 1).key("values_agree").boolean(facts.valuesAgree);
     return finished(json.endObject());
 }
 

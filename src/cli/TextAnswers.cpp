@@ -182,7 +182,17 @@ std::string textAnswer(const SmdFacts& facts) {
         }
         text += "\n";
     }
-    if (facts.readings.size() > 1) {
+    if (facts.valuesAgree) {
+        // "3-digit with no tolerance stated, EIA-96 ±1 %".
+        std::string tolerances;
+        for (const SmdReading& reading : facts.readings) {
+            if (!tolerances.empty()) tolerances += ", ";
+            tolerances += std::string(smdSchemeName(reading.scheme)) +
+                          (reading.tolerance ? " " + toleranceText(*reading.tolerance) : " with no tolerance stated");
+        }
+        text += "note: two schemes read " + facts.code + ", both as " + facts.readings[0].value.siText() + ": " +
+                tolerances + "\n";
+    } else if (facts.readings.size() > 1) {
         text += "note: two schemes read " + facts.code + "; the code alone does not tell which\n";
     }
     return text;

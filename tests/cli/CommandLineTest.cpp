@@ -391,15 +391,21 @@ TEST(CommandLine, SmdAnswers) {
          "note: two schemes read 10R; the code alone does not tell which\n"},
         {{"smd", "01R"},
          "code: 01R\n3-digit: 1 Ω, tolerance not stated\nEIA-96: 1 Ω, tolerance ±1 %, range 0.99 Ω to 1.01 Ω\n"
-         "note: two schemes read 01R; the code alone does not tell which\n"},
+         "note: two schemes read 01R, both as 1 Ω: 3-digit with no tolerance stated, EIA-96 ±1 %\n"},
+        {{"smd", "01R", "--json"},
+         R"({"command":"smd","code":"01R","readings":[{"scheme":"3-digit","value":{"ohms":1,"text":"1 Ω"},)"
+         R"("tolerance":null,"range":null,"zero_ohm_link":false},{"scheme":"EIA-96","value":{"ohms":1,"text":"1 Ω"},)"
+         R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":0.99,"text":"0.99 Ω"},)"
+         R"("high":{"ohms":1.01,"text":"1.01 Ω"}},"zero_ohm_link":false}],"ambiguous":true,"values_agree":true})"
+         "\n"},
         {{"smd", "01C", "--json"},
          R"({"command":"smd","code":"01C","readings":[{"scheme":"EIA-96","value":{"ohms":10000,"text":"10 kΩ"},)"
          R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":9900,"text":"9.9 kΩ"},)"
-         R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"zero_ohm_link":false}],"ambiguous":false})"
+         R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"zero_ohm_link":false}],"ambiguous":false,"values_agree":false})"
          "\n"},
         {{"smd", "0", "--json"},
          R"({"command":"smd","code":"0","readings":[{"scheme":"3-digit","value":{"ohms":0,"text":"0 Ω"},)"
-         R"("tolerance":null,"range":null,"zero_ohm_link":true}],"ambiguous":false})"
+         R"("tolerance":null,"range":null,"zero_ohm_link":true}],"ambiguous":false,"values_agree":false})"
          "\n"},
     };
     for (const Answer& c : cases) {
