@@ -167,6 +167,11 @@ function(ohm_twin name)
   endforeach()
   _ohm_make(${arg_AS} ${KIND} ${arg_FLAVOUR} ROOT ${ROOT} SOURCES ${SOURCES} ${extra} USES ${USES}
             PRIVATE_USES ${PRIVATE_USES} DEFINITIONS ${DEFINITIONS} INCLUDES ${INCLUDES})
+  # What must be built first, such as the generator of a source.
+  get_target_property(first ${name} MANUALLY_ADDED_DEPENDENCIES)
+  if(first)
+    add_dependencies(${arg_AS} ${first})
+  endif()
 endfunction()
 
 # The sanitized flavour: AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -21,17 +21,46 @@ constexpr OptionRule optionRules[] = {
     {"--tolerance", &Request::tolerance, "a percentage such as 1% or a colour such as brown"},
     {"--tempco", &Request::temperatureCoefficient, "ppm/K such as 50 or a colour such as red"},
     {"--series", &Request::series, "E3, E6, E12, E24, E48, E96 or E192"},
-    {"--from", &Request::from, "a list of values such as 1k,2k2,4k7 or @FILE, a file of one value a line"},
+    {"--from", &Request::from,
+     "a list of values separated by commas or blanks, such as 1k,2k2,4k7 (no decimal comma: 4.7 or 4R7), or @FILE, a "
+     "file of one value a line"},
     {"--parts", &Request::parts, "2 or 3"},
     {"--count", &Request::count, "how many ways to list, 1 to 1000"},
 };
 
-// The length of a well-formed UTF-8 sequence at `at` for a printable character beyond ASCII
-// (U+00A0 and up, but not the line and paragraph separators), or 0.
-std::size_t printableSequence(std::string_view text, std::size_t at) {
+// Characters that show nothing where they stand: format characters (the byte-order mark, zero
+// widths, joiners, direction marks and overrides, invisible operators, tags), fillers and
+// variation selectors; and the line and paragraph separators, which break a line.
+constexpr bool invisible(char32_t point) {
+    constexpr struct {
+        char32_t first, last;
+    } ranges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+        {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    for (const auto& range : ranges) {
+        if (point >= range.first && point <= range.last) return true;
+    }
+    return false;
+}
+
+// The well-formed UTF-8 sequence at `at` of a character beyond ASCII and C1's controls (U+00A0
+// and up), or nothing.
+std::optional<text::Utf8Sequence> wideSequence(std::string_view text, std::size_t at) {
     const auto sequence = text::decodeUtf8At(text, at);
-    if (!sequence || sequence->point < 0xA0 || sequence->point == 0x2028 || sequence->point == 0x2029) return 0;
-    return sequence->length;
+    if (!sequence || sequence->point < 0xA0) return std::nullopt;
+    return sequence;
+}
+
+// "\ufeff", "\U000e0041".
+std::string pointEscape(char32_t point) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const int digits = point > 0xFFFF ? 8 : 4;
+    std::string text = digits == 8 ? "\\U" : "\\u";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) text += hex[(point >> shift) & 15];
+    return text;
 }
 
 bool looksLikeNumber(std::string_view word) {
@@ -63,8 +92,9 @@ std::string optionsOf(const CommandEntry& entry) {
     return list + "--json";
 }
 
-// `text` with control characters and broken UTF-8 as \xNN, cut after `most` characters (an
-// escaped byte counting as one) with an ellipsis.
+// `text` with control characters and broken UTF-8 as \xNN and invisible characters as \uNNNN
+// (so that a message shows what is there: a byte-order mark before 1k is no 1k), cut after
+// `most` characters (an escaped byte counting as one) with an ellipsis.
 std::string escaped(std::string_view text, std::size_t most) {
     static constexpr char hex[] = "0123456789abcdef";
     std::string shown;
@@ -75,9 +105,10 @@ std::string escaped(std::string_view text, std::size_t most) {
         if (byte >= 0x20 && byte < 0x7f) {
             shown += text[i];
             ++i;
-        } else if (const std::size_t length = printableSequence(text, i)) {
-            shown += text.substr(i, length);
-            i += length;
+        } else if (const auto sequence = wideSequence(text, i)) {
+            shown += invisible(sequence->point) ? pointEscape(sequence->point)
+                                                : std::string(text.substr(i, sequence->length));
+            i += sequence->length;
         } else {
             shown += "\\x";
             shown += hex[byte >> 4];

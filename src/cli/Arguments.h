@@ -48,7 +48,9 @@ struct UsageError final {
 std::variant<Request, UsageError> parseArguments(std::span<const std::string_view> words);
 
 // A word of the user's as it goes into a message: in quotes, with control characters and
-// anything that is not printable UTF-8 written as \xNN, so that a message stays one line. A word
+// anything that is not printable UTF-8 written as \xNN, so that a message stays one line, and
+// characters that show nothing (a byte-order mark, a zero width, a direction mark) as \uNNNN,
+// so that the word shown is the word given. A word
 // of more than `quotedCharacters` characters (an escaped byte counts as one) is cut after that
 // many, on a character boundary, and ends in "…" before the closing quote.
 inline constexpr std::size_t quotedCharacters = 40;

@@ -57,6 +57,9 @@ Options:
 
 Values:     4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k, and
             4K7J 1K00F: a tolerance letter after the letter code
+Lists:      --from 1k,2k2,4k7 or "1k, 2k2" or "1k 2k2": commas or blanks separate; a
+            comma always separates, so a list has no decimal comma (write 4.7 or 4R7);
+            @FILE: one value a line, # for a comment
 Tolerances: 10% ±5% +-2% 1 0.5% (percent), M K J G F D C B (IEC letters), colours, none
 Colours:    black brown red orange yellow green blue violet (purple) grey (gray) white gold
             silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK

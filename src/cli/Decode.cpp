@@ -1,5 +1,6 @@
 #include "cli/Facts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ohm::cli {
@@ -10,6 +11,16 @@ using namespace ohm::colourcode;
 constexpr std::string_view colourWords =
     "black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink "
     "or BK BN RD OG YE GN BU VT GY WH GD SR PK";
+
+// No part starts with a black figure; a code that does still reads, with this said.
+std::string blackFigureNote(const std::vector<Colour>& bands) {
+    if (bands.size() < 3 || bands[0] != Colour::black) return "";
+    const std::size_t figures = bands.size() <= 4 ? 2 : 3;
+    const bool allBlack = std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(figures),
+                                      [](Colour colour) { return colour == Colour::black; });
+    return allBlack ? "no part starts with a black figure; a zero-ohm link is one black band"
+                    : "no part starts with a black figure";
+}
 
 Refusal countRefusal(std::size_t count) {
     return Refusal{"decode: " + std::to_string(count) + (count == 1 ? " colour" : " colours") +
@@ -47,6 +58,7 @@ Result<DecodeFacts> decodeFacts(const Request& request) {
     facts.zeroOhmLink = decoding.zeroOhmLink;
     facts.readBackwards = decoding.readBackwards;
     facts.reading = readingFacts(decoding.bands, decoding.reading);
+    if (!decoding.zeroOhmLink) facts.note = blackFigureNote(decoding.bands);
     if (decoding.otherReading) {
         facts.otherReading = readingFacts({decoding.bands.rbegin(), decoding.bands.rend()}, *decoding.otherReading);
         facts.likelier = decoding.likelier;

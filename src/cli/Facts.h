@@ -36,6 +36,9 @@ struct DecodeFacts final {
     std::optional<ReadingFacts> otherReading; // the same bands read from the other end
     colourcode::Likelier likelier = colourcode::Likelier::undecided;
     colourcode::LikelierBy likelierBy = colourcode::LikelierBy::series;
+    // Where the bands as read start with a black figure: that no part does (and, where every
+    // figure is black, that a zero-ohm link is one black band); else empty.
+    std::string note;
 };
 
 struct BandFacts final {
@@ -82,6 +85,7 @@ struct SeriesFacts final {
 struct SmdFacts final {
     std::string code; // as read, in capitals
     std::vector<colourcode::SmdReading> readings;
+    bool valuesAgree = false; // two schemes read the code, as the same value (01R: 1 Ω)
 };
 
 // A part of a way: its value and its bands, where a colour code carries the value.

@@ -122,7 +122,7 @@ std::string jsonAnswer(const DecodeFacts& facts) {
     if (facts.zeroOhmLink) {
         json.key("tolerance").null().key("range").null().key("temperature_coefficient").null();
         json.key("zero_ohm_link").boolean(true).key("series").null().key("other_reading").null().key("likelier").null();
-        json.key("likelier_by").null();
+        json.key("likelier_by").null().key("note").null();
         return finished(json.endObject());
     }
     writeTolerance(json, facts.reading.reading.tolerance, facts.reading.range);
@@ -148,6 +148,12 @@ std::string jsonAnswer(const DecodeFacts& facts) {
         json.null();
     } else {
         json.string(facts.likelierBy == LikelierBy::blackFirstFigure ? "black_first_figure" : "series");
+    }
+    json.key("note");
+    if (facts.note.empty()) {
+        json.null();
+    } else {
+        json.string(facts.note);
     }
     return finished(json.endObject());
 }
@@ -233,7 +239,7 @@ std::string jsonAnswer(const SmdFacts& facts) {
         }
         json.key("zero_ohm_link").boolean(reading.zeroOhmLink).endObject();
     }
-    json.endArray().key("ambiguous").boolean(facts.readings.size() > 1);
+    json.endArray().key("ambiguous").boolean(facts.readings.size() > 1).key("values_agree").boolean(facts.valuesAgree);
     return finished(json.endObject());
 }
 

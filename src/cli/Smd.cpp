@@ -2,6 +2,7 @@
 
 #include "text/Ascii.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ohm::cli {
@@ -15,6 +16,10 @@ Result<SmdFacts> smdFacts(const Request& request) {
     const auto readings = readSmdCode(code);
     if (!readings.ok()) return Refusal{"smd: " + quoted(code) + ": " + readings.refusal().reason};
     SmdFacts facts{{}, readings.value()};
+    facts.valuesAgree = facts.readings.size() > 1 &&
+                        std::all_of(facts.readings.begin(), facts.readings.end(), [&](const SmdReading& reading) {
+                            return reading.value == facts.readings[0].value;
+                        });
     for (char c : code) facts.code += text::asciiUpper(c);
     return facts;
 }

@@ -93,6 +93,7 @@ std::string textAnswer(const DecodeFacts& facts) {
                "\nvalue: " + reading.reading.value.siText() + "\n";
     }
     if (facts.readBackwards) text += "note: read from the other end; the bands as given make no code\n";
+    if (!facts.note.empty()) text += "note: " + facts.note + "\n";
     text += "colours: " + colourList(reading.colours) + "\n";
     text += "value: " + reading.reading.value.siText() + "\n";
     text += toleranceLine(reading.reading.tolerance, reading.colours.size());
@@ -181,8 +182,19 @@ std::string textAnswer(const SmdFacts& facts) {
         }
         text += "\n";
     }
-    if (facts.readings.size() > 1)
+    if (facts.valuesAgree) {
+        // "3-digit with no tolerance stated, EIA-96 ±1 %".
+        std::string tolerances;
+        for (const SmdReading& reading : facts.readings) {
+            if (!tolerances.empty()) tolerances += ", ";
+            tolerances += std::string(smdSchemeName(reading.scheme)) +
+                          (reading.tolerance ? " " + toleranceText(*reading.tolerance) : " with no tolerance stated");
+        }
+        text += "note: two schemes read " + facts.code + ", both as " + facts.readings[0].value.siText() + ": " +
+                tolerances + "\n";
+    } else if (facts.readings.size() > 1) {
         text += "note: two schemes read " + facts.code + "; the code alone does not tell which\n";
+    }
     return text;
 }
 

@@ -17,8 +17,6 @@ bool hasDigit(std::string_view text) {
     return false;
 }
 
-bool bareNumber(std::string_view text) { return !text.empty() && text::isAsciiDigits(text); }
-
 // At most 40 bytes of an entry, not cutting a UTF-8 sequence, and an ellipsis where cut.
 std::string shown(std::string_view entry) {
     constexpr std::size_t most = 40;
@@ -40,7 +38,7 @@ public:
     explicit Entries(std::string_view noun) : noun_(noun) {}
 
     // Reads one entry; false and a refusal when it is no value.
-    bool add(std::string_view entry, std::size_t place, std::string_view hint = {}) {
+    bool add(std::string_view entry, std::size_t place) {
         if (values_.size() == maxStockEntries) {
             refusal_ = Refusal{"more than " + std::to_string(maxStockEntries) + " values"};
             return false;
@@ -52,7 +50,7 @@ public:
         const auto reading = parseValue(entry);
         if (!reading.ok()) {
             refusal_ = Refusal{std::string(noun_) + " " + std::to_string(place) + ", " + shown(entry) + ": " +
-                               reading.refusal().reason + std::string(hint)};
+                               reading.refusal().reason};
             return false;
         }
         values_.push_back(reading.value().value);
@@ -73,93 +71,68 @@ private:
     std::optional<Refusal> refusal_;
 };
 
-// No blanks: the commas separate.
-Result<std::vector<Resistance>> commaList(std::string_view text) {
-    Entries entries("entry");
-    std::size_t place = 1;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        const std::string_view entry = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-        if (comma != std::string_view::npos && bareNumber(entry) && comma + 1 < text.size() &&
-            text::isAsciiDigit(text[comma + 1])) {
-            const std::size_t next = text.find(',', comma + 1);
-            const std::string_view both = text.substr(start, next == std::string_view::npos ? text.npos : next - start);
-            entries.refuse("entry " + std::to_string(place) + ", " + shown(both) +
-                           ": a comma between digits could be a decimal comma or separate two values; write " +
-                           std::string(entry) + "." + std::string(both.substr(entry.size() + 1)) +
-                           " for one value, or separate values with \", \" or blanks");
-            return entries.result();
-        }
-        if (!entries.add(entry, place)) return entries.result();
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-        ++place;
-    }
-    return entries.result();
+// A byte-order mark, as some editors write at the start of a text.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    return text;
 }
 
-// Blanks separate; so does a comma that ends a word. A word without a digit is the prefix or
+// The entries between two commas: blanks separate, and a word without a digit is the prefix or
 // unit of the word before it.
-Result<std::vector<Resistance>> blankList(std::string_view text) {
+std::vector<std::string> wordsOf(std::string_view piece) {
     std::vector<std::string> words;
-    std::vector<bool> separated; // the word ended with a comma
     std::size_t at = 0;
-    while (at < text.size()) {
-        if (isBlank(text[at])) {
+    while (at < piece.size()) {
+        if (isBlank(piece[at])) {
             ++at;
             continue;
         }
         std::size_t end = at;
-        while (end < text.size() && !isBlank(text[end])) ++end;
-        std::string_view word = text.substr(at, end - at);
+        while (end < piece.size() && !isBlank(piece[end])) ++end;
+        const std::string_view word = piece.substr(at, end - at);
         at = end;
-        const bool comma = word.back() == ',';
-        if (comma) word.remove_suffix(1);
-        if (!word.empty() && !hasDigit(word) && !words.empty() && !separated.back()) {
+        if (!hasDigit(word) && !words.empty()) {
             words.back() += ' ';
             words.back() += word;
-            separated.back() = comma;
-            continue;
+        } else {
+            words.emplace_back(word);
         }
-        words.emplace_back(word);
-        separated.push_back(comma);
     }
-    Entries entries("entry");
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (!word.empty() && word.front() == ',') {
-            entries.refuse("entry " + std::to_string(i + 1) + ", " + shown(word) +
-                           ": a comma after a blank could separate or start a decimal (,47); write 0" + word +
-                           " or put the comma after the entry before");
-            return entries.result();
-        }
-        const std::string_view hint = word.find(',') != std::string::npos
-                                          ? " (in a list with blanks a comma inside an entry is a decimal comma; "
-                                            "separate values with \", \" or blanks)"
-                                          : "";
-        if (!entries.add(word, i + 1, hint)) return entries.result();
-    }
-    if (!separated.empty() && separated.back()) {
-        entries.refuse("entry " + std::to_string(words.size() + 1) + " is empty (a comma at the end)");
-    }
-    return entries.result();
+    return words;
 }
 
 } // namespace
 
 Result<std::vector<Resistance>> parseStockList(std::string_view text) {
-    bool blanks = false;
+    text = withoutByteOrderMark(text);
     bool content = false;
-    for (char c : text) {
-        blanks = blanks || isBlank(c);
-        content = content || !isBlank(c);
-    }
+    for (char c : text) content = content || !isBlank(c);
     if (!content) return Refusal{"an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"};
-    return blanks ? blankList(text) : commaList(text);
+    Entries entries("entry");
+    std::size_t place = 1;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const bool last = comma == std::string_view::npos;
+        const std::vector<std::string> words = wordsOf(text.substr(start, last ? text.npos : comma - start));
+        if (words.empty()) {
+            const char* where = start == 0 ? " (a comma at the start)" : last ? " (a comma at the end)" : "";
+            entries.refuse("entry " + std::to_string(place) + " is empty" + where);
+            return entries.result();
+        }
+        for (const std::string& word : words) {
+            if (!entries.add(word, place++)) return entries.result();
+        }
+        if (last) break;
+        start = comma + 1;
+    }
+    return entries.result();
 }
 
 Result<std::vector<Resistance>> parseStockLines(std::string_view text) {
+    text = withoutByteOrderMark(text);
     Entries entries("line");
     std::size_t number = 0;
     std::size_t start = 0;

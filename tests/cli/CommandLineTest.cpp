@@ -55,10 +55,22 @@ TEST(CommandLine, Answers) {
          "likelier: as given: 1.21 kΩ is in E96, 2.11 kΩ is not in E48\n"},
         // As given it starts with a black figure, which no part does: the other end is likelier.
         {{"decode", "black", "brown", "brown", "red", "brown", "red"},
+         "note: no part starts with a black figure\n"
          "colours: black brown brown red brown red\nvalue: 1.1 kΩ\ntolerance: ±1 %\nrange: 1.089 kΩ to 1.111 kΩ\n"
          "temperature coefficient: 50 ppm/K\n"
          "from the other end: red brown red brown brown black: 2.12 kΩ ±1 %, range 2.0988 kΩ to 2.1412 kΩ, 250 ppm/K\n"
          "likelier: from the other end: the bands as given start with a black figure, which no part does\n"},
+        // A black first figure still reads, with a note; where every figure is black, the note
+        // says what a zero-ohm link looks like.
+        {{"decode", "black", "black", "red", "gold"},
+         "note: no part starts with a black figure; a zero-ohm link is one black band\n"
+         "colours: black black red gold\nvalue: 0 Ω\ntolerance: ±5 %\nrange: 0 Ω to 0 Ω\n"},
+        {{"decode", "black", "red", "red", "gold"},
+         "note: no part starts with a black figure\n"
+         "colours: black red red gold\nvalue: 200 Ω\ntolerance: ±5 %\nrange: 190 Ω to 210 Ω\n"},
+        {{"decode", "black", "black", "black", "red", "brown"},
+         "note: no part starts with a black figure; a zero-ohm link is one black band\n"
+         "colours: black black black red brown\nvalue: 0 Ω\ntolerance: ±1 %\nrange: 0 Ω to 0 Ω\n"},
         // The same bands either way round: one reading.
         {{"decode", "red", "violet", "violet", "red"},
          "colours: red violet violet red\nvalue: 270 MΩ\ntolerance: ±2 %\nrange: 264.6 MΩ to 275.4 MΩ\n"},
@@ -335,7 +347,7 @@ TEST(CommandLine, Refusals) {
         {{"combine", "1k", "--from", ""},
          "combine: --from '': an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"},
         {{"combine", "1k", "--from", "1k,,2k2"}, "combine: --from '1k,,2k2': entry 2 is empty"},
-        {{"combine", "1k", "--from", "1k,2k2,"}, "combine: --from '1k,2k2,': entry 3 is empty"},
+        {{"combine", "1k", "--from", "1k,2k2,"}, "combine: --from '1k,2k2,': entry 3 is empty (a comma at the end)"},
         {{"combine", "1k", "--from", "1k,blue"},
          "combine: --from '1k,blue': entry 2, \"blue\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ "
          "(prefixes m k M G, units Ω or ohm)"},
@@ -379,15 +391,21 @@ TEST(CommandLine, SmdAnswers) {
          "note: two schemes read 10R; the code alone does not tell which\n"},
         {{"smd", "01R"},
          "code: 01R\n3-digit: 1 Ω, tolerance not stated\nEIA-96: 1 Ω, tolerance ±1 %, range 0.99 Ω to 1.01 Ω\n"
-         "note: two schemes read 01R; the code alone does not tell which\n"},
+         "note: two schemes read 01R, both as 1 Ω: 3-digit with no tolerance stated, EIA-96 ±1 %\n"},
+        {{"smd", "01R", "--json"},
+         R"({"command":"smd","code":"01R","readings":[{"scheme":"3-digit","value":{"ohms":1,"text":"1 Ω"},)"
+         R"("tolerance":null,"range":null,"zero_ohm_link":false},{"scheme":"EIA-96","value":{"ohms":1,"text":"1 Ω"},)"
+         R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":0.99,"text":"0.99 Ω"},)"
+         R"("high":{"ohms":1.01,"text":"1.01 Ω"}},"zero_ohm_link":false}],"ambiguous":true,"values_agree":true})"
+         "\n"},
         {{"smd", "01C", "--json"},
          R"({"command":"smd","code":"01C","readings":[{"scheme":"EIA-96","value":{"ohms":10000,"text":"10 kΩ"},)"
          R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":9900,"text":"9.9 kΩ"},)"
-         R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"zero_ohm_link":false}],"ambiguous":false})"
+         R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"zero_ohm_link":false}],"ambiguous":false,"values_agree":false})"
          "\n"},
         {{"smd", "0", "--json"},
          R"({"command":"smd","code":"0","readings":[{"scheme":"3-digit","value":{"ohms":0,"text":"0 Ω"},)"
-         R"("tolerance":null,"range":null,"zero_ohm_link":true}],"ambiguous":false})"
+         R"("tolerance":null,"range":null,"zero_ohm_link":true}],"ambiguous":false,"values_agree":false})"
          "\n"},
     };
     for (const Answer& c : cases) {
@@ -598,19 +616,26 @@ TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
 // Every JSON answer is one well-formed object on one line, with the facts of the text answer.
 TEST(CommandLine, JsonAnswers) {
     const std::vector<Answer> cases{
+        {{"decode", "black", "black", "red", "gold", "--json"},
+         R"({"command":"decode","colours":["black","black","red","gold"],"read_backwards":false,)"
+         R"("value":{"ohms":0,"text":"0 Ω"},"tolerance":{"percent":5,"text":"±5 %"},)"
+         R"("range":{"low":{"ohms":0,"text":"0 Ω"},"high":{"ohms":0,"text":"0 Ω"}},"temperature_coefficient":null,)"
+         R"("zero_ohm_link":false,"series":{"name":"E24","member":false},"other_reading":null,"likelier":null,)"
+         R"("likelier_by":null,"note":"no part starts with a black figure; a zero-ohm link is one black band"})"
+         "\n"},
         {{"decode", "yellow", "violet", "red", "gold", "--json"},
          R"({"command":"decode","colours":["yellow","violet","red","gold"],"read_backwards":false,)"
          R"("value":{"ohms":4700,"text":"4.7 kΩ"},"tolerance":{"percent":5,"text":"±5 %"},)"
          R"("range":{"low":{"ohms":4465,"text":"4.465 kΩ"},"high":{"ohms":4935,"text":"4.935 kΩ"}},)"
          R"("temperature_coefficient":null,"zero_ohm_link":false,"series":{"name":"E24","member":true},)"
-         R"("other_reading":null,"likelier":null,"likelier_by":null})"
+         R"("other_reading":null,"likelier":null,"likelier_by":null,"note":null})"
          "\n"},
         {{"--json", "decode", "RD", "BN", "BN", "BK", "BK", "BN"},
          R"({"command":"decode","colours":["brown","black","black","brown","brown","red"],"read_backwards":true,)"
          R"("value":{"ohms":1000,"text":"1 kΩ"},"tolerance":{"percent":1,"text":"±1 %"},)"
          R"("range":{"low":{"ohms":990,"text":"990 Ω"},"high":{"ohms":1010,"text":"1.01 kΩ"}},)"
          R"("temperature_coefficient":{"ppm_per_kelvin":50,"text":"50 ppm/K"},"zero_ohm_link":false,)"
-         R"("series":{"name":"E96","member":true},"other_reading":null,"likelier":null,"likelier_by":null})"
+         R"("series":{"name":"E96","member":true},"other_reading":null,"likelier":null,"likelier_by":null,"note":null})"
          "\n"},
         {{"decode", "brown", "red", "black", "black", "brown", "--json"},
          R"({"command":"decode","colours":["brown","red","black","black","brown"],"read_backwards":false,)"
@@ -620,12 +645,12 @@ TEST(CommandLine, JsonAnswers) {
          R"("other_reading":{"colours":["brown","black","black","red","brown"],"value":{"ohms":10000,"text":"10 kΩ"},)"
          R"("tolerance":{"percent":1,"text":"±1 %"},"range":{"low":{"ohms":9900,"text":"9.9 kΩ"},)"
          R"("high":{"ohms":10100,"text":"10.1 kΩ"}},"temperature_coefficient":null,"series":{"name":"E96","member":true}},)"
-         R"("likelier":"other_reading","likelier_by":"series"})"
+         R"("likelier":"other_reading","likelier_by":"series","note":null})"
          "\n"},
         {{"decode", "black", "--json"},
          R"({"command":"decode","colours":["black"],"read_backwards":false,"value":{"ohms":0,"text":"0 Ω"},)"
          R"("tolerance":null,"range":null,"temperature_coefficient":null,"zero_ohm_link":true,"series":null,)"
-         R"("other_reading":null,"likelier":null,"likelier_by":null})"
+         R"("other_reading":null,"likelier":null,"likelier_by":null,"note":null})"
          "\n"},
         {{"encode", "4k8", "--json"},
          R"({"command":"encode","value":{"ohms":4800,"text":"4.8 kΩ"},"bands":[)"
@@ -715,6 +740,24 @@ TEST(CommandLine, QuotedWordsAreCutOnACharacterBoundary) {
         {times(39, "a") + "ΩΩ", times(39, "a") + "Ω…"},
         {times(39, "a") + "\x01\x02", times(39, "a") + "\\x01…"},
         {times(20, "\xff") + times(30, "x"), times(20, "\\xff") + times(20, "x") + "…"},
+        // Invisible characters are named, so that the word shown is the word given.
+        {"\xEF\xBB\xBF"
+         "1k",
+         "\\ufeff1k"},
+        {"1\xE2\x80\x8B"
+         "k",
+         "1\\u200bk"},
+        {"ab\xE2\x80\xAE"
+         "cd",
+         "ab\\u202ecd"},
+        {"x\xE2\x80\xA8"
+         "y",
+         "x\\u2028y"},
+        {"\xF3\xA0\x81\x81", "\\U000e0041"},
+        {"4.7\xC2\xA0kΩ", "4.7\xC2\xA0kΩ"},
+        {times(39, "a") + "\xEF\xBB\xBF"
+                          "b",
+         times(39, "a") + "\\ufeff…"},
     };
     for (const auto& c : cases) EXPECT_EQ(cli::quoted(c.word), "'" + c.shown + "'") << c.word;
 

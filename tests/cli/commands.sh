@@ -102,6 +102,9 @@ check 2 "" "ohmchromatix: encode: '4K7J' --tolerance '1%': the letter says ±5 %
 check 2 "" "ohmchromatix: combine: '0': zero ohms is made by a zero-ohm link, not by resistors" combine 0
 check 2 "" "ohmchromatix: combine: --parts '4': give 2 or 3, the most parts a way may take" combine 1k --parts 4
 check 2 "" "ohmchromatix: combine: --from '1k,,2k2': entry 2 is empty" combine 1k --from 1k,,2k2
+# In a list a comma separates, with blanks around it or not.
+check 0 "searched: the list from 1 kΩ to 2.2 kΩ, 2 values, up to 3 parts" "" combine 3k2 --from "1k , 2k2"
+check 0 "searched: the list from 100 Ω to 470 Ω, 3 values, up to 3 parts" "" combine 330 --from 100,220,470
 
 # --from @FILE: the executable reads the file; one that cannot be read is named with the reason.
 printf '# drawer 3\n1k\r\n\n  2k2  \n4K7J\n' >"$scratch/stock.txt"
@@ -109,6 +112,19 @@ check 0 "searched: '$scratch/stock.txt' from 1 kΩ to 4.7 kΩ, 3 values, up to 3
 check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from "@$scratch/stock.txt"
 check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from @/dev/stdin <"$scratch/stock.txt"
 printf '1k\n2k2\nblue\n' >"$scratch/broken.txt"
+# A byte-order mark at the start of a file is skipped; an invisible character elsewhere is
+# named in the refusal, so the value refused does not look like a good one.
+printf '\xef\xbb\xbf1k\r\n2k2\r\n' >"$scratch/marked.txt"
+check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from "@$scratch/marked.txt"
+printf '1k\n\xe2\x80\x8b2k2\n' >"$scratch/hidden.txt"
+check 2 "" "ohmchromatix: combine: --from '@$scratch/hidden.txt': line 2, \"\\u200b2k2\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)" \
+    combine 3k2 --from "@$scratch/hidden.txt"
+# A file that is a pipe: process substitution, and a named pipe with a writer.
+check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from @<(printf '1k\n2k2\n')
+mkfifo "$scratch/parts.fifo"
+printf '1k\n2k2\n' >"$scratch/parts.fifo" &
+check 0 "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error 0 %" "" combine 3k2 --from "@$scratch/parts.fifo"
+wait
 check 2 "" "ohmchromatix: combine: --from '@$scratch/broken.txt': line 3, \"blue\": not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)" \
     combine 3k2 --from "@$scratch/broken.txt"
 check 2 "" "ohmchromatix: combine: --from '@$scratch/none.txt': cannot read '$scratch/none.txt': No such file or directory" \

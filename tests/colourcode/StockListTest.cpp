@@ -21,22 +21,28 @@ std::vector<std::string> ohmsOf(const std::vector<Resistance>& values) {
 
 TEST(StockList, ReadsCommaAndBlankSeparatedLists) {
     const std::vector<Listed> cases{
-        // No blanks: the commas separate.
+        // Commas separate, with blanks around them or not.
         {"1k,2k2,4k7,10k", {"1000", "2200", "4700", "10000"}},
-        {"4k7,10k", {"4700", "10000"}},
         {"4.7,10k", {"4.7", "10000"}},
         {"10k,47", {"10000", "47"}},
         {"470R,1K00F", {"470", "1000"}},
         {"4K7", {"4700"}},
-        // Blanks separate, and a comma ending an entry.
-        {"1k 2k2 4k7", {"1000", "2200", "4700"}},
         {"1k, 2k2, 4k7", {"1000", "2200", "4700"}},
+        {"1k , 2k2", {"1000", "2200"}},
+        {"1k ,2k2 ,  4k7", {"1000", "2200", "4700"}},
+        // A comma is never a decimal comma in a list: bare numbers are values of their own.
+        {"100,220,470", {"100", "220", "470"}},
+        {"4,7k", {"4", "7000"}},
+        {"1k, 4,7k", {"1000", "4", "7000"}},
+        // Blanks separate.
+        {"1k 2k2 4k7", {"1000", "2200", "4700"}},
         {"1k,\t2k2\n4k7\r\n", {"1000", "2200", "4700"}},
         {"  1k  ", {"1000"}},
-        // A comma inside an entry of a list with blanks is the value's own.
-        {"1k, 4,7k, 10k", {"1000", "4700", "10000"}},
-        {"4,7 10", {"4.7", "10"}},
-        {"1,000,000 2k", {"1000000", "2000"}},
+        {"1k,2k2 4k7", {"1000", "2200", "4700"}},
+        // A byte-order mark at the start is no part of the first value.
+        {"\xEF\xBB\xBF"
+         "1k,2k2",
+         {"1000", "2200"}},
         // A prefix or unit written apart.
         {"4.7 kΩ, 10 kΩ", {"4700", "10000"}},
         {"470 ohm 1k", {"470", "1000"}},
@@ -54,27 +60,23 @@ struct Refused {
     std::string reason; // a part of the reason
 };
 
-TEST(StockList, RefusesEmptyMalformedAndAmbiguousEntries) {
+TEST(StockList, RefusesEmptyAndMalformedEntries) {
     const std::vector<Refused> cases{
         {"", "an empty list"},
         {" \n\t", "an empty list"},
         {"1k,,2k", "entry 2 is empty"},
-        {",1k", "entry 1 is empty"},
-        {"1k,2k,", "entry 3 is empty"},
+        {",1k", "entry 1 is empty (a comma at the start)"},
+        {"1k,2k,", "entry 3 is empty (a comma at the end)"},
         {"1k, 2k,", "entry 3 is empty (a comma at the end)"},
         {"1k, , 2k", "entry 2 is empty"},
+        {"1k 2k, ,4k7", "entry 3 is empty"},
         {"1k,47q,2k", "entry 2, \"47q\": not a resistance"},
-        {"1k 4,700", "entry 2, \"4,700\": the comma could separate thousands or decimals"},
-        {"1k,2k2 4k7", "entry 1, \"1k,2k2\": not a resistance"},
-        {"1k,2k2 4k7", "a comma inside an entry is a decimal comma"},
-        {"1k ,47", "entry 2, \",47\": a comma after a blank could separate or start a decimal"},
-        // No blanks, a bare number, a comma and a digit: one value or two?
-        {"4,7k", "entry 1, \"4,7k\": a comma between digits could be a decimal comma or separate two values; "
-                 "write 4.7k for one value"},
-        {"100,220,470", "entry 1, \"100,220\": a comma between digits could be a decimal comma or separate two values; "
-                        "write 100.220 for one value, or separate values with \", \" or blanks"},
-        {"1k,4,7k", "entry 2, \"4,7k\": a comma between digits"},
-        {"47,10k", "write 47.10k for one value"},
+        {"1k 4.7 kΩ, 47q", "entry 3, \"47q\": not a resistance"},
+        {"1k, kΩ", "entry 2, \"kΩ\""},
+        // A mark inside the text is no byte-order mark: refused, not skipped.
+        {"1k,\xEF\xBB\xBF"
+         "2k2",
+         "entry 2"},
         {"1k " + std::string(60, '7') + "Ω", "entry 2, \"" + std::string(40, '7') + "…\": longer than 40 characters"},
         {"1k " + std::string(39, '7') + "ΩΩ", "\"" + std::string(39, '7') + "…\""},
     };
@@ -94,12 +96,18 @@ TEST(StockList, RefusesMoreThanItsLimit) {
 }
 
 TEST(StockList, ReadsOneValueALine) {
-    const auto parsed = parseStockLines("# drawer 3\n1k\n\n  4,7k \r\n4.7 kΩ\n470R\n# end");
+    const auto parsed = parseStockLines("\xEF\xBB\xBF# drawer 3\n1k\n\n  4,7k \r\n4.7 kΩ\n470R\n# end");
     ASSERT_TRUE(parsed.ok()) << parsed.refusal().reason;
     EXPECT_EQ(ohmsOf(parsed.value()), (std::vector<std::string>{"1000", "4700", "4700", "470"}));
 
     const std::vector<Refused> refused{
         {"1k\n2k2\nfoo\n", "line 3, \"foo\": not a resistance"},
+        {"\xEF\xBB\xBF"
+         "foo\n",
+         "line 1, \"foo\": not a resistance"},
+        {"1k\n\xEF\xBB\xBF"
+         "2k2\n",
+         "line 2"},
         {"1k\r\n\r\n1k 2k\r\n", "line 3, \"1k 2k\": not a resistance"},
         {"\n# only a comment\n", "no values"},
         {"", "no values"},

@@ -262,6 +262,7 @@ scenario_startup() {
         fail "the window is not the started process's: $(xprop -id "$RW_WINDOW" _NET_WM_PID)"
     [[ $(xprop -id "$RW_WINDOW" WM_CLASS) == 'WM_CLASS(STRING) = "ohmchromatix", "ohmchromatix"' ]] ||
         fail "the window's class is $(xprop -id "$RW_WINDOW" WM_CLASS)"
+    check_icon
     local screen_w screen_h scale
     read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
     ((RW_WIN_W % 640 == 0 && RW_WIN_H % 480 == 0 && RW_WIN_W / 640 == RW_WIN_H / 480)) ||
@@ -282,6 +283,23 @@ scenario_startup() {
     [[ $(cat "$out") == " Must have VGA graphics hardware for OhmChromatix, sorry ..." && $(wc -l <"$out") == 1 ]] ||
         fail "without a display the program printed: $(od -c "$out" | head -n 5)"
     check_startup_causes
+}
+
+# The window carries the program's icon (_NET_WM_ICON: width, height, then a pixel a number as
+# 0xAARRGGBB), for task bars and window switchers that read the window's icon: the one the icon
+# tool draws, pixel for pixel.
+check_icon() {
+    local tool expected actual
+    tool=$(dirname "$PROGRAM")/ohmchromatix-icon
+    [[ -x $tool ]] || fail "no icon tool beside the program: $tool"
+    "$tool" "$RW_TMP/icon.png" 64 || fail "the icon tool failed"
+    expected=$(convert "$RW_TMP/icon.png" -depth 8 rgba:- | od -An -v -tu1 |
+        awk '{ for (i = 1; i <= NF; i++) b[n++] = $i }
+             END { printf "64, 64"; for (i = 0; i < n; i += 4) printf ", %.0f", b[i+3] * 16777216 + b[i] * 65536 + b[i+1] * 256 + b[i+2] }')
+    actual=$(xprop -id "$RW_WINDOW" -notype -f _NET_WM_ICON 32c _NET_WM_ICON)
+    actual=${actual#_NET_WM_ICON = }
+    [[ $actual == "$expected" ]] || fail "the window's icon is not the program's: $(head -c 120 <<<"$actual")"
+    note "the window's icon is the program's, 64 x 64"
 }
 
 # A start-up failure prints the program's one line on standard output and then its cause, one
@@ -576,6 +594,29 @@ scenario_resize_fullscreen() {
     key n
     wait_start_screen after-quit
     kill -0 "$RW_PID" 2>/dev/null || fail "the program ended after answering n"
+}
+
+# Without a window manager nobody carries full screen out: the window keeps its size while SDL
+# takes it to be the display's. The picture must still fill the window as it is, before and
+# after, and a click must step the band it is pointed at.
+scenario_fullscreen_no_wm() {
+    FOLLOW_GEOMETRY=1
+    start_program 1024x768x24
+    local width=$RW_WIN_W height=$RW_WIN_H
+    key F11
+    # The picture looks the same before the key and after: give the program the moment it needs.
+    sleep 0.3
+    wait_start_screen full-screen
+    step_band 0 picture 1 3
+    step_band 0 picture 3 2
+    key alt+Return
+    sleep 0.3
+    wait_start_screen windowed
+    step_band 1 table 1 0
+    step_band 1 table 3 9
+    rw_geometry
+    ((RW_WIN_W == width && RW_WIN_H == height)) ||
+        fail "with no window manager the window changed from ${width}x${height} to ${RW_WIN_W}x${RW_WIN_H}"
 }
 
 # While the left button is held over band 2, another window takes the focus. The program must

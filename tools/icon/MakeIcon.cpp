@@ -1,5 +1,7 @@
 // Draws the program's start screen headless and writes its resistor as a square RGBA icon.
-//   ohmchromatix-icon OUTPUT.png [SIZE [maskable]]
+//   ohmchromatix-icon OUTPUT.png|OUTPUT.cpp [SIZE [maskable]]
+// A .cpp is the icon as C++ source, the window's icon (platform/sdl/WindowIcon.h), so that the
+// window program needs no image library to set it.
 // SIZE (default 256) is a multiple of 64; the resistor is drawn at SIZE/512 of the picture's
 // scale by averaging the pixels each icon pixel covers, centred on a transparent background.
 // A maskable icon keeps the resistor inside the middle circle (80 % of the width) that any
@@ -14,15 +16,33 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
+
+namespace {
+
+bool writeSource(const std::string& name, int size, const std::vector<std::uint8_t>& icon) {
+    std::ofstream out(name);
+    out << "// Written by ohmchromatix-icon: the resistor of the start screen, " << size << " x " << size
+        << " RGBA.\n#include \"platform/sdl/WindowIcon.h\"\n\nnamespace ohm {\nnamespace {\n"
+        << "constexpr std::uint8_t pixels[] = {";
+    for (std::size_t i = 0; i < icon.size(); ++i) out << (i % 16 == 0 ? "\n    " : " ") << int(icon[i]) << ',';
+    out << "\n};\n} // namespace\n\nconst WindowIcon windowIcon{" << size << ", pixels};\n\n} // namespace ohm\n";
+    out.close();
+    if (!out) std::fprintf(stderr, "cannot write %s\n", name.c_str());
+    return static_cast<bool>(out);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
     const int size = argc >= 3 ? std::atoi(argv[2]) : 256;
     if (argc < 2 || argc > 4 || (argc == 4 && !maskable) || size < 64 || size > 1024 || size % 64 != 0) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [SIZE [maskable]]  (SIZE a multiple of 64, 64..1024)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png|OUTPUT.cpp [SIZE [maskable]]  (SIZE a multiple of 64, 64..1024)\n",
+                     argv[0]);
         return 2;
     }
     ohm::HeadlessBackend backend;
@@ -79,6 +99,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const std::string output = argv[1];
+    if (output.ends_with(".cpp")) return writeSource(output, size, icon) ? 0 : 1;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(size);

@@ -2,7 +2,9 @@
 
 #include "platform/PictureScaling.h"
 #include "platform/TextCell.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/X11Errors.h"
+#include "platform/sdl/X11Window.h"
 
 #include <SDL.h>
 
@@ -222,6 +224,7 @@ SdlBackend::Opening SdlBackend::openWindow() {
         noteSdlFailure("SDL could not open the window");
         return Opening::failed;
     }
+    setIcon();
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     palette_ = Palette{};
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -233,6 +236,17 @@ SdlBackend::Opening SdlBackend::openWindow() {
     }
     showPicture();
     return Opening::shown;
+}
+
+// For task bars and window switchers that take the icon from the window rather than from the
+// desktop entry (X11's _NET_WM_ICON).
+void SdlBackend::setIcon() {
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(windowIcon.rgba), windowIcon.size, windowIcon.size,
+                                           32, windowIcon.size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::closeScreen() {
@@ -251,6 +265,7 @@ void SdlBackend::destroyScreen() {
     converted_ = {};
     pointerShown_.reset();
     pointerX_ = pointerY_ = -1;
+    drawnSize_.reset();
     pictureDamaged_ = false;
 }
 
@@ -271,8 +286,18 @@ void SdlBackend::showPicture() {
     SDL_UpdateWindowSurface(window_);
 }
 
+// The picture fills the window as it is on the screen. SDL's surface has the size SDL takes the
+// window to have, which under X11 can be larger than the window (see X11Window.h); then the
+// picture goes into the part of the surface the window shows.
 void SdlBackend::drawPicture(SDL_Surface& surface) {
-    const PictureArea area = pictureArea(surface.w, surface.h);
+    int width = surface.w;
+    int height = surface.h;
+    drawnSize_ = x11WindowSize(window_);
+    if (drawnSize_) {
+        width = drawnSize_->width = std::min(width, drawnSize_->width);
+        height = drawnSize_->height = std::min(height, drawnSize_->height);
+    }
+    const PictureArea area = pictureArea(width, height);
     if (area.width <= 0 || area.height <= 0) {
         SDL_FillRect(&surface, nullptr, 0);
         return;
@@ -376,7 +401,12 @@ bool SdlBackend::handle(const SDL_Event& event, InputSink& sink) {
 void SdlBackend::movePointer(int x, int y, InputSink& sink) {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    if (drawnSize_) {
+        width = drawnSize_->width;
+        height = drawnSize_->height;
+    } else {
+        SDL_GetWindowSize(window_, &width, &height);
+    }
     const PicturePoint point = picturePoint(pictureArea(width, height), x, y);
     if (point.x == pointerX_ && point.y == pointerY_) return;
     pointerX_ = point.x;

@@ -4,6 +4,7 @@
 #include "platform/KeyMapping.h"
 #include "platform/PictureScaling.h"
 #include "platform/StdoutTerminal.h"
+#include "platform/sdl/X11Window.h"
 
 #include <chrono>
 #include <cstdint>
@@ -50,6 +51,7 @@ private:
     bool handle(const SDL_Event& event, InputSink& sink);
     void movePointer(int x, int y, InputSink& sink);
     void toggleFullScreen();
+    void setIcon();
     void showPicture();
     void drawPicture(SDL_Surface& surface);
     void showPointer(bool visible);
@@ -70,6 +72,9 @@ private:
     PictureScaler scaler_;
     std::vector<std::uint32_t> converted_; // the scaled picture, for a surface of another pixel format
     std::optional<bool> pointerShown_;
+    // The window's size as the picture was last drawn for it, where the window system tells it
+    // (X11): positions are mapped by it.
+    std::optional<WindowPixels> drawnSize_;
     int pointerX_ = -1; // last position passed on, -1 before the first
     int pointerY_ = -1;
     bool pictureDamaged_ = false;
