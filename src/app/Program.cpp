@@ -77,11 +77,10 @@ void Program::enterMainLoop() {
 
 void Program::runPass() {
     bandSelection_.pollBandClicks();
-    lastMenuEvent_ =
-        menuPoll_.pollMenu(menuNumber_, itemNumber_, menuButton_, mouseState_.mouseRow, mouseState_.mouseColumn);
+    lastMenuEvent_ = menuPoll_.pollMenu(menuOutputs_, mouseState_);
     bandSelection_.pollBandClicks();
     machine_.display().moveCursor(3, 1);
-    dispatch_.dispatch(lastMenuEvent_, menuNumber_, itemNumber_);
+    dispatch_.dispatch(lastMenuEvent_, menuOutputs_.menuNumber, menuOutputs_.itemNumber);
 }
 
 } // namespace ohm

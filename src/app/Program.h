@@ -40,7 +40,7 @@ public:
     const std::string& ohmsText() const { return ohmsText_; }
     const MenuBar& menuBar() const { return menuBar_; }
     const MenuDefinition& menuDefinition() const { return menuDefinition_; }
-    const std::string& lastMenuEvent() const { return lastMenuEvent_; }
+    const MenuEvent& lastMenuEvent() const { return lastMenuEvent_; }
 
 private:
     [[noreturn]] void fail(const char* message);
@@ -52,10 +52,8 @@ private:
     MenuDefinition menuDefinition_;
     MenuBar menuBar_;
     MouseSnapshot mouseState_;
-    std::int16_t menuNumber_ = 0;
-    std::int16_t itemNumber_ = 0;
-    std::int16_t menuButton_ = 0;
-    std::string lastMenuEvent_;
+    MenuPollOutputs menuOutputs_;
+    MenuEvent lastMenuEvent_;
 
     ValueReadout readout_;
     MenuModel menuModel_;

@@ -253,7 +253,8 @@ std::string MainScreenInvariants::checkState(const Program& program, const Displ
                std::to_string(bands.toleranceIndex);
     const int openMenu = program.menuBar().openMenu;
     if (openMenu < 0 || openMenu > 2) return "open menu " + std::to_string(openMenu) + " is no title";
-    if (std::string failure = checkMenuEvent(program.lastMenuEvent(), openMenu); !failure.empty()) return failure;
+    if (std::string failure = checkMenuEvent(program.lastMenuEvent().word(), openMenu); !failure.empty())
+        return failure;
     if (mouse.visibilityCounter() != 0)
         return "pointer visibility counter is " + std::to_string(mouse.visibilityCounter()) + ", not 0";
     if (!display.inGraphicsMode()) return "the display left graphics mode";
