@@ -76,7 +76,9 @@ std::optional<int> bandCountFrom(std::string_view word) {
 
 // The tolerance band: a colour, or none for the 3-band code.
 std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_view word) {
-    const auto refuse = [&](std::string why) { return OptionFailure{"--tolerance " + quoted(word) + ": " + why}; };
+    const auto refuse = [&](const std::string& why) {
+        return OptionFailure{"--tolerance " + quoted(word) + ": " + why};
+    };
     if (text::equalsIgnoringAsciiCase(word, "none")) return std::optional<Colour>{};
     std::optional<std::uint32_t> hundredths;
     if (word.size() == 1) {
@@ -125,7 +127,7 @@ std::optional<int> wholeNumberFrom(std::string_view word, int low, int high) {
 }
 
 std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
-    const auto refuse = [&](std::string why) { return OptionFailure{"--tempco " + quoted(word) + ": " + why}; };
+    const auto refuse = [&](const std::string& why) { return OptionFailure{"--tempco " + quoted(word) + ": " + why}; };
     if (const auto colour = colourFromWord(word)) {
         if (!temperatureCoefficientOf(*colour)) {
             return refuse(std::string(colourName(*colour)) + " is no temperature-coefficient colour: give " +

@@ -105,7 +105,7 @@ int firstOther(const std::uint8_t* pixels, const PixelSpan& span, std::uint8_t a
         for (std::size_t a = 0; a < filled.size(); ++a) filled[a].fill(static_cast<std::uint8_t>(a));
         return filled;
     }();
-    const std::uint8_t* line = pixels + span.y * width;
+    const std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(span.y) * width;
     const auto length = static_cast<std::size_t>(span.right - span.left + 1);
     if (std::memcmp(line + span.left, rows[attribute].data(), length) == 0) return -1;
     for (int x = span.left;; ++x)
@@ -191,9 +191,9 @@ std::string expectedValueRow(const BandState& bands) {
 
 MainScreenInvariants::MainScreenInvariants(const Display& startScreen)
     : start_(startScreen.frame().pixels.begin(), startScreen.frame().pixels.end()), palette_(startScreen.palette()) {
-    std::vector<bool> dynamic(width * height, false);
+    std::vector<bool> dynamic(std::size_t{width} * height, false);
     for (std::size_t band = 0; band < bandRegions_.size(); ++band) {
-        std::vector<bool> region(width * height, false);
+        std::vector<bool> region(std::size_t{width} * height, false);
         for (const auto& [x, y] :
              regionFrom(startScreen, fillPoints[band].first, fillPoints[band].second, outlineAttribute)) {
             region[static_cast<std::size_t>(y * width + x)] = true;
@@ -202,7 +202,7 @@ MainScreenInvariants::MainScreenInvariants(const Display& startScreen)
         bandRegions_[band] = spansOf(region);
     }
 
-    std::vector<bool> neverPainted(width * height, false);
+    std::vector<bool> neverPainted(std::size_t{width} * height, false);
     for (int y = bodyTop; y <= bodyBottom; ++y)
         for (int x = bodyLeft; x <= bodyRight; ++x) {
             const auto i = static_cast<std::size_t>(y * width + x);

@@ -11,7 +11,7 @@ namespace ohm::test {
 // fill would reach them, without changing anything.
 inline std::vector<std::pair<int, int>> regionFrom(const Display& display, int x, int y, int border) {
     std::vector<std::pair<int, int>> region;
-    std::vector<bool> seen(640 * 480, false);
+    std::vector<bool> seen(std::size_t{640} * 480, false);
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
         const auto [px, py] = stack.back();
