@@ -3,7 +3,6 @@
 #include "mainscreen/MainScreen.h"
 #include "model/ColourCodeTables.h"
 #include "model/ValueReadout.h"
-#include "platform/Display.h"
 #include "platform/MouseDriver.h"
 
 #include <chrono>
@@ -21,10 +20,10 @@ public:
     static constexpr std::chrono::milliseconds firstRepeatDelay{400};
     static constexpr std::chrono::milliseconds repeatInterval{150};
 
-    BandSelection(Display& display, MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands,
-                  MainScreen& mainScreen, ValueReadout& readout, Clock clock)
-        : display_(display), mouse_(mouse), mouseState_(mouseState), bands_(bands), mainScreen_(mainScreen),
-          readout_(readout), clock_(std::move(clock)) {}
+    BandSelection(MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands, MainScreen& mainScreen,
+                  ValueReadout& readout, Clock clock)
+        : mouse_(mouse), mouseState_(mouseState), bands_(bands), mainScreen_(mainScreen), readout_(readout),
+          clock_(std::move(clock)) {}
 
     void pollBandClicks();
 
@@ -37,7 +36,6 @@ private:
     void stepRegion(int region);
     void stepBand(std::int16_t& index, std::int16_t lastIndex, bool tolerance);
 
-    Display& display_;
     MouseDriver& mouse_;
     MouseSnapshot& mouseState_;
     BandState& bands_;
