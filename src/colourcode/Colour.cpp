@@ -2,8 +2,10 @@
 
 #include "colourcode/Resistance.h"
 #include "text/Ascii.h"
+#include "text/List.h"
 
 #include <string>
+#include <vector>
 
 namespace ohm::colourcode {
 namespace {
@@ -60,6 +62,23 @@ std::optional<int> temperatureCoefficientOf(Colour colour) {
     const int coefficient = factsOf(colour).temperatureCoefficient;
     if (coefficient == 0) return std::nullopt;
     return coefficient;
+}
+
+std::string colourNamesFor(BandKind kind, std::string_view last) {
+    const auto canBe = [kind](Colour colour) {
+        switch (kind) {
+        case BandKind::figure: return figureOf(colour).has_value();
+        case BandKind::multiplier: return multiplierExponentOf(colour).has_value();
+        case BandKind::tolerance: return toleranceOf(colour).has_value();
+        case BandKind::temperatureCoefficient: return temperatureCoefficientOf(colour).has_value();
+        }
+        return false;
+    };
+    std::vector<std::string_view> names;
+    for (Colour colour : allColours) {
+        if (canBe(colour)) names.push_back(colourName(colour));
+    }
+    return text::listOf(names, last);
 }
 
 Colour figureColour(int figure) { return static_cast<Colour>(figure); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ohm::colourcode {
@@ -49,6 +50,11 @@ std::optional<int> figureOf(Colour colour);                 // black 0 ... white
 std::optional<int> multiplierExponentOf(Colour colour);     // black 0 ... white 9, gold -1, silver -2, pink -3
 std::optional<Tolerance> toleranceOf(Colour colour);        // brown ±1 % ... silver ±10 %
 std::optional<int> temperatureCoefficientOf(Colour colour); // ppm/K: black 250 ... grey 1
+
+// The kinds of band, and the names of the colours that can be one, in the code's order, as a
+// list: "brown, red, ... gold or silver" (`last` between the last two).
+enum class BandKind : std::uint8_t { figure, multiplier, tolerance, temperatureCoefficient };
+std::string colourNamesFor(BandKind kind, std::string_view last = " or ");
 
 // The inverse lookups for encoding.
 Colour figureColour(int figure);                      // 0..9
