@@ -7,12 +7,6 @@ namespace ohm {
 
 namespace {
 
-// The palette, components 0..63, attributes 0..15.
-constexpr PaletteEntry systemPalette[16] = {
-    {0, 0, 0},    {63, 63, 63}, {63, 0, 0},  {0, 63, 0},   {0, 0, 63}, {37, 22, 3},  {63, 30, 12}, {63, 63, 0},
-    {20, 23, 24}, {34, 37, 36}, {63, 43, 0}, {40, 57, 18}, {2, 22, 7}, {23, 51, 61}, {47, 30, 5},  {62, 11, 57},
-};
-
 constexpr std::int16_t pullDownColour = 97;
 
 } // namespace
@@ -55,7 +49,7 @@ void Program::startUp() {
     display.setGraphicsMode();
     if (!display.inGraphicsMode()) fail(noVgaMessage); // the screen could not be shown after all
     for (int attribute = 0; attribute < 16; ++attribute) {
-        const PaletteEntry& entry = systemPalette[attribute];
+        const PaletteEntry& entry = palette[static_cast<std::size_t>(attribute)];
         display.setPaletteEntry(attribute, entry.red, entry.green, entry.blue);
     }
 

@@ -9,7 +9,7 @@ namespace ohm::test {
 
 namespace {
 
-constexpr int width = 640, height = 480;
+constexpr int width = screenWidth, height = screenHeight;
 constexpr int outlineAttribute = 12;
 
 struct Entry final {
@@ -50,8 +50,6 @@ constexpr BandFields bandFields[4] = {
 };
 constexpr Field valueField{21, 27, 19};
 constexpr Field ohmSignField{21, 47, 1};
-
-constexpr std::pair<int, int> fillPoints[4] = {{235, 206}, {295, 206}, {355, 206}, {475, 206}};
 
 // The body's bounding box: what lies in it outside the bands and the outline is never painted.
 constexpr int bodyLeft = 140, bodyRight = 520, bodyTop = 125, bodyBottom = 285;
@@ -194,8 +192,8 @@ MainScreenInvariants::MainScreenInvariants(const Display& startScreen)
     std::vector<bool> dynamic(std::size_t{width} * height, false);
     for (std::size_t band = 0; band < bandRegions_.size(); ++band) {
         std::vector<bool> region(std::size_t{width} * height, false);
-        for (const auto& [x, y] :
-             regionFrom(startScreen, fillPoints[band].first, fillPoints[band].second, outlineAttribute)) {
+        for (const auto& [x, y] : regionFrom(startScreen, MainScreen::bandFillPoints[band].x,
+                                             MainScreen::bandFillPoints[band].y, outlineAttribute)) {
             region[static_cast<std::size_t>(y * width + x)] = true;
             dynamic[static_cast<std::size_t>(y * width + x)] = true;
         }

@@ -8,6 +8,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build}
 program=$build/ohmchromatix
 source "$top/tests/realwindow/run_window_tests.sh"
+rw_load_facts "$build" || exit 2
 rw_require
 rw_start_xvfb 1280x1024x24
 
