@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (.clang-tidy) on every source of the project that the build compiles, as
-# build/compile_commands.json compiles it, one process a file, all cores at once. Fails on any
-# finding and names it. Usage: tidy.sh SOURCE_DIR BUILD_DIR [CLANG_TIDY]
+# build/compile_commands.json compiles it, one process a file, JOBS at once (default: every
+# core). Fails on any finding and names it. Usage: tidy.sh SOURCE_DIR BUILD_DIR [CLANG_TIDY [JOBS]]
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 tidy=${3:-clang-tidy-14}
+jobs=${4:-$(nproc)}
 database=$build_dir/compile_commands.json
 [ -f "$database" ] || { echo "no $database (configure with CMAKE_EXPORT_COMPILE_COMMANDS)" >&2; exit 1; }
 # Each file once (the sanitized twins compile the same files again), the project's own only.
@@ -26,13 +27,15 @@ print("\n".join(sorted(files)))
 PY
 )
 [ ${#files[@]} -gt 0 ] || { echo "no sources in $database" >&2; exit 1; }
-jobs=$(nproc)
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 start=$(date +%s)
 status=0
 printf '%s\n' "${files[@]}" |
-    xargs -P "$jobs" -n 1 "$tidy" -p "$build_dir" --quiet >"$report" 2>/dev/null || status=$?
+    # A file may be compiled with an option of g++'s that clang does not know (the sanitized
+    # twins' -Wno-maybe-uninitialized): not a finding.
+    xargs -P "$jobs" -n 1 "$tidy" -p "$build_dir" --quiet --extra-arg=-Wno-unknown-warning-option \
+        >"$report" 2>/dev/null || status=$?
 findings=$(grep -E '(warning|error): ' "$report" | sort -u || true)
 [ -z "$findings" ] || cat "$report"
 count=$(printf '%s' "$findings" | grep -c . || true)

@@ -85,6 +85,7 @@ std::string jsonArray(const std::vector<std::vector<int>>& rows) {
 
 std::string jsonPoints(const std::vector<Point>& points) {
     std::vector<std::vector<int>> rows;
+    rows.reserve(points.size());
     for (const Point& point : points) rows.push_back({point.x, point.y});
     return jsonArray(rows);
 }
