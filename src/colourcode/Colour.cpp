@@ -33,12 +33,20 @@ const ColourFacts& factsOf(Colour colour) { return facts[static_cast<std::size_t
 std::string_view colourName(Colour colour) { return factsOf(colour).name; }
 std::string_view colourAbbreviation(Colour colour) { return factsOf(colour).abbreviation; }
 
+std::string_view colourAlias(Colour colour) {
+    switch (colour) {
+    case Colour::violet: return "purple";
+    case Colour::grey: return "gray";
+    default: return {};
+    }
+}
+
 std::optional<Colour> colourFromWord(std::string_view word) {
-    if (text::equalsIgnoringAsciiCase(word, "gray")) return Colour::grey;
-    if (text::equalsIgnoringAsciiCase(word, "purple")) return Colour::violet;
     for (Colour colour : allColours) {
+        const std::string_view alias = colourAlias(colour);
         if (text::equalsIgnoringAsciiCase(word, colourName(colour)) ||
-            text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour)))
+            text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour)) ||
+            (!alias.empty() && text::equalsIgnoringAsciiCase(word, alias)))
             return colour;
     }
     return std::nullopt;

@@ -41,8 +41,10 @@ inline constexpr Tolerance noBandTolerance{2000};
 std::string_view colourName(Colour colour);
 // The two-letter IEC abbreviation: "BK" ... "PK".
 std::string_view colourAbbreviation(Colour colour);
-// A colour word, case-insensitive: a name, "gray" for grey, "purple" for violet, or an
-// abbreviation. Anything else is no colour.
+// The other name a colour word may give it: "purple" for violet, "gray" for grey, else empty.
+std::string_view colourAlias(Colour colour);
+// A colour word, case-insensitive: a name, its alias, or an abbreviation. Anything else is no
+// colour.
 std::optional<Colour> colourFromWord(std::string_view word);
 
 // What a colour stands for in each kind of band; empty where it cannot be that band.
