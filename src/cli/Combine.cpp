@@ -20,7 +20,7 @@ Result<std::vector<Resistance>> partsFrom(const Request& request, CombineFacts& 
     const std::string option = "combine: --from " + quoted(word) + ": ";
     if (!word.starts_with('@')) {
         facts.source = PartSource::list;
-        const auto parsed = parseStockList(word);
+        auto parsed = parseStockList(word);
         if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
         return parsed;
     }
@@ -31,7 +31,7 @@ Result<std::vector<Resistance>> partsFrom(const Request& request, CombineFacts& 
     if (!request.readFile || !*request.readFile) return Refusal{option + "files cannot be read here: give the values"};
     const auto text = (*request.readFile)(path);
     if (!text.ok()) return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason)};
-    const auto parsed = parseStockLines(text.value());
+    auto parsed = parseStockLines(text.value());
     if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
     return parsed;
 }

@@ -124,6 +124,23 @@ TEST(CommandLine, Answers) {
     }
 }
 
+// One line of an answer, where the rest of it is checked elsewhere.
+TEST(CommandLine, AnswerLines) {
+    const std::vector<Answer> cases{
+        {{"encode", "4k7", "--bands", "6", "--tolerance", "0.1%", "--tempco", "25"},
+         "colours: yellow violet black brown violet yellow"},
+        {{"series", "4K7J"}, "tolerance: ±5 %, the series of such parts: E24"},
+        {{"--help"}, "Commands:"},
+        {{"encode", "--help"}, "Commands:"},
+    };
+    for (const Answer& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        EXPECT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
+        EXPECT_NE(("\n" + outcome.output).find("\n" + c.output + "\n"), std::string::npos) << joined(c.words) << ":\n"
+                                                                                           << outcome.output;
+    }
+}
+
 // The choices encode makes when it is not told.
 TEST(CommandLine, EncodeDefaults) {
     struct Case {
@@ -365,6 +382,20 @@ TEST(CommandLine, Refusals) {
          "combine: '1.23456789k': the target and the parts span more than 12 figures, from the largest value down to "
          "the smallest figure written; leave out figures or parts"},
         {{"series", "4k7", "--parts", "2"}, "'--parts': series takes --series and --json"},
+        {{"decode", "red", "red", "red", "red", "red", "red", "red"},
+         "decode: 'red': a 7th band; a code has 3 to 6 bands"},
+        {{"series", "4,700"}, "series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700"},
+        {{"decode", "red", "red", "red", "--colour"},
+         "unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, --count, --help and --version"},
+        {{"decodes", "red", "red", "red"},
+         "unknown command 'decodes': the commands are decode, encode, series, smd, combine, --help or --version"},
+        {{"smd", "97C"},
+         "smd: '97C': EIA-96 numbers its values 01 to 96, not 97; an SMD code is 3 digits (472), 4 digits (4702), "
+         "digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)"},
+        {{"smd", "R4R7"},
+         "smd: 'R4R7': two Rs (an R code has one, for the point); an SMD code is 3 digits (472), 4 digits (4702), "
+         "digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)"},
         {{"\x1b[2J\xff\xc2\x85\xce\xa9"},
          "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or "
          "--version"},
