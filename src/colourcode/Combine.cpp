@@ -7,9 +7,6 @@
 namespace ohm::colourcode {
 namespace {
 
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
-
 // Every value (parts and target) is an integer count of the smallest figure among them, at most
 // 10^maxFigures. With a, b, c, t <= V = 10^12:
 //   a value's numerator P <= max(abc, ab + bc + ca) <= V^3 = 10^36, its denominator Q <= 3V^2;
@@ -17,20 +14,6 @@ __extension__ typedef unsigned __int128 UInt128;
 //   two errors are compared as |P1 - t Q1| Q2 against |P2 - t Q2| Q1 <= 9 x 10^60, below 2^256;
 //   a value P / Q and a relative error |P - t Q| / (t Q) are below 3V + 1, within 64 bits.
 constexpr int maxFigures = 12;
-
-struct Wide final { // 256 bits
-    UInt128 high;
-    UInt128 low;
-    auto operator<=>(const Wide&) const = default;
-};
-
-Wide multiplied(UInt128 a, UInt128 b) {
-    const UInt128 mask = ~std::uint64_t{0};
-    const UInt128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
-    const UInt128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const UInt128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
-    return Wide{p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
-}
 
 struct Fraction final {
     Int128 numerator;
@@ -82,52 +65,6 @@ bool better(const Candidate& x, const Candidate& y) {
     // The arrangements are in order of their part counts.
     if (x.arrangement != y.arrangement) return x.arrangement < y.arrangement;
     return x.index < y.index;
-}
-
-// Digits of numerator / denominator rounded half up to `figures` significant figures, times
-// 10^exponent.
-RoundedDecimal roundedQuotient(UInt128 numerator, UInt128 denominator, int exponent, int figures) {
-    RoundedDecimal rounded;
-    if (numerator == 0) return rounded;
-    const auto whole = static_cast<std::uint64_t>(numerator / denominator);
-    UInt128 rest = numerator % denominator;
-    std::uint64_t significand = whole;
-    int shown = 0;
-    for (std::uint64_t w = whole; w != 0; w /= 10) ++shown;
-    // Too many figures already: drop the excess, keeping what is dropped for the rounding.
-    int dropped = 0;
-    bool beyond = rest != 0;
-    std::uint64_t lastDropped = 0;
-    while (shown - dropped > figures) {
-        beyond = beyond || lastDropped != 0;
-        lastDropped = significand % 10;
-        significand /= 10;
-        ++dropped;
-    }
-    if (dropped > 0) {
-        rounded.exact = !beyond && lastDropped == 0;
-        if (lastDropped >= 5) ++significand;
-        rounded.significand = significand;
-        rounded.exponent = exponent + dropped;
-    } else {
-        int fraction = 0;
-        while ((significand == 0 || shown < figures) && rest != 0) {
-            rest *= 10;
-            significand = significand * 10 + static_cast<std::uint64_t>(rest / denominator);
-            rest %= denominator;
-            ++fraction;
-            if (significand != 0) ++shown;
-        }
-        rounded.exact = rest == 0;
-        if (rest != 0 && rest * 10 / denominator >= 5) ++significand;
-        rounded.significand = significand;
-        rounded.exponent = exponent - fraction;
-    }
-    while (rounded.significand % 10 == 0) {
-        rounded.significand /= 10;
-        ++rounded.exponent;
-    }
-    return rounded;
 }
 
 class Search final {
@@ -258,12 +195,6 @@ int partCount(Arrangement arrangement) {
     case Arrangement::parallel: return 2;
     default: return 3;
     }
-}
-
-std::string RoundedDecimal::text() const {
-    std::string text = negative && significand != 0 ? "-" : "";
-    text += decimalText(significand, exponent);
-    return text;
 }
 
 Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,

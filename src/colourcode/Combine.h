@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colourcode/Exact.h"
 #include "colourcode/PreferredSeries.h"
 #include "colourcode/Resistance.h"
 #include "colourcode/Result.h"
@@ -25,17 +26,6 @@ enum class Arrangement : std::uint8_t {
 
 std::string_view arrangementFormula(Arrangement arrangement); // "(a + b) ‖ c"
 int partCount(Arrangement arrangement);
-
-// A number rounded to a number of significant figures, with its sign, and whether the rounding
-// lost nothing.
-struct RoundedDecimal final {
-    bool negative = false;
-    std::uint64_t significand = 0; // normalised: no trailing zeros, zero is 0 x 10^0
-    int exponent = 0;
-    bool exact = true;
-    // "666.667", "-0.0417", "0".
-    std::string text() const;
-};
 
 // One way to make the target.
 struct Way final {
