@@ -57,10 +57,10 @@ Result<CombineFacts> combineFacts(const Request& request) {
     if (tolerance.value()) facts.tolerance = toleranceOfBand(*tolerance.value());
     facts.maxParts = defaultParts;
     if (request.parts) {
-        const auto parts = wholeNumberFrom(*request.parts, 2, 3);
+        const auto parts = wholeNumberFrom(*request.parts, 2, 4);
         if (!parts)
             return Refusal{"combine: --parts " + quoted(*request.parts) +
-                           ": give 2 or 3, the most parts a way may take"};
+                           ": give 2, 3 or 4, the most parts a way may take"};
         facts.maxParts = *parts;
     }
     const auto count = countOption(request, "combine", defaultWayCount);

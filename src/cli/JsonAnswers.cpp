@@ -96,6 +96,16 @@ std::string_view arrangementName(Arrangement arrangement) {
     case Arrangement::parallel3: return "parallel_of_3";
     case Arrangement::seriesInParallel: return "series_in_parallel";
     case Arrangement::parallelInSeries: return "parallel_in_series";
+    case Arrangement::series4: return "series_of_4";
+    case Arrangement::parallel4: return "parallel_of_4";
+    case Arrangement::parallelPlusTwo: return "parallel_plus_two_in_series";
+    case Arrangement::seriesByTwo: return "series_in_parallel_with_two";
+    case Arrangement::parallelPairs: return "parallel_pairs_in_series";
+    case Arrangement::seriesPairs: return "series_pairs_in_parallel";
+    case Arrangement::seriesParallelPlus: return "series_in_parallel_in_series";
+    case Arrangement::parallelSeriesBy: return "parallel_in_series_in_parallel";
+    case Arrangement::parallel3Plus: return "parallel_of_3_in_series";
+    case Arrangement::series3By: return "series_of_3_in_parallel";
     }
     return "";
 }

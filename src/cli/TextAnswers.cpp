@@ -54,7 +54,7 @@ std::string markingList(const std::vector<SmdMarking>& markings) {
 std::string formulaWith(const WayFacts& way) {
     std::string text;
     for (char c : arrangementFormula(way.way.arrangement)) {
-        if (c >= 'a' && c <= 'c') {
+        if (c >= 'a' && c <= 'd') {
             text += way.parts[static_cast<std::size_t>(c - 'a')].value.siText();
         } else {
             text += c;

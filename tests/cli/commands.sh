@@ -100,7 +100,7 @@ check 2 "" "ohmchromatix: smd: 'R4R7': two Rs (an R code has one, for the point)
     smd R4R7
 check 2 "" "ohmchromatix: encode: '4K7J' --tolerance '1%': the letter says ±5 %, --tolerance ±1 %: give one of them" encode 4K7J --tolerance 1%
 check 2 "" "ohmchromatix: combine: '0': zero ohms is made by a zero-ohm link, not by resistors" combine 0
-check 2 "" "ohmchromatix: combine: --parts '4': give 2 or 3, the most parts a way may take" combine 1k --parts 4
+check 2 "" "ohmchromatix: combine: --parts '5': give 2, 3 or 4, the most parts a way may take" combine 1k --parts 5
 check 2 "" "ohmchromatix: combine: --from '1k,,2k2': entry 2 is empty" combine 1k --from 1k,,2k2
 
 # --from @FILE: the executable reads the file; one that cannot be read is named with the reason.
