@@ -13,6 +13,7 @@ using namespace ohm::colourcode;
 namespace {
 
 constexpr int defaultParts = 3;
+constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken to have, unless told
 
 // The parts of --from: a list as typed, or @FILE, one value a line, read by the caller's reader.
 Result<std::vector<Resistance>> partsFrom(const Request& request, std::string_view command, StockFacts& facts) {
@@ -69,13 +70,28 @@ Result<CombineFacts> combineFacts(const Request& request) {
         stockFacts(request, "combine", facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries);
     if (!stock.ok()) return stock.refusal();
     facts.searched = stock.value();
-    const auto ways = bestWays(facts.target, facts.searched.values, facts.maxParts, count.value());
+    facts.partsTolerance = facts.tolerance         ? *facts.tolerance
+                           : facts.searched.series ? seriesTolerance(*facts.searched.series)
+                                                   : listTolerance;
+    const auto ways =
+        bestWays(facts.target, facts.searched.values, facts.maxParts, count.value(), facts.partsTolerance);
     if (!ways.ok()) return Refusal{"combine: " + quoted(request.operands[0]) + ": " + ways.refusal().reason};
-    for (const Way& way : ways.value()) {
+    const auto wayFacts = [&](const Way& way) {
         WayFacts found{way, Resistance::of(way.ohms.significand, way.ohms.exponent), {}};
         for (const Resistance& part : way.parts)
             found.parts.push_back(PartFacts{part, defaultBands(part, tolerance.value())});
-        facts.ways.push_back(std::move(found));
+        return found;
+    };
+    for (const Way& way : ways.value()) facts.ways.push_back(wayFacts(way));
+    // Whether fewer parts than a listed way has already make the target within the tolerance.
+    int most = 0;
+    for (const WayFacts& way : facts.ways) most = std::max(most, partCount(way.way.arrangement));
+    for (int fewer = 1; fewer < most; ++fewer) {
+        const auto best = bestWays(facts.target, facts.searched.values, fewer, 1, facts.partsTolerance);
+        if (!best.ok() || !best.value().front().withinTolerance) continue;
+        facts.fewestWithin = wayFacts(best.value().front());
+        for (WayFacts& way : facts.ways) way.moreThanNeeded = partCount(way.way.arrangement) > fewer;
+        break;
     }
     return facts;
 }

@@ -10,7 +10,7 @@ using namespace ohm::colourcode;
 
 namespace {
 
-constexpr Tolerance listTolerance{500}; // what a divider from a list assumes without --tolerance
+constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken to have, unless told
 
 Result<Quantity> voltsOperand(std::string_view word, std::string_view name) {
     const auto volts = parseVolts(word);

@@ -95,7 +95,8 @@ struct PartFacts final {
 struct WayFacts final {
     colourcode::Way way;
     colourcode::Resistance value; // the value made, as rounded in `way.ohms`
-    std::vector<PartFacts> parts; // a, b, c of the formula
+    std::vector<PartFacts> parts; // a, b, c, d of the formula
+    bool moreThanNeeded = false;  // a way of fewer parts lies within the parts' tolerance already
 };
 
 // What combine searched: a series across a range, a typed list or a file's list.
@@ -116,7 +117,10 @@ struct CombineFacts final {
     std::optional<colourcode::Tolerance> tolerance; // --tolerance, or a letter after the target
     StockFacts searched;
     int maxParts = 3;
+    colourcode::Tolerance partsTolerance; // for the ranges: the given one, the series' own, or ±5 % for a list
     std::vector<WayFacts> ways;
+    std::optional<WayFacts> fewestWithin; // the best way of the fewest parts within that tolerance of the target,
+                                          // where a listed way has more parts
 };
 
 // One leg of a divider and the bands of its parts.

@@ -280,49 +280,6 @@ std::string jsonAnswer(const SmdFacts& facts) {
     return finished(json.endObject());
 }
 
-std::string jsonAnswer(const CombineFacts& facts) {
-    JsonWriter json;
-    json.beginObject().key("command").string("combine");
-    writeValue(json, "target", facts.target);
-    json.key("tolerance");
-    writeToleranceObject(json, facts.tolerance);
-    writeSearched(json, facts.searched);
-    json.key("max_parts").number(std::to_string(facts.maxParts)).key("ways").beginArray();
-    for (const WayFacts& way : facts.ways) {
-        json.beginObject()
-            .key("arrangement")
-            .string(arrangementName(way.way.arrangement))
-            .key("formula")
-            .string(arrangementFormula(way.way.arrangement))
-            .key("parts")
-            .beginArray();
-        for (const PartFacts& part : way.parts) {
-            json.beginObject();
-            writeValue(json, "value", part.value);
-            if (part.colours) {
-                writeColours(json, *part.colours);
-            } else {
-                json.key("colours").null();
-            }
-            json.endObject();
-        }
-        json.endArray();
-        json.key("value")
-            .beginObject()
-            .key("ohms")
-            .number(way.value.decimalText())
-            .key("text")
-            .string(way.value.siText())
-            .key("exact")
-            .boolean(way.way.ohms.exact)
-            .endObject();
-        writeError(json, way.way.errorPercent);
-        json.endObject();
-    }
-    json.endArray();
-    return finished(json.endObject());
-}
-
 namespace {
 
 // {"<number key>": NUMBER, "text": STRING, "exact": BOOLEAN} of a rounded quantity.
@@ -406,7 +363,59 @@ void writeLedPart(JsonWriter& json, const LedPartFacts& part) {
     json.endObject();
 }
 
+// One way of combine.
+void writeWay(JsonWriter& json, const WayFacts& way) {
+    json.beginObject()
+        .key("arrangement")
+        .string(arrangementName(way.way.arrangement))
+        .key("formula")
+        .string(arrangementFormula(way.way.arrangement))
+        .key("parts")
+        .beginArray();
+    for (const PartFacts& part : way.parts) writePart(json, part);
+    json.endArray();
+    json.key("value")
+        .beginObject()
+        .key("ohms")
+        .number(way.value.decimalText())
+        .key("text")
+        .string(way.value.siText())
+        .key("exact")
+        .boolean(way.way.ohms.exact)
+        .endObject();
+    writeError(json, way.way.errorPercent);
+    json.key("range").beginObject().key("low");
+    writeRounded(json, "ohms", way.way.low, "Ω");
+    json.key("high");
+    writeRounded(json, "ohms", way.way.high, "Ω");
+    json.endObject();
+    json.key("within_tolerance").boolean(way.way.withinTolerance);
+    json.key("more_parts_than_needed").boolean(way.moreThanNeeded);
+    json.endObject();
+}
+
 } // namespace
+
+std::string jsonAnswer(const CombineFacts& facts) {
+    JsonWriter json;
+    json.beginObject().key("command").string("combine");
+    writeValue(json, "target", facts.target);
+    json.key("tolerance");
+    writeToleranceObject(json, facts.tolerance);
+    writeSearched(json, facts.searched);
+    json.key("max_parts").number(std::to_string(facts.maxParts));
+    json.key("parts_tolerance");
+    writeToleranceObject(json, facts.partsTolerance);
+    json.key("ways").beginArray();
+    for (const WayFacts& way : facts.ways) writeWay(json, way);
+    json.endArray().key("fewest_within");
+    if (facts.fewestWithin) {
+        writeWay(json, *facts.fewestWithin);
+    } else {
+        json.null();
+    }
+    return finished(json.endObject());
+}
 
 std::string jsonAnswer(const DivideFacts& facts) {
     JsonWriter json;

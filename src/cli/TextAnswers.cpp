@@ -76,6 +76,10 @@ std::string searchedText(const StockFacts& facts) {
     return text;
 }
 
+std::string roundedOhms(const RoundedDecimal& value) {
+    return (value.exact ? "" : "≈ ") + Resistance::of(value.significand, value.exponent).siText();
+}
+
 // "+2.13 %", "-5.88 %".
 std::string offsetText(std::int64_t hundredths) {
     std::string text = hundredths < 0 ? "" : "+";
@@ -188,19 +192,32 @@ std::string textAnswer(const SmdFacts& facts) {
 
 std::string textAnswer(const CombineFacts& facts) {
     std::string text = "target: " + facts.target.siText() + "\n";
-    if (facts.tolerance) text += "tolerance: " + toleranceText(*facts.tolerance) + "\n";
+    text += "tolerance: " + toleranceText(facts.partsTolerance);
+    if (!facts.tolerance) {
+        text += facts.searched.series ? " (" + std::string(seriesName(*facts.searched.series)) + "'s)"
+                                      : std::string(" (assumed for a list; --tolerance tells)");
+    }
+    text += "\n";
     text += "searched: " + searchedText(facts.searched) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
+    const auto made = [](const WayFacts& way) {
+        return formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") + way.value.siText() + ", error " +
+               (way.way.errorPercent.exact ? "" : "≈ ") + errorText(way.way.errorPercent);
+    };
     for (std::size_t i = 0; i < facts.ways.size(); ++i) {
         const WayFacts& way = facts.ways[i];
-        text += std::to_string(i + 1) + ". " + formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") +
-                way.value.siText() + ", error " + (way.way.errorPercent.exact ? "" : "≈ ") +
-                errorText(way.way.errorPercent) + "\n";
+        text += std::to_string(i + 1) + ". " + made(way) + "\n";
         std::vector<Resistance> shown;
         for (const PartFacts& part : way.parts) {
             if (std::find(shown.begin(), shown.end(), part.value) != shown.end()) continue;
             shown.push_back(part.value);
             text += "   " + part.value.siText() + ": " +
                     (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
+        }
+        text += "   range at " + toleranceText(facts.partsTolerance) + ": " + roundedOhms(way.way.low) + " to " +
+                roundedOhms(way.way.high) + "\n";
+        if (way.moreThanNeeded) {
+            text += "   note: fewer parts lie within " + toleranceText(facts.partsTolerance) +
+                    " of the target already: " + made(*facts.fewestWithin) + "\n";
         }
     }
     return text;
@@ -211,10 +228,6 @@ namespace {
 // "≈ 3.24324 V", "20 mA": a rounded quantity with its unit, "≈" where rounded.
 std::string roundedText(const RoundedDecimal& value, std::string_view unit) {
     return (value.exact ? "" : "≈ ") + quantityText(Quantity::of(value.significand, value.exponent), unit);
-}
-
-std::string roundedOhms(const RoundedDecimal& value) {
-    return (value.exact ? "" : "≈ ") + Resistance::of(value.significand, value.exponent).siText();
 }
 
 std::string ratingText(const std::optional<PowerRating>& rating) {

@@ -417,7 +417,7 @@ int partCount(Arrangement arrangement) {
 }
 
 Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
-                                  std::size_t count) {
+                                  std::size_t count, Tolerance tolerance) {
     if (target.isZero()) return Refusal{"a target of zero ohms: a zero-ohm link makes it"};
     if (maxParts < 1 || maxParts > 4) return Refusal{"1, 2, 3 or 4 parts"};
     if (count == 0 || count > maxWays) return Refusal{"1 to " + std::to_string(maxWays) + " ways"};
@@ -479,6 +479,16 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
         way.errorPercent = roundedQuotient(candidate.errorNumerator, static_cast<UInt128>(*targetUnits) * denominator,
                                            2, combineErrorFigures);
         way.errorPercent.negative = numerator < static_cast<UInt128>(*targetUnits) * denominator;
+        // The range: the value to 18 figures, times 1 -+ the tolerance, rounded to 6.
+        const std::uint32_t h = std::min<std::uint32_t>(tolerance.hundredthsOfPercent, 10000);
+        const RoundedDecimal fine = roundedQuotient(numerator, denominator, unit, 18);
+        for (const auto& [end, factor] : {std::pair{&way.low, 10000 - h}, std::pair{&way.high, 10000 + h}}) {
+            *end = roundedQuotient(static_cast<UInt128>(fine.significand) * factor, 10000, fine.exponent,
+                                   combineValueFigures);
+            end->exact = end->exact && fine.exact;
+        }
+        way.withinTolerance = multiplied(candidate.errorNumerator, 10000) <=
+                              multiplied(static_cast<UInt128>(h) * static_cast<UInt128>(*targetUnits), denominator);
         ways.push_back(std::move(way));
     }
     return ways;

@@ -45,6 +45,11 @@ struct Way final {
                                    // (a, b) <= (c, d) in (a ‖ b) + (c ‖ d)
     RoundedDecimal ohms;           // the value made, to 6 significant figures
     RoundedDecimal errorPercent;   // (value - target) / target x 100, to 3 significant figures
+    // With the parts' tolerance: the value made with every part at its low end and at its high
+    // end (the value is homogeneous in the parts: value x (1 -+ tolerance)), to 6 figures, and
+    // whether the value made lies within that tolerance of the target (compared exactly).
+    RoundedDecimal low, high;
+    bool withinTolerance = false;
 };
 
 inline constexpr int combineValueFigures = 6;
@@ -69,6 +74,6 @@ inline constexpr std::size_t maxStockForFour = 700;
 // 1 Ω to 10 MΩ with a target to the milliohm is in range: 10^10 milliohms), the limit that keeps
 // the arithmetic within 128 bits. Duplicates in the stock are ignored.
 Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
-                                  std::size_t count);
+                                  std::size_t count, Tolerance tolerance = Tolerance{0});
 
 } // namespace ohm::colourcode

@@ -22,7 +22,7 @@ Result<Quantity> parseVolts(std::string_view text);
 // "20mA", "20 mA", "15m", "0.02", "0.02A", "150uA", "150µA": from 1 µA to 1 A.
 Result<Quantity> parseCurrent(std::string_view text);
 
-// A ratio strictly between 0 and 1, reduced: "0.2424" (606/2500) or "8:33".
+// A ratio strictly between 0 and 1, reduced: "0.2424" (303/1250) or "8:33".
 struct Ratio final {
     std::uint64_t numerator = 0;
     std::uint64_t denominator = 1;

@@ -65,16 +65,16 @@ struct Big {
     friend bool operator==(const Big& x, const Big& y) { return (x <=> y) == 0; }
 };
 
-struct Ratio {
+struct BigRatio {
     Big numerator;
     Big denominator;
 };
 
-inline Ratio inSeries(const Ratio& x, const Ratio& y) {
+inline BigRatio inSeries(const BigRatio& x, const BigRatio& y) {
     return {x.numerator * y.denominator + y.numerator * x.denominator, x.denominator * y.denominator};
 }
 // 1 / (1/x + 1/y)
-inline Ratio inParallel(const Ratio& x, const Ratio& y) {
+inline BigRatio inParallel(const BigRatio& x, const BigRatio& y) {
     return {x.numerator * y.numerator, x.numerator * y.denominator + y.numerator * x.denominator};
 }
 

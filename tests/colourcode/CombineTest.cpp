@@ -15,7 +15,7 @@ namespace ohm::colourcode {
 namespace {
 
 // The error |x - t| as a ratio.
-Ratio errorOf(const Ratio& x, const Big& target) {
+BigRatio errorOf(const BigRatio& x, const Big& target) {
     const Big scaled = target * x.denominator;
     return {x.numerator < scaled ? scaled - x.numerator : x.numerator - scaled, x.denominator};
 }
@@ -23,7 +23,7 @@ Ratio errorOf(const Ratio& x, const Big& target) {
 struct Listed {
     Arrangement arrangement;
     std::vector<std::size_t> parts; // indices into the sorted values
-    Ratio error;
+    BigRatio error;
 };
 
 // Ranked by error, then fewer parts, then the arrangements' order, then the parts' values.
@@ -50,27 +50,27 @@ public:
             return Big::of(scaled);
         };
         target_ = units(target);
-        for (const Resistance& value : values_) units_.push_back(Ratio{units(value), Big::of(1)});
+        for (const Resistance& value : values_) units_.push_back(BigRatio{units(value), Big::of(1)});
     }
 
     // The first `count` of every way of up to `maxParts` parts.
     std::vector<Listed> ranked(int maxParts, std::size_t count) const {
         std::vector<Listed> all;
         const std::size_t n = units_.size();
-        const auto add = [&](Arrangement arrangement, std::vector<std::size_t> parts, const Ratio& value) {
+        const auto add = [&](Arrangement arrangement, std::vector<std::size_t> parts, const BigRatio& value) {
             all.push_back({arrangement, std::move(parts), errorOf(value, target_)});
         };
         for (std::size_t a = 0; a < n; ++a) {
-            const Ratio& x = units_[a];
+            const BigRatio& x = units_[a];
             add(Arrangement::single, {a}, x);
             if (maxParts < 2) continue;
             for (std::size_t b = a; b < n; ++b) {
-                const Ratio& y = units_[b];
+                const BigRatio& y = units_[b];
                 add(Arrangement::series, {a, b}, inSeries(x, y));
                 add(Arrangement::parallel, {a, b}, inParallel(x, y));
                 if (maxParts < 3) continue;
                 for (std::size_t c = 0; c < n; ++c) {
-                    const Ratio& z = units_[c];
+                    const BigRatio& z = units_[c];
                     if (c >= b) {
                         add(Arrangement::series3, {a, b, c}, inSeries(inSeries(x, y), z));
                         add(Arrangement::parallel3, {a, b, c}, inParallel(inParallel(x, y), z));
@@ -79,8 +79,8 @@ public:
                     add(Arrangement::parallelInSeries, {a, b, c}, inSeries(inParallel(x, y), z));
                     if (maxParts < 4) continue;
                     for (std::size_t d = 0; d < n; ++d) {
-                        const Ratio& w = units_[d];
-                        const Ratio sum = inSeries(x, y), both = inParallel(x, y);
+                        const BigRatio& w = units_[d];
+                        const BigRatio sum = inSeries(x, y), both = inParallel(x, y);
                         if (c >= b && d >= c) {
                             add(Arrangement::series4, {a, b, c, d}, inSeries(inSeries(sum, z), w));
                             add(Arrangement::parallel4, {a, b, c, d}, inParallel(inParallel(both, z), w));
@@ -113,7 +113,7 @@ public:
 
 private:
     std::vector<Resistance> values_;
-    std::vector<Ratio> units_;
+    std::vector<BigRatio> units_;
     Big target_;
 };
 
