@@ -446,7 +446,7 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
     if (maxParts == 4) {
         if (values.size() > maxStockForFour) {
             return Refusal{"four parts are searched among at most " + std::to_string(maxStockForFour) +
-                           " values (E3 to E96, or a list), not " + std::to_string(values.size()) +
+                           " values (any series, or a list of up to as many), not " + std::to_string(values.size()) +
                            "; give 3 parts or fewer values"};
         }
         if (*targetUnits > maxFourPartUnits || *inUnits(values.back()) > maxFourPartUnits) {

@@ -58,9 +58,10 @@ inline constexpr std::size_t maxWays = 1000;
 inline constexpr std::size_t defaultWayCount = 5;
 inline constexpr Series defaultCombineSeries = Series::e24; // across seriesValues' default range
 inline constexpr std::size_t maxStock = 2000;
-// Four parts are searched among at most this many values (E3 to E96 across 1 Ω to 10 MΩ, or a
-// list), with values of at most 10 figures (below, in the search's unit).
-inline constexpr std::size_t maxStockForFour = 700;
+// Four parts are searched among at most this many values (any series across 1 Ω to 10 MΩ, E192's
+// 1,345 among them, or a list), so that the search stays within about a second; with values below
+// 10^9 in the search's unit (10 figures, from the largest down to the smallest figure written).
+inline constexpr std::size_t maxStockForFour = 1400;
 
 // The best `count` ways to make `target` from 1 up to `maxParts` (1 to 4) parts taken from
 // `stock`, each value usable more than once: ranked by the error against the target, then by

@@ -329,9 +329,6 @@ TEST(CommandLine, Refusals) {
         {{"combine", "-1k"}, "combine: '-1k': a resistance cannot be negative"},
         {{"combine", "1k", "--parts", "5"}, "combine: --parts '5': give 2, 3 or 4, the most parts a way may take"},
         {{"combine", "1k", "--parts", "1"}, "combine: --parts '1': give 2, 3 or 4, the most parts a way may take"},
-        {{"combine", "1k", "--parts", "4", "--series", "E192"},
-         "combine: '1k': four parts are searched among at most 700 values (E3 to E96, or a list), not 1345; give 3 "
-         "parts or fewer values"},
         {{"combine", "1k", "--count", "0"}, "combine: --count '0': give 1 to 1000"},
         {{"combine", "1k", "--count", "1001"}, "combine: --count '1001': give 1 to 1000"},
         {{"combine", "1k", "--count", "5x"}, "combine: --count '5x': give 1 to 1000"},

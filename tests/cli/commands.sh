@@ -69,8 +69,9 @@ check 2 "" "ohmchromatix: divide: no divider from E12 across 1 Ω to 10 MΩ has 
     divide 12 3.3 --series E12 --total 100M..200M
 check 2 "" "ohmchromatix: led: VF 5 V is not below the supply 5 V: nothing is left for the resistor" led 5 5 20mA
 check 2 "" "ohmchromatix: led: CURRENT '2A': above 1 A, more than an LED takes" led 5 2 2A
-check 2 "" "ohmchromatix: combine: '1k': four parts are searched among at most 700 values (E3 to E96, or a list), not 1345; give 3 parts or fewer values" \
-    combine 1k --parts 4 --series E192
+seq 1000 2400 | sed 's/$/R/' >"$scratch/many.txt"
+check 2 "" "ohmchromatix: combine: '1k': four parts are searched among at most 1400 values (any series, or a list of up to as many), not 1401; give 3 parts or fewer values" \
+    combine 1k --parts 4 --from "@$scratch/many.txt"
 for words in "divide 12 3.3" "divide --ratio 0.2424 --parts 3" "led 5 2.0 20mA" "combine 4k8 --parts 4"; do
     # shellcheck disable=SC2086
     "$program" $words --json | python3 -c 'import json, sys; json.load(sys.stdin)' ||

@@ -288,10 +288,15 @@ TEST(Combine, RefusesWhatItCannotSearch) {
         EXPECT_NE(ways.refusal().reason.find(c.reason), std::string::npos) << c.target << ": " << ways.refusal().reason;
     }
     EXPECT_FALSE(bestWays(ohms("1K"), std::vector<Resistance>(maxStock + 1, ohms("1K")), 2, 5).ok());
-    const auto e192 = bestWays(ohms("1K"), seriesValues(Series::e192), 4, 5);
-    ASSERT_FALSE(e192.ok());
-    EXPECT_EQ(e192.refusal().reason, "four parts are searched among at most 700 values (E3 to E96, or a list), not "
-                                     "1345; give 3 parts or fewer values");
+    EXPECT_TRUE(bestWays(ohms("1K"), seriesValues(Series::e192), 4, 1).ok());
+    std::vector<Resistance> many;
+    for (std::uint64_t figures = 1000; many.size() <= maxStockForFour; ++figures)
+        many.push_back(Resistance::of(figures, -2));
+    const auto tooMany = bestWays(ohms("1K"), many, 4, 5);
+    ASSERT_FALSE(tooMany.ok());
+    EXPECT_EQ(tooMany.refusal().reason,
+              "four parts are searched among at most 1400 values (any series, or a list of up "
+              "to as many), not 1401; give 3 parts or fewer values");
     // Just inside the span: 10^11 milliohms.
     EXPECT_TRUE(bestWays(ohms("0.001"), std::vector<Resistance>{ohms("100M")}, 3, 5).ok());
 }
