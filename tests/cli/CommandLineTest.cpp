@@ -352,6 +352,13 @@ TEST(CommandLine, Refusals) {
         // runCommand alone reads no file: the page's module and the fuzz target have no reader.
         {{"combine", "1k", "--from", "@stock.txt"},
          "combine: --from '@stock.txt': files cannot be read here: give the values"},
+        // The limit of the exact search, as the help says: E24 up to 10 MΩ takes 1.2345, not 1.23456.
+        {{"combine", "1.23456"},
+         "combine: '1.23456': the target and the parts span more than 12 figures, from the largest value down to the "
+         "smallest figure written; leave out figures or parts"},
+        {{"combine", "1.234", "--parts", "4"},
+         "combine: '1.234': with four parts, the target and the parts span more than 10 figures, from the largest "
+         "value down to the smallest figure written; leave out figures or parts"},
         {{"combine", "1.23456789k", "--from", "0.001 10M"},
          "combine: '1.23456789k': the target and the parts span more than 12 figures, from the largest value down to "
          "the smallest figure written; leave out figures or parts"},
@@ -572,6 +579,8 @@ TEST(CommandLine, CombineAnswers) {
         EXPECT_EQ(outcome.output, c.output) << joined(c.words);
         EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.output) || outcome.output.front() != '{') << outcome.output;
     }
+    EXPECT_EQ(run({"combine", "1.2345", "--count", "1"}).status, 0);
+    EXPECT_NE(run({"--help"}).output.find("1.2345 with E24, not 1.23456"), std::string::npos);
     // By default: E24 across 1 Ω to 10 MΩ, up to 3 parts, five ways.
     const CommandOutcome outcome = run({"combine", "4k8"});
     ASSERT_EQ(outcome.status, 0) << outcome.error;
@@ -791,9 +800,10 @@ TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 0) << joined(words);
         EXPECT_EQ(outcome.error, "");
-        for (const char* part : {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "--json",
-                                 "--version", "ohmchromatix decode yellow violet red gold", "ohmchromatix encode 4k7",
-                                 "ohmchromatix series 4k8 --series E24"}) {
+        for (const char* part :
+             {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "divide VIN VOUT",
+              "led VSUPPLY VF CURRENT", "--json", "--version", "ohmchromatix decode yellow violet red gold",
+              "ohmchromatix encode 4k7", "ohmchromatix series 4k8 --series E24"}) {
             EXPECT_NE(outcome.output.find(part), std::string::npos) << part;
         }
     }
