@@ -213,10 +213,12 @@ TEST(Divider, TellsItsOutputCurrentPowerAndWorstCase) {
     EXPECT_NEAR(divider.topWatts, 12.0 * 12.0 * 240e3 / (331e3 * 331e3), 1e-12);
     // At ±0 % the range is the ratio made itself, which misses the target.
     request.tolerance = Tolerance{0};
-    EXPECT_FALSE(bestDividers(request).value().front().targetWithin);
+    const auto untoleranced = bestDividers(request);
+    EXPECT_FALSE(untoleranced.value().front().targetWithin);
     // An exact divider holds its target at any tolerance, and its range's ends are exact too.
     request.target = ratio("0.5");
-    const Divider& half = bestDividers(request).value().front();
+    const auto halves = bestDividers(request);
+    const Divider& half = halves.value().front();
     EXPECT_EQ(half.errorPercent.text(), "0");
     EXPECT_TRUE(half.targetWithin);
     EXPECT_EQ(half.voltsLow->text(), "6");
