@@ -56,22 +56,44 @@ check 0 '{"command":"version","program":"ohmchromatix","version":"'"$version"'"}
 check 0 '{"command":"series","value":{"ohms":0.47,"text":"0.47 Ω"},"member_of":["E3"],"series":[{"name":"E3","member":true,"below":{"ohms":0.22,"text":"0.22 Ω"},"above":{"ohms":1,"text":"1 Ω"},"offset_percent":{"below":113.64,"above":-53},"nearer":"above"}],"tolerance":null}' \
     "" series R47 --series E3 --json
 
-# divide, led and four-part combine as the real executable answers them.
-check 0 "1. R1 = 240 kΩ, R2 = 91 kΩ: VOUT ≈ 3.29909 V (ratio ≈ 0.274924), error ≈ -0.0275 %" "" divide 12 3.3
-check 0 "goal: R1 + R2 within 50 kΩ to 200 kΩ, nearest the middle first" "" divide 5 3V3 --total 50k..200k
-check 0 "1. R1 = (1 MΩ ‖ 2.2 MΩ), R2 = 220 kΩ: ratio ≈ 0.242424, error 0 %" "" divide --ratio 8:33 --series E12 --parts 3
-check 0 "member: 150 Ω: 20 mA, 60 mW, rating 1/8 W: brown green brown gold" "" led 5 2.0 20mA
-check 0 "resistor: 2.7 V at 15 mA: 180 Ω, 40.5 mW, rating 1/10 W" "" led 12 3.1 15m --leds 3
-check 0 "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 4 parts" "" combine 4k8 --parts 4
-check 2 "" "ohmchromatix: divide: VOUT '5' is not below VIN '3.3': a divider gives less than it is given" divide 3.3 5
-check 2 "" "ohmchromatix: divide: --total '20k..10k': an empty range: the low end is above the high end" divide 12 3 --total 20k..10k
-check 2 "" "ohmchromatix: divide: no divider from E12 across 1 Ω to 10 MΩ has R1 + R2 within 100 MΩ..200 MΩ" \
-    divide 12 3.3 --series E12 --total 100M..200M
-check 2 "" "ohmchromatix: led: VF 5 V is not below the supply 5 V: nothing is left for the resistor" led 5 5 20mA
-check 2 "" "ohmchromatix: led: CURRENT '2A': above 1 A, more than an LED takes" led 5 2 2A
+# divide, led and four-part combine as the real executable runs them: an answer on standard output
+# and nothing on standard error, or status 2 with one line on standard error and no output (the
+# wording is CommandLineTest's).
+# answers STATUS ARGS...
+answers() {
+    local status=$1
+    shift
+    "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+    local actual=$? problem=""
+    [ "$actual" -eq "$status" ] || problem+=" status $actual, expected $status;"
+    if [ "$status" -eq 0 ]; then
+        [ -s "$scratch/out" ] || problem+=" no output;"
+        [ ! -s "$scratch/err" ] || problem+=" stderr '$(cat "$scratch/err")';"
+    else
+        [ ! -s "$scratch/out" ] || problem+=" output where none was expected;"
+        [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q '^ohmchromatix: ' "$scratch/err" ||
+            problem+=" stderr is not one line: '$(cat "$scratch/err")';"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL: ohmchromatix $*:$problem"
+        failures=$((failures + 1))
+    fi
+}
+answers 0 divide 12 3.3
+answers 0 divide 5 3V3 --total 50k..200k --series E96
+answers 0 divide --ratio 8:33 --series E12 --parts 3
+answers 0 led 5 2.0 20mA
+answers 0 led 12 3.1 15m --leds 3
+answers 0 combine 4k8 --parts 4
+answers 0 combine 3k14159 --series E192 --parts 4 --count 1
+answers 2 divide 3.3 5
+answers 2 divide 12 3 --total 20k..10k
+answers 2 divide 12 3.3 --series E12 --total 100M..200M
+answers 2 led 5 5 20mA
+answers 2 led 5 2 2A
 seq 1000 2400 | sed 's/$/R/' >"$scratch/many.txt"
-check 2 "" "ohmchromatix: combine: '1k': four parts are searched among at most 1400 values (any series, or a list of up to as many), not 1401; give 3 parts or fewer values" \
-    combine 1k --parts 4 --from "@$scratch/many.txt"
+answers 2 combine 1k --parts 4 --from "@$scratch/many.txt"
+answers 2 combine 1.23456
 for words in "divide 12 3.3" "divide --ratio 0.2424 --parts 3" "led 5 2.0 20mA" "combine 4k8 --parts 4"; do
     # shellcheck disable=SC2086
     "$program" $words --json | python3 -c 'import json, sys; json.load(sys.stdin)' ||
