@@ -280,8 +280,8 @@ Result<std::vector<Divider>> bestDividers(const DividerRequest& request) {
             divider.voltsLow = roundedQuotient(vin * lowNumerator, lowDenominator, exponent, combineValueFigures);
             divider.voltsHigh = roundedQuotient(vin * highNumerator, highDenominator, exponent, combineValueFigures);
             divider.current = roundedQuotient(vin * bd, d, exponent - unit, combineErrorFigures);
-            const double amperes = static_cast<double>(vin) * std::pow(10.0, exponent) /
-                                   (static_cast<double>(d) / static_cast<double>(bd) * std::pow(10.0, unit));
+            const double amperes = timesPowerOfTen(
+                static_cast<double>(vin) * static_cast<double>(bd) / static_cast<double>(d), exponent - unit);
             divider.topWatts = amperes * amperes * divider.topOhms.approximate();
             divider.bottomWatts = amperes * amperes * divider.bottomOhms.approximate();
         }

@@ -1,7 +1,6 @@
 #include "colourcode/Exact.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ohm::colourcode {
 
@@ -24,8 +23,14 @@ std::string RoundedDecimal::text() const {
     return text;
 }
 
+double timesPowerOfTen(double value, int exponent) {
+    for (; exponent > 0; --exponent) value *= 10;
+    for (; exponent < 0; ++exponent) value /= 10;
+    return value;
+}
+
 double RoundedDecimal::approximate() const {
-    const double value = static_cast<double>(significand) * std::pow(10.0, exponent);
+    const double value = timesPowerOfTen(static_cast<double>(significand), exponent);
     return negative ? -value : value;
 }
 
@@ -86,14 +91,25 @@ RoundedDecimal roundedQuotient(UInt128 numerator, UInt128 denominator, int expon
 RoundedDecimal roundedApproximation(double value, int figures) {
     RoundedDecimal rounded;
     rounded.exact = false;
-    if (!(value > 0) || !std::isfinite(value)) return rounded;
-    int exponent = static_cast<int>(std::floor(std::log10(value))) - figures + 1;
-    double scaled = std::round(value / std::pow(10.0, exponent));
-    if (scaled >= std::pow(10.0, figures)) {
-        scaled = std::round(scaled / 10);
+    if (!(value > 0) || value > 1e300) return rounded;
+    // value = scaled x 10^exponent with scaled in [10^(figures - 1), 10^figures).
+    const double top = timesPowerOfTen(1, figures);
+    int exponent = 0;
+    double scaled = value;
+    while (scaled >= top) {
+        scaled /= 10;
         ++exponent;
     }
-    rounded.significand = static_cast<std::uint64_t>(scaled);
+    while (scaled < top / 10) {
+        scaled *= 10;
+        --exponent;
+    }
+    auto significand = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(significand) >= top) {
+        significand = (significand + 5) / 10;
+        ++exponent;
+    }
+    rounded.significand = significand;
     rounded.exponent = exponent;
     while (rounded.significand != 0 && rounded.significand % 10 == 0) {
         rounded.significand /= 10;

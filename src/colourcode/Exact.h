@@ -42,6 +42,9 @@ RoundedDecimal roundedQuotient(UInt128 numerator, UInt128 denominator, int expon
 // values that are only shown.
 RoundedDecimal roundedApproximation(double value, int figures);
 
+// value x 10^exponent in floating point, for what is only shown.
+double timesPowerOfTen(double value, int exponent);
+
 // significand x 10^exponent, exactly.
 struct WideDecimal final {
     UInt128 significand = 0;
