@@ -120,11 +120,33 @@ refuses --help garbage
 refuses smd 97C
 refuses smd R4R7
 refuses combine 0
-refuses combine 1k --parts 4
+refuses combine 1k --parts 5
 refuses combine 1k --from 1k,,2k2
 # In a list a comma separates, with blanks around it or not.
 answers combine 3k2 --from "1k , 2k2"
 answers combine 330 --from 100,220,470
+
+# divide, led and four-part combine.
+answers divide 12 3.3
+answers divide 5 3V3 --total 50k..200k --series E96
+answers divide --ratio 8:33 --series E12 --parts 3
+answers led 5 2.0 20mA
+answers led 12 3.1 15m --leds 3
+answers combine 4k8 --parts 4
+answers combine 3k14159 --series E192 --parts 4 --count 1
+refuses divide 3.3 5
+refuses divide 12 3 --total 20k..10k
+refuses divide 12 3.3 --series E12 --total 100M..200M
+refuses led 5 5 20mA
+refuses led 5 2 2A
+seq 1000 2400 | sed 's/$/R/' >"$scratch/many.txt"
+refuses combine 1k --parts 4 --from "@$scratch/many.txt"
+refuses combine 1.23456
+for words in "divide 12 3.3" "divide --ratio 0.2424 --parts 3" "led 5 2.0 20mA" "combine 4k8 --parts 4"; do
+    # shellcheck disable=SC2086
+    "$program" $words --json | python3 -c 'import json, sys; json.load(sys.stdin)' ||
+        { echo "FAIL: ohmchromatix $words --json: not one JSON object"; failures=$((failures + 1)); }
+done
 
 # --from @FILE: the executable reads the file; one that cannot be read is named with the reason.
 printf '# drawer 3\n1k\r\n\n  2k2  \n4K7J\n' >"$scratch/stock.txt"
