@@ -7,7 +7,8 @@ namespace ohm::cli {
 namespace {
 
 constexpr std::string_view optionList =
-    "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version";
+    "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --kind, --seed, --decades, "
+    "--with, --progress, --answer, --help and --version";
 
 struct OptionRule {
     std::string_view name;
@@ -23,7 +24,13 @@ constexpr OptionRule optionRules[] = {
     {"--series", &Request::series, "E3, E6, E12, E24, E48, E96 or E192"},
     {"--from", &Request::from, "a list of values such as 1k,2k2,4k7 or @FILE, a file of one value a line"},
     {"--parts", &Request::parts, "2 or 3"},
-    {"--count", &Request::count, "how many ways to list, 1 to 1000"},
+    {"--count", &Request::count, "how many ways to list, 1 to 1000, or questions to ask, 1 to 100"},
+    {"--kind", &Request::kind, "read, code or mixed"},
+    {"--seed", &Request::seed, "a whole number, 0 to 4294967295"},
+    {"--decades", &Request::decades, "LOW..HIGH, powers of ten such as 1..1M"},
+    {"--with", &Request::with, "tolerance, other-end and hints, comma-separated, or none"},
+    {"--progress", &Request::progress, "the progress JSON of an earlier answer"},
+    {"--answer", &Request::answer, "an answer, such as 4k7 or yellow violet red"},
 };
 
 // The length of a well-formed UTF-8 sequence at `at` for a printable character beyond ASCII

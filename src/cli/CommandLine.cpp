@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Facts.h"
+#include "cli/Quiz.h"
 #include "cli/Version.h"
 
 #include <cerrno>
@@ -48,6 +49,14 @@ Commands:
         [--tolerance 1%|F|...] [--count N (5)]
                        ohmchromatix combine 4k8 --series E12 --parts 2
                        ohmchromatix combine 3k3 --from 1k,2k2,4k7,10k
+  quiz               a round of questions on the colour code, one a line, each answer read
+                     from a line of standard input: read a code (give its value) or code
+                     a value (give its colours); the score at the end; --json lists the
+                     round's questions and answers
+        [--kind read|code|mixed] [--bands 3|4|5|6|mixed] [--series E6|E12|E24|E96]
+        [--decades 1..1M] [--with tolerance,other-end,hints] [--count N (20)] [--seed N]
+                       ohmchromatix quiz --kind read --count 5
+                       ohmchromatix quiz --json --seed 7 --count 3
   --help             this text (also after a command's words)
   --version          the version (alone, or with --json)
 
@@ -87,18 +96,6 @@ std::string messageText(std::span<const std::string_view> words, int status, con
 
 CommandOutcome refused(std::span<const std::string_view> words, const std::string& message) {
     return {2, "", messageText(words, 2, message)};
-}
-
-bool writeAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 } // namespace
@@ -145,11 +142,24 @@ colourcode::Result<std::string> readFileText(std::string_view path) {
     return text;
 }
 
+bool writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
 
 int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+    if (const auto status = runTerminalQuiz(words, outputWasOpen)) return *status;
     const CommandOutcome outcome = runCommand(words, FileReader(readFileText));
     // A reader that has gone makes a write fail with EPIPE instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/Facts.h"
+#include "cli/Quiz.h"
 
 #include <array>
 
@@ -18,6 +19,8 @@ constexpr std::array<std::string_view, 0> noOptions{};
 constexpr std::array<std::string_view, 3> encodeOptions{"--bands", "--tolerance", "--tempco"};
 constexpr std::array<std::string_view, 1> seriesOptions{"--series"};
 constexpr std::array<std::string_view, 5> combineOptions{"--series", "--from", "--parts", "--tolerance", "--count"};
+constexpr std::array<std::string_view, 9> quizOptions{"--kind",  "--bands", "--series",   "--decades", "--with",
+                                                      "--count", "--seed",  "--progress", "--answer"};
 
 constexpr CommandEntry commands[] = {
     {Command::decode, "decode", noOptions, answer<DecodeFacts, decodeFacts>},
@@ -25,6 +28,7 @@ constexpr CommandEntry commands[] = {
     {Command::series, "series", seriesOptions, answer<SeriesFacts, seriesFacts>},
     {Command::smd, "smd", noOptions, answer<SmdFacts, smdFacts>},
     {Command::combine, "combine", combineOptions, answer<CombineFacts, combineFacts>},
+    {Command::quiz, "quiz", quizOptions, quizAnswer},
 };
 
 } // namespace

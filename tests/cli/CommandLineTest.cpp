@@ -175,17 +175,18 @@ constexpr std::string_view smdLooks =
 TEST(CommandLine, Refusals) {
     const std::vector<Refusal> cases{
         {{"frobnicate"},
-         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, --help or --version"},
+         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, quiz, --help or "
+         "--version"},
         {{"-h", "--bands", "4"},
          "'--bands': an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"},
         // Every word must be one the command line takes, beside --help and --version too.
         {{"--version", "extra"},
-         "unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version"},
+         "unknown command 'extra': the commands are decode, encode, series, smd, combine, quiz, --help or --version"},
         {{"--help", "garbage"},
-         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version"},
+         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, quiz, --help or --version"},
         {{"--frob", "--help"},
          "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --help and --version"},
+         "--count, --kind, --seed, --decades, --with, --progress, --answer, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
         {{"decode", "red", "red", "red", "--version"}, "'decode': --version takes no other words but --json"},
         // No part starts with a black figure: the other end does not count then.
@@ -218,10 +219,10 @@ TEST(CommandLine, Refusals) {
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
          "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --help and --version"},
+         "--count, --kind, --seed, --decades, --with, --progress, --answer, --help and --version"},
         {{"-x"},
          "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --help and --version"},
+         "--count, --kind, --seed, --decades, --with, --progress, --answer, --help and --version"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
@@ -354,7 +355,8 @@ TEST(CommandLine, Refusals) {
          "the smallest figure written; leave out figures or parts"},
         {{"series", "4k7", "--parts", "2"}, "'--parts': series takes --series and --json"},
         {{"\x1b[2J\xff\xc2\x85\xce\xa9"},
-         "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or "
+         "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, quiz, "
+         "--help or "
          "--version"},
     };
     for (const Refusal& c : cases) {
@@ -675,7 +677,7 @@ TEST(CommandLine, JsonAnswers) {
 TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
         {{"--json"},
-         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, --help or --version"})"},
+         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, quiz, --help or --version"})"},
         {{"decode", "blu", "red", "red", "--json"},
          R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
@@ -685,7 +687,7 @@ TEST(CommandLine, JsonRefusals) {
          R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)"})j"},
         {{"--json", "--version", "extra"},
          R"({"command":null,"status":2,"message":"unknown command 'extra': the commands are decode, encode, series, )"
-         R"(smd, combine, --help or --version"})"},
+         R"(smd, combine, quiz, --help or --version"})"},
         {{"series", "4k7", "--json", "--series", "E5"},
          R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192"})"},
     };

@@ -68,14 +68,14 @@ check 2 "" "ohmchromatix: encode: '-4k7': a resistance cannot be negative" encod
 check 2 "" "ohmchromatix: encode: '': an empty value; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ" encode ""
 check 2 "" "ohmchromatix: encode needs a value, as in: ohmchromatix encode 4k7" encode
 check 2 "" "ohmchromatix: series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700" series 4,700
-check 2 "" "ohmchromatix: unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version" \
+check 2 "" "ohmchromatix: unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --kind, --seed, --decades, --with, --progress, --answer, --help and --version" \
     decode red red red --colour
-check 2 "" "ohmchromatix: unknown command 'decodes': the commands are decode, encode, series, smd, combine, --help or --version" decodes red red red
+check 2 "" "ohmchromatix: unknown command 'decodes': the commands are decode, encode, series, smd, combine, quiz, --help or --version" decodes red red red
 check 2 "" "ohmchromatix: decode: 'red\\x0ared' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK" \
     decode $'red\nred' red red
 
-check 2 "" "ohmchromatix: unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version" --version extra
-check 2 "" "ohmchromatix: unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version" --help garbage
+check 2 "" "ohmchromatix: unknown command 'extra': the commands are decode, encode, series, smd, combine, quiz, --help or --version" --version extra
+check 2 "" "ohmchromatix: unknown command 'garbage': the commands are decode, encode, series, smd, combine, quiz, --help or --version" --help garbage
 check 2 "" '{"command":"decode","status":2,"message":"decode: '"'blu'"' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"}' \
     decode blu red red --json
 check 2 "" "ohmchromatix: decode: 'black': black cannot be the 4th band (tolerance) of a 4-band code: that band is brown, red, orange, yellow, green, blue, violet, grey, gold or silver; from the other end it would start with a black figure, which no part does" \
