@@ -467,6 +467,8 @@ Result<Progress> progressFrom(std::string_view text) {
         review.bandCount = static_cast<int>(*bands);
         review.tolerance = namedColour(entry.member("tolerance"));
         review.temperatureCoefficient = namedColour(entry.member("temperature_coefficient"));
+        if (!encodeBands(review.value, Marking{review.bandCount, review.tolerance, review.temperatureCoefficient}).ok())
+            return bad("a review's value and bands make no code");
         progress.reviews.push_back(review);
     }
     const JsonValue* round = document->member("round");

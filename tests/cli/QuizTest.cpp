@@ -108,6 +108,10 @@ TEST(Quiz, RefusesSettingsProgressAndAnswersThatAreNone) {
         {{"quiz", "--json", "--seed", "1", "--progress",
           R"({"version":1,"answered":0,"boxes":{"figure:gold":2},"reviews":[],"round":{}})"},
          "quiz: --progress: not a progress document: a box is not a fact with a box of 1 to 5"},
+        {{"quiz", "--json", "--seed", "1", "--progress",
+          R"({"version":1,"answered":0,"boxes":{},"reviews":[{"due":1,"kind":"read","value":"4700","bands":3,)"
+          R"("tolerance":"gold","temperature_coefficient":null}],"round":{}})"},
+         "quiz: --progress: not a progress document: a review's value and bands make no code"},
     };
     for (const auto& [words, message] : cases) {
         const CommandOutcome outcome = run(words);
