@@ -14,10 +14,13 @@ constexpr int candidateCount = 3;
 constexpr std::uint64_t chooserAttempt = 100;
 constexpr std::uint64_t reviewAttempt = 101;
 
-int lowestBox(const Progress& progress, const Question& question) {
-    int lowest = lastBox;
-    for (const Fact& fact : factsOf(question)) lowest = std::min(lowest, boxOf(progress, fact));
-    return lowest;
+// A question's weight: the mean over its facts of 16 for box 1, 8 for box 2 ... 1 for box 5,
+// times 420 (a multiple of every count of facts, 2 to 7), so that it stays a whole number.
+std::uint64_t weightOf(const Progress& progress, const Question& question) {
+    const std::vector<Fact> facts = factsOf(question);
+    std::uint64_t sum = 0;
+    for (const Fact& fact : facts) sum += std::uint64_t{1} << (lastBox - boxOf(progress, fact));
+    return sum * 420 / facts.size();
 }
 
 Kind reviewKind(const Settings& settings, Kind missedAs) {
@@ -55,8 +58,7 @@ Question nextQuestion(const Progress& progress, const Settings& settings) {
     for (int attempt = 0; attempt < candidateCount; ++attempt) {
         Random random = Random::forQuestion(seed, place, static_cast<std::uint64_t>(attempt));
         candidates.push_back(drawQuestion(random, settings));
-        // Box 1 weighs 16, box 5 weighs 1.
-        weights.push_back(std::uint64_t{1} << (lastBox - lowestBox(progress, candidates.back())));
+        weights.push_back(weightOf(progress, candidates.back()));
         total += weights.back();
     }
     Random chooser = Random::forQuestion(seed, place, chooserAttempt);

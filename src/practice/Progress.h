@@ -51,9 +51,10 @@ int boxOf(const Progress& progress, const Fact& fact);
 // round of `seed` has had its `count` questions.
 void joinRound(Progress& progress, std::uint64_t seed, int count);
 
-// The next question of the round: a code missed two questions ago, else one of a few questions
+// The next question of the round: a code missed two questions ago, else one of three questions
 // drawn for this place of the round, chosen with weights favouring those whose facts are in the
-// lower boxes. The same seed, settings and progress always give the same question.
+// lower boxes (each fact 16 in box 1, 8, 4, 2, 1 in box 5; a question the mean of its facts). The same seed, settings
+// and progress always give the same question.
 Question nextQuestion(const Progress& progress, const Settings& settings);
 
 // Files the answer to `question`: the boxes of its facts, the review of a code missed, the

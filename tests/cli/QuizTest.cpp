@@ -34,11 +34,11 @@ TEST(Quiz, TheListingOfASeedIsTheSameEverywhere) {
         answers.push_back(question.member("answer")->text);
     }
     EXPECT_EQ(prompts, (std::vector<std::string>{
-                           "read red red green red: the value? (or choose a 3.2 MΩ, b 2.1 MΩ, c 1.2 MΩ, d 2.2 MΩ)",
+                           "read brown green gold silver: the value? (or choose a 1.5 Ω, b 2.5 Ω, c 1.4 Ω, d 1.6 Ω)",
                            "read yellow violet black brown: the value? (or choose a 47 Ω, b 37 Ω, c 46 Ω, d 57 Ω)",
                            "read orange white green red: the value? (or choose a 2.9 MΩ, b 3.9 MΩ, c 9.3 MΩ, d 4.9 MΩ)",
                        }));
-    EXPECT_EQ(answers, (std::vector<std::string>{"2.2 MΩ", "47 Ω", "3.9 MΩ"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"1.5 Ω", "47 Ω", "3.9 MΩ"}));
     EXPECT_EQ(outcome.output, run({"quiz", "--json", "--seed", "42", "--count", "3"}).output);
 }
 

@@ -47,7 +47,7 @@ import json, sys
 print(json.load(sys.stdin)["questions"][0]["value"]["text"])')
 printf 'blue\n1G\n\n' | "$program" quiz --seed 5 --count 3 --kind read --bands 4 >"$scratch/out"
 grep -q "^not an answer: 'blue' is not a value" "$scratch/out" || fail "a colour as a value was not refused: $(cat "$scratch/out")"
-grep -q '^wrong: you gave 1 GΩ; misread: 1st band (' "$scratch/out" || fail "no misread bands named: $(cat "$scratch/out")"
+grep -q '^wrong: you gave 1 GΩ; misread: [1-3][a-z]* band (' "$scratch/out" || fail "no misread bands named: $(cat "$scratch/out")"
 grep -q '^not answered; the reading: ' "$scratch/out" || fail "an empty answer was not shown the reading"
 grep -q "^3/3 read .*$first" "$scratch/out" || fail "the missed $first did not come back: $(cat "$scratch/out")"
 grep -q "^still weak: .*$first" "$scratch/out" || fail "no weak facts at the end"

@@ -81,8 +81,8 @@ TEST(Round, TheSameSeedGivesTheSameQuestionsEverywhere) {
     EXPECT_EQ(summary(playRound(settings, 42, 20, allRight)), summary(playRound(settings, 42, 20, allRight)));
     EXPECT_NE(summary(playRound(settings, 42, 20, allRight)), summary(playRound(settings, 43, 20, allRight)));
     EXPECT_EQ(summary(playRound(settings, 42, 6, allRight)),
-              "RRDRDGNRD RYEVTBKBN ROGWHGNRD COGBUYEGD RBNRDYEGD RRDYEBNBN ");
-    EXPECT_EQ(summary(playRound(everything, 42, 4, allRight)), "RRDRDGDBN RYEVTVT ROGWHGDBN COGBUBKBKSR ");
+              "RBNGNGDSR RYEVTBKBN ROGWHGNRD COGBUYEGD RBNRDYEGD RRDYEBNBN ");
+    EXPECT_EQ(summary(playRound(everything, 42, 4, allRight)), "RBNGNBKBUGYOG CBNGNBKYESR COGOGYE COGBKBKPKGN ");
 }
 
 // Every question's answer is what the library's decode and encode say, over many seeds and
@@ -157,6 +157,28 @@ TEST(Round, AMissedFactComesBackWithinThreeQuestions) {
             }
         }
     }
+}
+
+// Every colour known well but red as a figure: questions with a red figure come more often.
+TEST(Round, TheQuestionsFavourTheLowerBoxes) {
+    Progress known;
+    for (Colour colour : allColours) {
+        for (FactKind kind : {FactKind::figure, FactKind::multiplier, FactKind::tolerance})
+            known.boxes[factKey(Fact{kind, colour, {}})] = lastBox;
+    }
+    known.boxes[factKey(Fact{FactKind::figure, Colour::red, {}})] = firstBox;
+    const auto redFigures = [](const Progress& start) {
+        int count = 0;
+        for (std::uint64_t seed = 0; seed < 2000; ++seed) {
+            Progress progress = start;
+            joinRound(progress, seed, 20);
+            const auto facts = factsOf(nextQuestion(progress, Settings{}));
+            count += std::count(facts.begin(), facts.end(), Fact{FactKind::figure, Colour::red, {}}) > 0;
+        }
+        return count;
+    };
+    const int fresh = redFigures(Progress{}), weak = redFigures(known);
+    EXPECT_GT(weak, fresh * 13 / 10) << weak << " against " << fresh;
 }
 
 TEST(Round, BoxesRiseWithRightAnswersAndFallToTheFirstWithAMiss) {
