@@ -64,6 +64,7 @@ std::vector<Resistance> choicesFor(Random& random, const Question& question) {
     const int count = static_cast<int>(question.bands.size());
     const int figures = figuresOf(count);
     std::vector<int> digits;
+    digits.reserve(static_cast<std::size_t>(figures));
     for (int i = 0; i < figures; ++i) digits.push_back(*figureOf(question.bands[static_cast<std::size_t>(i)]));
     const int exponent = *multiplierExponentOf(question.bands[static_cast<std::size_t>(figures)]);
     const auto valueOf = [&](const std::vector<int>& figuresGiven, int power) {
@@ -141,29 +142,35 @@ std::string factKey(const Fact& fact) {
     return {};
 }
 
+namespace {
+
+// The value of a key "value:4700": plain decimal ohms, as factKey writes them.
+std::optional<Fact> valueFact(std::string_view rest) {
+    std::uint64_t significand = 0;
+    int exponent = 0, figures = 0;
+    bool point = false;
+    for (char c : rest) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9' && figures < Resistance::maxFigures) {
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+            if (significand != 0) ++figures;
+            if (point) --exponent;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (rest.empty() || significand == 0) return std::nullopt;
+    return Fact{FactKind::value, Colour::black, Resistance::of(significand, exponent)};
+}
+
+} // namespace
+
 std::optional<Fact> factFromKey(std::string_view key) {
     const std::size_t colon = key.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view kind = key.substr(0, colon), rest = key.substr(colon + 1);
-    if (kind == "value") {
-        // Plain decimal ohms, as factKey writes them.
-        std::uint64_t significand = 0;
-        int exponent = 0, figures = 0;
-        bool point = false;
-        for (char c : rest) {
-            if (c == '.' && !point) {
-                point = true;
-            } else if (c >= '0' && c <= '9' && figures < Resistance::maxFigures) {
-                significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
-                if (significand != 0) ++figures;
-                if (point) --exponent;
-            } else {
-                return std::nullopt;
-            }
-        }
-        if (rest.empty() || significand == 0) return std::nullopt;
-        return Fact{FactKind::value, Colour::black, Resistance::of(significand, exponent)};
-    }
+    if (kind == "value") return valueFact(rest);
     const auto colour = colourFromWord(rest);
     if (!colour || colourName(*colour) != rest) return std::nullopt;
     if (kind == "figure" && figureOf(*colour)) return Fact{FactKind::figure, *colour, {}};
@@ -287,98 +294,146 @@ std::string workedReading(const Question& question) {
     return text;
 }
 
-Verdict check(const Question& question, const Answer& answer) {
-    const int count = static_cast<int>(question.bands.size());
-    const int figures = figuresOf(count);
+namespace {
+
+// What checking one answer finds: the bands misread, with their texts, and the other faults.
+struct Findings {
+    const Question& question;
+    int count;
+    int figures;
     Verdict verdict;
     std::vector<std::string> misreadTexts;
     std::vector<std::string> otherFaults;
+    std::string gave;
+    bool valueRight = true;
+
+    explicit Findings(const Question& asked)
+        : question(asked), count(static_cast<int>(asked.bands.size())), figures(figuresOf(count)) {}
+
     // A band misread, with what the answer made of it where it says.
-    const auto misread = [&](int position, std::optional<std::string> given) {
+    void misread(int position, std::optional<std::string> given) {
         verdict.misread.push_back(position);
         std::string text = ordinal(position + 1) + " band (" +
                            bandMeaning(count, position, question.bands[static_cast<std::size_t>(position)]);
         if (given) text += ", not " + *given;
         misreadTexts.push_back(text + ")");
-    };
-    std::string gave;
-    bool valueRight = true;
-    if (question.kind == Kind::code) {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < answer.colours.size(); ++i) {
-            const Colour given = answer.colours[i], right = question.bands[i];
-            names.emplace_back(colourName(given));
-            const int position = static_cast<int>(i);
-            // Orange and grey both mark ±0.05 %: the meaning counts.
-            const bool same = given == right || (bandRole(count, position) == "tolerance" && toleranceOf(given) &&
-                                                 toleranceOf(given) == toleranceOf(right));
-            if (same) continue;
-            if (position <= figures) valueRight = false;
-            const bool means = bandRole(count, position) == "multiplier"  ? multiplierExponentOf(given).has_value()
-                               : bandRole(count, position) == "tolerance" ? toleranceOf(given).has_value()
-                               : bandRole(count, position) == "temperature coefficient"
-                                   ? temperatureCoefficientOf(given).has_value()
-                                   : figureOf(given).has_value();
-            misread(position, means ? bandMeaning(count, position, given)
-                                    : std::string(colourName(given)) + ", which cannot be that band");
-        }
-        gave = joined(names, " ");
-    } else {
-        const Resistance& given = *answer.value;
-        gave = given.siText();
-        valueRight = given == question.value;
-        if (!valueRight) {
-            // The bands the answer stands for, with the question's other bands.
-            const auto bands =
-                encodeBands(given, Marking{count, toleranceBandOf(question), coefficientBandOf(question)});
-            for (int i = 0; i <= figures; ++i) {
-                const Colour right = question.bands[static_cast<std::size_t>(i)];
-                if (!bands.ok()) {
-                    misread(i, std::nullopt);
-                } else if (const Colour read = bands.value()[static_cast<std::size_t>(i)]; read != right) {
-                    misread(i, bandMeaning(count, i, read));
-                }
-            }
-            if (!bands.ok()) otherFaults.push_back(std::to_string(count) + " bands cannot carry " + gave);
-        }
-        if (answer.tolerance) gave += " " + toleranceText(*answer.tolerance);
-        if (answer.temperatureCoefficient) gave += " " + std::to_string(*answer.temperatureCoefficient) + " ppm/K";
-        const bool askedHere = question.asksTolerance;
-        if (count >= 4 && (answer.tolerance || askedHere) && answer.tolerance != question.tolerance) {
-            misread(figures + 1, answer.tolerance ? toleranceText(*answer.tolerance) : "not given");
-        } else if (count == 3 && answer.tolerance && *answer.tolerance != noBandTolerance) {
-            otherFaults.push_back("without a tolerance band the tolerance is " + toleranceText(noBandTolerance));
-        }
-        if (count == 6 && (answer.temperatureCoefficient || askedHere) &&
-            answer.temperatureCoefficient != question.temperatureCoefficient) {
-            misread(5, answer.temperatureCoefficient ? std::to_string(*answer.temperatureCoefficient) + " ppm/K"
-                                                     : "not given");
-        } else if (count < 6 && answer.temperatureCoefficient) {
-            otherFaults.push_back("only 6 bands have a temperature coefficient");
+    }
+};
+
+// Whether `given` says what `right` does at `position`: orange and grey both mark ±0.05 %.
+bool sameMeaning(int count, int position, Colour given, Colour right) {
+    return given == right ||
+           (bandRole(count, position) == "tolerance" && toleranceOf(given) && toleranceOf(given) == toleranceOf(right));
+}
+
+// What `given` means at `position`, or that it cannot be that band.
+std::string meaningGiven(int count, int position, Colour given) {
+    const std::string_view role = bandRole(count, position);
+    const bool means = role == "multiplier"                ? multiplierExponentOf(given).has_value()
+                       : role == "tolerance"               ? toleranceOf(given).has_value()
+                       : role == "temperature coefficient" ? temperatureCoefficientOf(given).has_value()
+                                                           : figureOf(given).has_value();
+    return means ? bandMeaning(count, position, given) : std::string(colourName(given)) + ", which cannot be that band";
+}
+
+// A code answer: each colour against the question's band.
+void checkColours(Findings& found, const Answer& answer) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < answer.colours.size(); ++i) {
+        const Colour given = answer.colours[i];
+        names.emplace_back(colourName(given));
+        const int position = static_cast<int>(i);
+        if (sameMeaning(found.count, position, given, found.question.bands[i])) continue;
+        if (position <= found.figures) found.valueRight = false;
+        found.misread(position, meaningGiven(found.count, position, given));
+    }
+    found.gave = joined(names, " ");
+}
+
+// A read answer's value: the bands it stands for, with the question's other bands.
+void checkValue(Findings& found, const Resistance& given) {
+    const Question& question = found.question;
+    found.gave = given.siText();
+    found.valueRight = given == question.value;
+    if (found.valueRight) return;
+    const auto bands = encodeBands(given, Marking{found.count, toleranceBandOf(question), coefficientBandOf(question)});
+    for (int i = 0; i <= found.figures; ++i) {
+        const Colour right = question.bands[static_cast<std::size_t>(i)];
+        if (!bands.ok()) {
+            found.misread(i, std::nullopt);
+        } else if (const Colour read = bands.value()[static_cast<std::size_t>(i)]; read != right) {
+            found.misread(i, bandMeaning(found.count, i, read));
         }
     }
-    verdict.right = verdict.misread.empty() && otherFaults.empty();
-    const std::vector<Fact> facts = factsOf(question);
-    for (int position : verdict.misread) {
-        const Colour colour = question.bands[static_cast<std::size_t>(position)];
+    if (!bands.ok()) found.otherFaults.push_back(std::to_string(found.count) + " bands cannot carry " + found.gave);
+}
+
+// A read answer's tolerance and temperature coefficient, where given or asked.
+void checkToleranceAndCoefficient(Findings& found, const Answer& answer) {
+    const Question& question = found.question;
+    const int count = found.count;
+    if (answer.tolerance) found.gave += " " + toleranceText(*answer.tolerance);
+    if (answer.temperatureCoefficient) found.gave += " " + std::to_string(*answer.temperatureCoefficient) + " ppm/K";
+    const bool askedHere = question.asksTolerance;
+    if (count >= 4 && (answer.tolerance || askedHere) && answer.tolerance != question.tolerance) {
+        found.misread(found.figures + 1, answer.tolerance ? toleranceText(*answer.tolerance) : "not given");
+    } else if (count == 3 && answer.tolerance && *answer.tolerance != noBandTolerance) {
+        found.otherFaults.push_back("without a tolerance band the tolerance is " + toleranceText(noBandTolerance));
+    }
+    if (count == 6 && (answer.temperatureCoefficient || askedHere) &&
+        answer.temperatureCoefficient != question.temperatureCoefficient) {
+        found.misread(5, answer.temperatureCoefficient ? std::to_string(*answer.temperatureCoefficient) + " ppm/K"
+                                                       : "not given");
+    } else if (count < 6 && answer.temperatureCoefficient) {
+        found.otherFaults.push_back("only 6 bands have a temperature coefficient");
+    }
+}
+
+// Whether `fact` is what the band of `colour` at `position` stands for.
+bool factOfBand(const Fact& fact, Colour colour, int position, int figures) {
+    return fact.kind != FactKind::value && fact.colour == colour &&
+           (position < figures        ? fact.kind == FactKind::figure
+            : position == figures     ? fact.kind == FactKind::multiplier
+            : position == figures + 1 ? fact.kind == FactKind::tolerance
+                                      : fact.kind == FactKind::temperatureCoefficient);
+}
+
+// The facts of the bands misread, each once, and the value's where the value is wrong.
+std::vector<Fact> missedFacts(const Findings& found) {
+    const std::vector<Fact> facts = factsOf(found.question);
+    std::vector<Fact> missed;
+    for (int position : found.verdict.misread) {
+        const Colour colour = found.question.bands[static_cast<std::size_t>(position)];
         for (const Fact& fact : facts) {
-            const bool ofBand = fact.kind != FactKind::value && fact.colour == colour &&
-                                (position < figures        ? fact.kind == FactKind::figure
-                                 : position == figures     ? fact.kind == FactKind::multiplier
-                                 : position == figures + 1 ? fact.kind == FactKind::tolerance
-                                                           : fact.kind == FactKind::temperatureCoefficient);
-            if (ofBand && std::find(verdict.missed.begin(), verdict.missed.end(), fact) == verdict.missed.end())
-                verdict.missed.push_back(fact);
+            if (factOfBand(fact, colour, position, found.figures) &&
+                std::find(missed.begin(), missed.end(), fact) == missed.end())
+                missed.push_back(fact);
         }
     }
-    if (!valueRight) verdict.missed.push_back(facts.back());
+    if (!found.valueRight) missed.push_back(facts.back());
+    return missed;
+}
+
+} // namespace
+
+Verdict check(const Question& question, const Answer& answer) {
+    Findings found(question);
+    if (question.kind == Kind::code) {
+        checkColours(found, answer);
+    } else {
+        checkValue(found, *answer.value);
+        checkToleranceAndCoefficient(found, answer);
+    }
+    Verdict& verdict = found.verdict;
+    verdict.right = verdict.misread.empty() && found.otherFaults.empty();
+    verdict.missed = missedFacts(found);
     if (verdict.right) {
         verdict.feedback = "right: " + workedReading(question);
         return verdict;
     }
-    std::string text = "wrong: you gave " + gave;
-    if (!misreadTexts.empty()) text += "; misread: " + joined(misreadTexts, ", ");
-    if (!otherFaults.empty()) text += "; " + joined(otherFaults, "; ");
+    std::string text = "wrong: you gave " + found.gave;
+    if (!found.misreadTexts.empty()) text += "; misread: " + joined(found.misreadTexts, ", ");
+    if (!found.otherFaults.empty()) text += "; " + joined(found.otherFaults, "; ");
     verdict.feedback = text + "; the reading: " + workedReading(question);
     return verdict;
 }
