@@ -100,6 +100,41 @@ private:
         return true;
     }
 
+    // A \u escape after its backslash and u, a surrogate pair as one character.
+    bool unicodeEscape(std::string& out) {
+        char32_t point = 0;
+        if (!hex4(point)) return false;
+        if (point >= 0xD800 && point < 0xDC00) {
+            char32_t low = 0;
+            if (text_.substr(at_, 2) != "\\u") return fail("half a surrogate pair");
+            at_ += 2;
+            if (!hex4(low)) return false;
+            if (low < 0xDC00 || low >= 0xE000) return fail("half a surrogate pair");
+            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        } else if (point >= 0xDC00 && point < 0xE000) {
+            return fail("half a surrogate pair");
+        }
+        text::appendUtf8(out, point);
+        return true;
+    }
+
+    // An escape after its backslash.
+    bool escape(std::string& out) {
+        if (at_ == text_.size()) return fail("a string without its closing quote");
+        switch (text_[at_++]) {
+        case '"': out += '"'; return true;
+        case '\\': out += '\\'; return true;
+        case '/': out += '/'; return true;
+        case 'b': out += '\b'; return true;
+        case 'f': out += '\f'; return true;
+        case 'n': out += '\n'; return true;
+        case 'r': out += '\r'; return true;
+        case 't': out += '\t'; return true;
+        case 'u': return unicodeEscape(out);
+        default: return fail("an unknown escape in a string");
+        }
+    }
+
     bool string(std::string& out) {
         ++at_; // the opening quote
         while (true) {
@@ -109,36 +144,8 @@ private:
             if (static_cast<unsigned char>(c) < 0x20) return fail("a control character in a string");
             if (c != '\\') {
                 out += c;
-                continue;
-            }
-            if (at_ == text_.size()) return fail("a string without its closing quote");
-            const char escape = text_[at_++];
-            switch (escape) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                char32_t point = 0;
-                if (!hex4(point)) return false;
-                if (point >= 0xD800 && point < 0xDC00) {
-                    char32_t low = 0;
-                    if (text_.substr(at_, 2) != "\\u") return fail("half a surrogate pair");
-                    at_ += 2;
-                    if (!hex4(low)) return false;
-                    if (low < 0xDC00 || low >= 0xE000) return fail("half a surrogate pair");
-                    point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
-                } else if (point >= 0xDC00 && point < 0xE000) {
-                    return fail("half a surrogate pair");
-                }
-                text::appendUtf8(out, point);
-                break;
-            }
-            default: return fail("an unknown escape in a string");
+            } else if (!escape(out)) {
+                return false;
             }
         }
     }

@@ -111,9 +111,10 @@ void writeSettings(JsonWriter& json, const QuizSetup& setup) {
 // The answer as a person writes it: "4.7 kΩ ±5 %", "yellow violet red gold".
 std::string answerText(const Question& question) {
     if (question.kind == Kind::code) {
+        const int count = answeredBandCount(question);
         std::vector<std::string_view> names;
-        for (int i = 0; i < answeredBandCount(question); ++i)
-            names.push_back(colourName(question.bands[static_cast<std::size_t>(i)]));
+        names.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) names.push_back(colourName(question.bands[static_cast<std::size_t>(i)]));
         return joinedWords(names);
     }
     // Built by appending: g++ 12 with _FORTIFY_SOURCE sees a false overlap in " " + std::string.
@@ -273,57 +274,80 @@ std::string paintColour(Colour colour) {
 
 } // namespace
 
+namespace {
+
+// Each option of the settings into `settings`, or its refusal; nothing where it is not given.
+std::optional<Refusal> readKind(const Request& request, Settings& settings) {
+    if (!request.kind) return std::nullopt;
+    const std::string_view word = *request.kind;
+    if (word == "read")
+        settings.kind = KindChoice::read;
+    else if (word == "code")
+        settings.kind = KindChoice::code;
+    else if (word == "mixed")
+        settings.kind = KindChoice::mixed;
+    else
+        return refuse("--kind", word, "read, code or mixed");
+    return std::nullopt;
+}
+
+std::optional<Refusal> readBands(const Request& request, Settings& settings) {
+    if (!request.bands) return std::nullopt;
+    if (*request.bands == "mixed") {
+        settings.bands = 0;
+    } else if (const auto count = bandCountFrom(*request.bands)) {
+        settings.bands = *count;
+    } else {
+        return refuse("--bands", *request.bands, "3, 4, 5, 6 or mixed");
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> readSeries(const Request& request, Settings& settings) {
+    if (!request.series) return std::nullopt;
+    const auto series = seriesFromName(*request.series);
+    using enum Series;
+    if (!series || (*series != e6 && *series != e12 && *series != e24 && *series != e96))
+        return refuse("--series", *request.series, "E6, E12, E24 or E96");
+    settings.series = *series;
+    return std::nullopt;
+}
+
+std::optional<Refusal> readDecades(const Request& request, Settings& settings) {
+    if (!request.decades) return std::nullopt;
+    const std::string_view word = *request.decades;
+    const std::size_t dots = word.find("..");
+    const auto low = dots == std::string_view::npos ? std::nullopt : decadeFrom(word.substr(0, dots));
+    const auto high = dots == std::string_view::npos ? std::nullopt : decadeFrom(word.substr(dots + 2));
+    if (!low || !high || *low > *high)
+        return refuse("--decades", word, "LOW..HIGH, powers of ten from 0R1 to 1G, the lower first, as in 1..1M");
+    settings.lowestDecade = *low;
+    settings.highestDecade = *high;
+    return std::nullopt;
+}
+
+std::optional<Refusal> readWith(const Request& request, Settings& settings) {
+    if (!request.with) return std::nullopt;
+    for (std::string_view part : split(*request.with, ',')) {
+        if (part == "tolerance")
+            settings.toleranceBands = true;
+        else if (part == "other-end")
+            settings.otherEnd = true;
+        else if (part == "hints")
+            settings.hints = true;
+        else if (part != "none" || request.with->size() != 4)
+            return refuse("--with", *request.with, "tolerance, other-end and hints, comma-separated, or none");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Result<QuizSetup> quizSetup(const Request& request) {
     QuizSetup setup;
     Settings& settings = setup.settings;
-    if (request.kind) {
-        const std::string_view word = *request.kind;
-        if (word == "read")
-            settings.kind = KindChoice::read;
-        else if (word == "code")
-            settings.kind = KindChoice::code;
-        else if (word == "mixed")
-            settings.kind = KindChoice::mixed;
-        else
-            return refuse("--kind", word, "read, code or mixed");
-    }
-    if (request.bands) {
-        if (*request.bands == "mixed") {
-            settings.bands = 0;
-        } else if (const auto count = bandCountFrom(*request.bands)) {
-            settings.bands = *count;
-        } else {
-            return refuse("--bands", *request.bands, "3, 4, 5, 6 or mixed");
-        }
-    }
-    if (request.series) {
-        const auto series = seriesFromName(*request.series);
-        using enum Series;
-        if (!series || (*series != e6 && *series != e12 && *series != e24 && *series != e96))
-            return refuse("--series", *request.series, "E6, E12, E24 or E96");
-        settings.series = *series;
-    }
-    if (request.decades) {
-        const std::string_view word = *request.decades;
-        const std::size_t dots = word.find("..");
-        const auto low = dots == std::string_view::npos ? std::nullopt : decadeFrom(word.substr(0, dots));
-        const auto high = dots == std::string_view::npos ? std::nullopt : decadeFrom(word.substr(dots + 2));
-        if (!low || !high || *low > *high)
-            return refuse("--decades", word, "LOW..HIGH, powers of ten from 0R1 to 1G, the lower first, as in 1..1M");
-        settings.lowestDecade = *low;
-        settings.highestDecade = *high;
-    }
-    if (request.with) {
-        for (std::string_view part : split(*request.with, ',')) {
-            if (part == "tolerance")
-                settings.toleranceBands = true;
-            else if (part == "other-end")
-                settings.otherEnd = true;
-            else if (part == "hints")
-                settings.hints = true;
-            else if (part != "none" || request.with->size() != 4)
-                return refuse("--with", *request.with, "tolerance, other-end and hints, comma-separated, or none");
-        }
+    for (const auto reader : {readKind, readBands, readSeries, readDecades, readWith}) {
+        if (const auto refusal = reader(request, settings)) return *refusal;
     }
     if (const auto fault = settingsFault(settings)) return Refusal{"quiz: " + fault->reason};
     if (request.count) {
@@ -428,6 +452,75 @@ std::string progressJson(const Progress& progress) {
     return json.text();
 }
 
+namespace {
+
+// One entry of the progress's "reviews", or what is wrong with it.
+Result<Review> reviewFrom(const JsonValue& entry, std::uint64_t most) {
+    Review review;
+    const auto due = numberMember(entry, "due", most);
+    const auto bands = numberMember(entry, "bands", 6);
+    const JsonValue* kind = entry.member("kind");
+    const JsonValue* value = entry.member("value");
+    const auto fact =
+        value && value->type == JsonValue::Type::string ? factFromKey("value:" + value->text) : std::nullopt;
+    if (!due || !bands || *bands < 3 || !kind || (kind->text != "read" && kind->text != "code") || !fact)
+        return Refusal{"a review lacks its due count, kind, value or bands"};
+    review.due = *due;
+    review.kind = kind->text == "read" ? Kind::read : Kind::code;
+    review.value = fact->value;
+    review.bandCount = static_cast<int>(*bands);
+    review.tolerance = namedColour(entry.member("tolerance"));
+    review.temperatureCoefficient = namedColour(entry.member("temperature_coefficient"));
+    if (!encodeBands(review.value, Marking{review.bandCount, review.tolerance, review.temperatureCoefficient}).ok())
+        return Refusal{"a review's value and bands make no code"};
+    return review;
+}
+
+enum class Asked { answered, inputEnded, writeFailed };
+
+// Reads lines until one is an answer to `question` (an empty one: not answered), and records it.
+Asked askQuestion(const Question& question, Progress& progress, QuizStreams& streams) {
+    while (true) {
+        const auto line = streams.readLine();
+        if (!line) return Asked::inputEnded;
+        std::string_view text = *line;
+        while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+        std::optional<Verdict> verdict;
+        if (wordsOf(text).empty()) {
+            verdict = unanswered(question);
+        } else {
+            const auto answer = answerFrom(text, question);
+            if (!answer.ok()) {
+                if (!streams.write("not an answer: " + answer.refusal().reason + "; try again\n"))
+                    return Asked::writeFailed;
+                continue;
+            }
+            verdict = check(question, answer.value());
+        }
+        if (!streams.write(verdict->feedback + "\n")) return Asked::writeFailed;
+        record(progress, question, *verdict);
+        return Asked::answered;
+    }
+}
+
+// The round's last lines: where the input ended, the score and the facts still weak.
+std::string roundEnd(const Progress& progress, int count, bool ended) {
+    const Round& round = progress.round;
+    std::string end;
+    if (ended)
+        end += "input ended after " + std::to_string(round.asked) + " of " + std::to_string(count) + " questions\n";
+    end += "score: " + std::to_string(round.right) + " of " + std::to_string(round.asked) + "\n";
+    const std::vector<Fact> weak = weakFacts(progress);
+    if (!weak.empty()) {
+        end += "still weak:";
+        for (std::size_t i = 0; i < weak.size(); ++i) end += (i ? ", " : " ") + factText(weak[i]);
+        end += "\n";
+    }
+    return end;
+}
+
+} // namespace
+
 Result<Progress> progressFrom(std::string_view text) {
     std::string error;
     const auto document = readJson(text, &error);
@@ -452,24 +545,9 @@ Result<Progress> progressFrom(std::string_view text) {
     const JsonValue* reviews = document->member("reviews");
     if (!reviews || reviews->type != JsonValue::Type::array) return bad("\"reviews\" is not an array");
     for (const JsonValue& entry : reviews->elements) {
-        Review review;
-        const auto due = numberMember(entry, "due", most);
-        const auto bands = numberMember(entry, "bands", 6);
-        const JsonValue* kind = entry.member("kind");
-        const JsonValue* value = entry.member("value");
-        const auto fact =
-            value && value->type == JsonValue::Type::string ? factFromKey("value:" + value->text) : std::nullopt;
-        if (!due || !bands || *bands < 3 || !kind || (kind->text != "read" && kind->text != "code") || !fact)
-            return bad("a review lacks its due count, kind, value or bands");
-        review.due = *due;
-        review.kind = kind->text == "read" ? Kind::read : Kind::code;
-        review.value = fact->value;
-        review.bandCount = static_cast<int>(*bands);
-        review.tolerance = namedColour(entry.member("tolerance"));
-        review.temperatureCoefficient = namedColour(entry.member("temperature_coefficient"));
-        if (!encodeBands(review.value, Marking{review.bandCount, review.tolerance, review.temperatureCoefficient}).ok())
-            return bad("a review's value and bands make no code");
-        progress.reviews.push_back(review);
+        const auto review = reviewFrom(entry, most);
+        if (!review.ok()) return bad(review.refusal().reason);
+        progress.reviews.push_back(review.value());
     }
     const JsonValue* round = document->member("round");
     if (!round || round->type != JsonValue::Type::object) return bad("\"round\" is not an object");
@@ -502,43 +580,11 @@ bool askRound(const QuizSetup& setup, QuizStreams& streams) {
         if (!streams.write(number +
                            promptText(question, setup.settings.hints, streams.colours ? paintColour : nullptr) + "\n"))
             return false;
-        while (true) {
-            const auto line = streams.readLine();
-            if (!line) {
-                ended = true;
-                break;
-            }
-            std::string_view text = *line;
-            while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
-            std::optional<Verdict> verdict;
-            if (wordsOf(text).empty()) {
-                verdict = unanswered(question);
-            } else {
-                const auto answer = answerFrom(text, question);
-                if (!answer.ok()) {
-                    if (!streams.write("not an answer: " + answer.refusal().reason + "; try again\n")) return false;
-                    continue;
-                }
-                verdict = check(question, answer.value());
-            }
-            if (!streams.write(verdict->feedback + "\n")) return false;
-            record(progress, question, *verdict);
-            break;
-        }
+        const Asked asked = askQuestion(question, progress, streams);
+        if (asked == Asked::writeFailed) return false;
+        ended = asked == Asked::inputEnded;
     }
-    const Round& round = progress.round;
-    std::string end;
-    if (ended)
-        end +=
-            "input ended after " + std::to_string(round.asked) + " of " + std::to_string(setup.count) + " questions\n";
-    end += "score: " + std::to_string(round.right) + " of " + std::to_string(round.asked) + "\n";
-    const std::vector<Fact> weak = weakFacts(progress);
-    if (!weak.empty()) {
-        end += "still weak:";
-        for (std::size_t i = 0; i < weak.size(); ++i) end += (i ? ", " : " ") + factText(weak[i]);
-        end += "\n";
-    }
-    return streams.write(end);
+    return streams.write(roundEnd(progress, setup.count, ended));
 }
 
 Result<std::string> quizAnswer(const Request& request) {

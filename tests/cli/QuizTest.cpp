@@ -87,6 +87,10 @@ TEST(Quiz, ARoundStepByStepThroughItsProgress) {
 }
 
 TEST(Quiz, RefusesSettingsProgressAndAnswersThatAreNone) {
+    // A review of 4.7 kΩ on three bands with a tolerance band: no code has that.
+    constexpr std::string_view reviewOfNoCode =
+        R"({"version":1,"answered":0,"boxes":{},"reviews":[{"due":1,"kind":"read","value":"4700","bands":3,)"
+        R"("tolerance":"gold","temperature_coefficient":null}],"round":{}})";
     const struct {
         std::vector<std::string_view> words;
         std::string message;
@@ -108,9 +112,7 @@ TEST(Quiz, RefusesSettingsProgressAndAnswersThatAreNone) {
         {{"quiz", "--json", "--seed", "1", "--progress",
           R"({"version":1,"answered":0,"boxes":{"figure:gold":2},"reviews":[],"round":{}})"},
          "quiz: --progress: not a progress document: a box is not a fact with a box of 1 to 5"},
-        {{"quiz", "--json", "--seed", "1", "--progress",
-          R"({"version":1,"answered":0,"boxes":{},"reviews":[{"due":1,"kind":"read","value":"4700","bands":3,)"
-          R"("tolerance":"gold","temperature_coefficient":null}],"round":{}})"},
+        {{"quiz", "--json", "--seed", "1", "--progress", reviewOfNoCode},
          "quiz: --progress: not a progress document: a review's value and bands make no code"},
     };
     for (const auto& [words, message] : cases) {
