@@ -61,7 +61,7 @@ test)
 web)
     install_missing "${web_packages[@]}"
     tools/web/build.sh build/web
-    exec node web/serve.mjs build/web/site --port "${OHM_WEB_PORT:-8000}"
+    exec node tools/web/serve.mjs build/web/site --port "${OHM_WEB_PORT:-8000}"
     ;;
 *)
     echo "usage: $0 run|test|web" >&2

@@ -8,7 +8,7 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { start } from '../../web/serve.mjs';
+import { start } from '../../tools/web/serve.mjs';
 import {
   clickPicture, expectPicture, hasBands, launchBrowser, launchWithProfile, openPage, openSession, pictureClick,
   settled, siteDir, waitForPicture, waitRunning,

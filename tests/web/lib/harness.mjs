@@ -11,7 +11,7 @@ import { existsSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { start } from '../../../web/serve.mjs';
+import { start } from '../../../tools/web/serve.mjs';
 import { readPng, writePng } from './png.mjs';
 
 const repo = fileURLToPath(new URL('../../../', import.meta.url));
