@@ -1,7 +1,7 @@
 // The static server of tools/web/serve.mjs: types, folders, and nothing outside its folder.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
-import { chooseEncoding, start } from '../../tools/web/serve.mjs';
+import { chooseEncoding, contentSecurityPolicy, start } from '../../tools/web/serve.mjs';
 
 const serveScript = fileURLToPath(new URL('../../tools/web/serve.mjs', import.meta.url));
 let outside, root, served;
@@ -227,6 +227,22 @@ test('compressing a large file holds up no other request', async (t) => {
   t.diagnostic(`${answered} small requests answered meanwhile`);
   assert.ok(answered >= 10, `${answered} small requests answered while the large file was compressed`);
   assert.equal(brotliDecompressSync((await largeAnswer).bytes).toString(), words.join(' '));
+});
+
+test('pages and scripts carry the page\'s policy, with no framing', async () => {
+  // The policy of web/index.html's meta element, and frame-ancestors, which only a header can carry.
+  const page = readFileSync(fileURLToPath(new URL('../../web/index.html', import.meta.url)), 'utf8');
+  const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page);
+  assert.ok(meta, 'index.html has the policy as a meta element');
+  assert.equal(contentSecurityPolicy, `${meta[1]}; frame-ancestors 'none'`);
+  // Where it takes effect: a page, a script (a worker's), and the answers that are no file.
+  const cases = [['/', 200, true], ['/page.js', 200, true], ['/icons', 301, true], ['/missing.js', 404, true], ['/%zz', 400, true],
+    ['/page.css', 200, false], ['/icons/icon-192.png', 200, false]];
+  for (const [urlPath, status, policed] of cases) {
+    const res = await get(urlPath, 'GET', { 'Accept-Encoding': 'br' });
+    assert.equal(res.status, status, urlPath);
+    assert.equal(res.headers['content-security-policy'], policed ? contentSecurityPolicy : undefined, urlPath);
+  }
 });
 
 test('listens on 127.0.0.1 only', () => {

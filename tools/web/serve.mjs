@@ -6,7 +6,9 @@
 // If-Modified-Since) is answered 304 with no body, so a browser revalidates an unchanged file
 // for a few hundred bytes. Text, scripts and the program are compressed as the request accepts
 // (br, else gzip; Vary: Accept-Encoding), each file once, off the event loop, starting with the
-// server. It has no other features: any static web server will do in its place. The tests import
+// server. A page, a script and a refusal carry the page's Content-Security-Policy, with
+// frame-ancestors 'none'.
+// It has no other features: any static web server will do in its place. The tests import
 // start() and serve each case on a port of its own.
 
 import { createHash } from 'node:crypto';
@@ -17,6 +19,12 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
+
+// The page's own policy (web/index.html carries it as a meta element, which cannot hold
+// frame-ancestors; tests/web/serve.test.mjs checks that the two agree), and no framing.
+export const contentSecurityPolicy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+  + "img-src 'self'; connect-src 'self'; worker-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'; "
+  + "frame-ancestors 'none'";
 
 export const mimeTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -55,7 +63,9 @@ async function realInside(realRoot, file) {
 }
 
 function reply(response, status, text) {
-  response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': Buffer.byteLength(text) });
+  response.writeHead(status, {
+    'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': Buffer.byteLength(text), 'Content-Security-Policy': contentSecurityPolicy,
+  });
   response.end(text);
 }
 
@@ -87,6 +97,7 @@ export function matchesTag(ifNoneMatch, tag) {
   return ifNoneMatch.split(',').some((candidate) => bare(candidate) === bare(tag));
 }
 
+const policed = (type) => /^text\/(html|javascript)/.test(type);
 const digestOf = (body) => createHash('sha256').update(body).digest('base64url').slice(0, 27);
 const typeOf = (file) => mimeTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
 
@@ -144,7 +155,7 @@ async function handle(root, realRoot, request, response) {
     if (info.isDirectory()) {
       if (!urlPath.endsWith('/')) {
         // Relative, so that it stays on this server whatever the path looked like.
-        response.writeHead(301, { Location: urlPath.slice(urlPath.lastIndexOf('/') + 1) + '/' });
+        response.writeHead(301, { Location: urlPath.slice(urlPath.lastIndexOf('/') + 1) + '/', 'Content-Security-Policy': contentSecurityPolicy });
         return response.end();
       }
       file = await realInside(realRoot, path.join(file, 'index.html'));
@@ -191,6 +202,8 @@ async function handle(root, realRoot, request, response) {
     'Content-Length': body.length,
     ...(encoding ? { 'Content-Encoding': encoding } : {}),
     'X-Content-Type-Options': 'nosniff',
+    // Where a policy takes effect: a page, and a script a worker runs. A 304 keeps the stored one.
+    ...(policed(type) ? { 'Content-Security-Policy': contentSecurityPolicy } : {}),
   });
   response.end(request.method === 'HEAD' ? undefined : body);
 }
