@@ -141,7 +141,7 @@ test('after a first load the page works with the network cut and its server gone
 });
 
 test('offline, an address the site does not have says so and leads to the start page', async (t) => {
-  const { page, context, url } = await offlineAfterFirstLoad(t);
+  const { context, url } = await offlineAfterFirstLoad(t);
   for (const address of ['nope', 'a/b/', 'a/b/index.html']) {
     const tab = await context.newPage();
     await tab.goto(`${url}${address}`);
