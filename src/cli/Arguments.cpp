@@ -139,11 +139,12 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
         if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
         for (const Given& earlier : given) {
             if (earlier.option == rule->name)
-                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
+                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice", rule->name};
         }
         given.push_back({rule->name, word});
         if (!rule->field) {
-            if (equals != std::string_view::npos) return UsageError{quoted(word) + ": --json takes no value"};
+            if (equals != std::string_view::npos)
+                return UsageError{quoted(word) + ": --json takes no value", rule->name};
             request.json = true;
             continue;
         }
@@ -156,7 +157,7 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
         } else if (help) {
             continue; // the help is asked for: an option short of its value is no matter
         } else {
-            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};
+            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted), rule->name};
         }
         request.*(rule->field) = value;
     }
@@ -170,8 +171,8 @@ std::variant<Request, UsageError> parseArguments(std::span<const std::string_vie
                 quoted(option.word) +
                 ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
         if (!takes(*command, option.option)) {
-            return UsageError{quoted(option.word) + ": " + std::string(command->name) + " takes " +
-                              optionsOf(*command)};
+            return UsageError{quoted(option.word) + ": " + std::string(command->name) + " takes " + optionsOf(*command),
+                              option.option};
         }
     }
     if (help) {

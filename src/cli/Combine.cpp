@@ -21,18 +21,20 @@ Result<std::vector<Resistance>> partsFrom(const Request& request, CombineFacts& 
     if (!word.starts_with('@')) {
         facts.source = PartSource::list;
         const auto parsed = parseStockList(word);
-        if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
+        if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason), "--from"};
         return parsed;
     }
     const std::string_view path = word.substr(1);
-    if (path.empty()) return Refusal{option + "give a file after the @, as in: --from @stock.txt"};
+    if (path.empty()) return Refusal{option + "give a file after the @, as in: --from @stock.txt", "--from"};
     facts.source = PartSource::file;
     facts.fileName = path;
-    if (!request.readFile || !*request.readFile) return Refusal{option + "files cannot be read here: give the values"};
+    if (!request.readFile || !*request.readFile)
+        return Refusal{option + "files cannot be read here: give the values", "--from"};
     const auto text = (*request.readFile)(path);
-    if (!text.ok()) return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason)};
+    if (!text.ok())
+        return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason), "--from"};
     const auto parsed = parseStockLines(text.value());
-    if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
+    if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason), "--from"};
     return parsed;
 }
 
@@ -60,14 +62,16 @@ Result<CombineFacts> combineFacts(const Request& request) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 3);
         if (!parts)
             return Refusal{"combine: --parts " + quoted(*request.parts) +
-                           ": give 2 or 3, the most parts a way may take"};
+                               ": give 2 or 3, the most parts a way may take",
+                           "--parts"};
         facts.maxParts = *parts;
     }
     std::size_t count = defaultWayCount;
     if (request.count) {
         const auto given = wholeNumberFrom(*request.count, 1, static_cast<int>(maxWays));
         if (!given)
-            return Refusal{"combine: --count " + quoted(*request.count) + ": give 1 to " + std::to_string(maxWays)};
+            return Refusal{"combine: --count " + quoted(*request.count) + ": give 1 to " + std::to_string(maxWays),
+                           "--count"};
         count = static_cast<std::size_t>(*given);
     }
     if (request.series && request.from) {
@@ -81,7 +85,8 @@ Result<CombineFacts> combineFacts(const Request& request) {
         stock = parts.value();
         if (std::any_of(stock.begin(), stock.end(), [](const Resistance& part) { return part.isZero(); })) {
             return Refusal{"combine: --from " + quoted(*request.from) +
-                           ": a zero-ohm value among the parts; leave it out"};
+                               ": a zero-ohm value among the parts; leave it out",
+                           "--from"};
         }
     } else {
         const auto named = seriesOption(request, "combine");

@@ -76,7 +76,7 @@ check 2 "" "ohmchromatix: decode: 'red\\x0ared' is not a colour: give black, bro
 
 check 2 "" "ohmchromatix: unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version" --version extra
 check 2 "" "ohmchromatix: unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version" --help garbage
-check 2 "" '{"command":"decode","status":2,"message":"decode: '"'blu'"' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"}' \
+check 2 "" '{"command":"decode","status":2,"message":"decode: '"'blu'"' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK","option":null}' \
     decode blu red red --json
 check 2 "" "ohmchromatix: decode: 'black': black cannot be the 4th band (tolerance) of a 4-band code: that band is brown, red, orange, yellow, green, blue, violet, grey, gold or silver; from the other end it would start with a black figure, which no part does" \
     decode red red red black
@@ -180,7 +180,7 @@ if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != "ohmchromatix: cannot wri
 fi
 "$program" decode yellow violet red gold --json >&- 2>"$scratch/err"
 status=$?
-if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != '{"command":"decode","status":1,"message":"cannot write the output: standard output is closed"}' ]; then
+if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != '{"command":"decode","status":1,"message":"cannot write the output: standard output is closed","option":null}' ]; then
     echo "FAIL: standard output closed under --json: status $status, stderr '$(cat "$scratch/err")'"
     failures=$((failures + 1))
 fi
