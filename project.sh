@@ -2,7 +2,7 @@
 # Sets up, builds and then runs OhmChromatix or its tests.
 #   ./project.sh run    install what the program needs, build it alone, start it
 #   ./project.sh test   install what the tests need, build everything, run the whole test suite
-#   ./project.sh web    install what the page needs, build it into build/web/, serve it on
+#   ./project.sh web    install what the page needs, build the site alone into build/web/, serve it on
 #                       127.0.0.1 (port 8000, or OHM_WEB_PORT)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -60,8 +60,8 @@ test)
     ;;
 web)
     install_missing "${web_packages[@]}"
-    tools/web/build.sh build/web
-    exec node web/serve.mjs build/web/site --port "${OHM_WEB_PORT:-8000}"
+    tools/web/build.sh build/web --site
+    exec node tools/web/serve.mjs build/web/site --port "${OHM_WEB_PORT:-8000}"
     ;;
 *)
     echo "usage: $0 run|test|web" >&2

@@ -20,7 +20,7 @@ const prefix = `ohmchromatix ${self.registration.scope} `;
 const cacheName = prefix + version;
 const fileUrls = new Set(files.map((file) => new URL(file, self.location).href));
 
-async function fill() {
+const fill = async () => {
   const cache = await caches.open(cacheName);
   if ((await cache.keys()).length === files.length) return;
   try {
@@ -30,7 +30,7 @@ async function fill() {
     await caches.delete(cacheName);
     throw error;
   }
-}
+};
 
 self.addEventListener('install', (event) => {
   event.waitUntil(fill().then(() => self.skipWaiting()));
@@ -45,12 +45,10 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-function escapeHtml(text) {
-  return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
-}
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
 // Offline, at an address that is none of the site's files.
-function offlinePage(url, copied) {
+const offlinePage = (url, copied) => {
   const start = new URL('./', self.registration.scope).href;
   const text = copied
     ? `<p><a href="${escapeHtml(start)}">Open OhmChromatix</a>: it works offline.</p>`
@@ -74,7 +72,7 @@ ${text}
 </html>
 `;
   return new Response(html, { status: 404, statusText: 'Not Found', headers: { 'Content-Type': 'text/html; charset=utf-8' } });
-}
+};
 
 self.addEventListener('fetch', (event) => {
   const { request } = event;

@@ -205,11 +205,12 @@ private:
         if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
         for (const Given& earlier : given_) {
             if (earlier.option == rule->name)
-                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
+                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice", rule->name};
         }
         given_.push_back({rule->name, word});
         if (!rule->field) {
-            if (equals != std::string_view::npos) return UsageError{quoted(word) + ": --json takes no value"};
+            if (equals != std::string_view::npos)
+                return UsageError{quoted(word) + ": --json takes no value", rule->name};
             request_.json = true;
             return std::nullopt;
         }
@@ -219,7 +220,7 @@ private:
         } else if (i + 1 < words_.size() && !isHelp(words_[i + 1]) && !namesOption(words_[i + 1])) {
             request_.*(rule->field) = words_[++i];
         } else if (!help_) { // with the help asked for, an option short of its value is no matter
-            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};
+            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted), rule->name};
         }
         return std::nullopt;
     }
@@ -234,7 +235,8 @@ private:
                     ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
             if (!takes(*command_, option.option)) {
                 return UsageError{quoted(option.word) + ": " + std::string(command_->name) + " takes " +
-                                  optionsOf(*command_)};
+                                      optionsOf(*command_),
+                                  option.option};
             }
         }
         return std::nullopt;

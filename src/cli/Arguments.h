@@ -50,6 +50,7 @@ struct Request final {
 // A one-line message for the user, without the program name.
 struct UsageError final {
     std::string message;
+    std::string_view option{}; // the option the word at fault is or gives, if one
 };
 
 // `words` are the arguments after the program name. Every word must be one the command line

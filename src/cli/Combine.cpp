@@ -22,18 +22,20 @@ Result<std::vector<Resistance>> partsFrom(const Request& request, std::string_vi
     if (!word.starts_with('@')) {
         facts.source = PartSource::list;
         auto parsed = parseStockList(word);
-        if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
+        if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason), "--from"};
         return parsed;
     }
     const std::string_view path = word.substr(1);
-    if (path.empty()) return Refusal{option + "give a file after the @, as in: --from @stock.txt"};
+    if (path.empty()) return Refusal{option + "give a file after the @, as in: --from @stock.txt", "--from"};
     facts.source = PartSource::file;
     facts.fileName = path;
-    if (!request.readFile || !*request.readFile) return Refusal{option + "files cannot be read here: give the values"};
+    if (!request.readFile || !*request.readFile)
+        return Refusal{option + "files cannot be read here: give the values", "--from"};
     const auto text = (*request.readFile)(path);
-    if (!text.ok()) return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason)};
+    if (!text.ok())
+        return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason), "--from"};
     auto parsed = parseStockLines(text.value());
-    if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
+    if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason), "--from"};
     return parsed;
 }
 
@@ -61,7 +63,8 @@ Result<CombineFacts> combineFacts(const Request& request) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 4);
         if (!parts)
             return Refusal{"combine: --parts " + quoted(*request.parts) +
-                           ": give 2, 3 or 4, the most parts a way may take"};
+                               ": give 2, 3 or 4, the most parts a way may take",
+                           "--parts"};
         facts.maxParts = *parts;
     }
     const auto count = countOption(request, "combine", defaultWayCount);
@@ -110,7 +113,8 @@ Result<StockFacts> stockFacts(const Request& request, std::string_view command, 
         values = parts.value();
         if (std::any_of(values.begin(), values.end(), [](const Resistance& part) { return part.isZero(); })) {
             return Refusal{name + ": --from " + quoted(*request.from) +
-                           ": a zero-ohm value among the parts; leave it out"};
+                               ": a zero-ohm value among the parts; leave it out",
+                           "--from"};
         }
     } else {
         const auto named = seriesOption(request, command);

@@ -116,20 +116,21 @@ std::optional<std::string_view> commandOf(std::span<const std::string_view> word
     return std::nullopt;
 }
 
-std::string messageText(std::span<const std::string_view> words, int status, const std::string& message) {
-    if (wantsJson(words)) return jsonRefusal(commandOf(words), status, message);
+std::string messageText(std::span<const std::string_view> words, int status, const std::string& message,
+                        std::string_view option = {}) {
+    if (wantsJson(words)) return jsonRefusal(commandOf(words), status, message, option);
     return "ohmchromatix: " + message + "\n";
 }
 
-CommandOutcome refused(std::span<const std::string_view> words, const std::string& message) {
-    return {2, "", messageText(words, 2, message)};
+CommandOutcome refused(std::span<const std::string_view> words, const std::string& message, std::string_view option) {
+    return {2, "", messageText(words, 2, message, option)};
 }
 
 } // namespace
 
 CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile) {
     auto parsed = parseArguments(words);
-    if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message);
+    if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message, error->option);
     Request& request = std::get<Request>(parsed);
     request.readFile = &readFile;
     const auto render = [&](const auto& facts) { return request.json ? jsonAnswer(facts) : textAnswer(facts); };
@@ -139,7 +140,7 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const FileRea
     default: break;
     }
     const auto answer = runRequest(request);
-    if (!answer.ok()) return refused(words, answer.refusal().reason);
+    if (!answer.ok()) return refused(words, answer.refusal().reason, answer.refusal().option);
     return {0, answer.value(), ""};
 }
 

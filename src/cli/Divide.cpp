@@ -61,7 +61,8 @@ Result<std::size_t> countOption(const Request& request, std::string_view command
     const auto given = wholeNumberFrom(*request.count, 1, static_cast<int>(maxWays));
     if (!given) {
         return Refusal{std::string(command) + ": --count " + quoted(*request.count) + ": give 1 to " +
-                       std::to_string(maxWays)};
+                           std::to_string(maxWays),
+                       "--count"};
     }
     return static_cast<std::size_t>(*given);
 }
@@ -74,7 +75,8 @@ std::optional<Refusal> readRatio(const Request& request, DivideFacts& facts) {
         return Refusal{"divide: " + quoted(request.operands[0]) + ": give VIN and VOUT or --ratio, not both"};
     }
     const auto ratio = parseRatio(*request.ratio);
-    if (!ratio.ok()) return Refusal{"divide: --ratio " + quoted(*request.ratio) + ": " + ratio.refusal().reason};
+    if (!ratio.ok())
+        return Refusal{"divide: --ratio " + quoted(*request.ratio) + ": " + ratio.refusal().reason, "--ratio"};
     facts.ratioWord = *request.ratio;
     facts.ratio = ratio.value();
     return std::nullopt;
@@ -116,7 +118,8 @@ std::optional<Refusal> readGoal(const Request& request, DivideFacts& facts) {
     const auto range = parseRange(word);
     if (!range.ok()) {
         return Refusal{std::string("divide: ") + (request.total ? "--total " : "--output ") + quoted(word) + ": " +
-                       range.refusal().reason};
+                           range.refusal().reason,
+                       request.total ? "--total" : "--output"};
     }
     facts.range = range.value();
     facts.goal = request.total ? DividerGoal::total : DividerGoal::output;
@@ -133,7 +136,8 @@ Result<DivideFacts> divideFacts(const Request& request) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 3);
         if (!parts) {
             return Refusal{"divide: --parts " + quoted(*request.parts) +
-                           ": give 2 or 3 (with 3, either leg may be two parts)"};
+                               ": give 2 or 3 (with 3, either leg may be two parts)",
+                           "--parts"};
         }
         facts.maxParts = *parts;
     }
@@ -143,7 +147,8 @@ Result<DivideFacts> divideFacts(const Request& request) {
     std::optional<std::optional<Colour>> band;
     if (request.tolerance) {
         const auto given = toleranceFrom(*request.tolerance);
-        if (const auto* failure = std::get_if<OptionFailure>(&given)) return Refusal{"divide: " + failure->message};
+        if (const auto* failure = std::get_if<OptionFailure>(&given))
+            return Refusal{"divide: " + failure->message, "--tolerance"};
         band = std::get<std::optional<Colour>>(given);
         facts.tolerance = toleranceOfBand(*band);
         facts.toleranceGiven = true;

@@ -20,14 +20,16 @@ Result<EncodeOptions> readOptions(const Request& request, const ValueReading& va
     EncodeOptions options;
     if (request.bands) {
         options.bandCount = bandCountFrom(*request.bands);
-        if (!options.bandCount) return Refusal{"encode: --bands " + quoted(*request.bands) + ": give 3, 4, 5 or 6"};
+        if (!options.bandCount)
+            return Refusal{"encode: --bands " + quoted(*request.bands) + ": give 3, 4, 5 or 6", "--bands"};
     }
     const auto tolerance = chosenTolerance(request, value, "encode");
     if (!tolerance.ok()) return tolerance.refusal();
     options.tolerance = tolerance.value();
     if (request.temperatureCoefficient) {
         auto chosen = coefficientFrom(*request.temperatureCoefficient);
-        if (const auto* failure = std::get_if<OptionFailure>(&chosen)) return Refusal{"encode: " + failure->message};
+        if (const auto* failure = std::get_if<OptionFailure>(&chosen))
+            return Refusal{"encode: " + failure->message, "--tempco"};
         options.coefficient = std::get<Colour>(chosen);
     }
     return options;
@@ -84,7 +86,9 @@ EncodeFacts factsOf(const Resistance& value, const Marking& marking, const std::
     const int count = static_cast<int>(bands.size());
     for (int i = 0; i < count; ++i) {
         const Colour colour = bands[static_cast<std::size_t>(i)];
-        facts.bands.push_back(BandFacts{colour, bandRole(count, i), bandMeaning(count, i, colour)});
+        BandFacts band{colour, bandRole(count, i), bandMeaning(count, i, colour), std::nullopt};
+        if (band.role == "multiplier") band.multiplierExponent = multiplierExponentOf(colour);
+        facts.bands.push_back(std::move(band));
     }
     facts.tolerance = marking.tolerance ? *toleranceOf(*marking.tolerance) : noBandTolerance;
     facts.range = toleranceRange(value, facts.tolerance);
@@ -105,7 +109,8 @@ Result<std::optional<std::optional<Colour>>> chosenTolerance(const Request& requ
     std::optional<std::optional<Colour>> chosen;
     if (request.tolerance) {
         auto given = toleranceFrom(*request.tolerance);
-        if (const auto* failure = std::get_if<OptionFailure>(&given)) return Refusal{name + ": " + failure->message};
+        if (const auto* failure = std::get_if<OptionFailure>(&given))
+            return Refusal{name + ": " + failure->message, "--tolerance"};
         chosen = std::get<std::optional<Colour>>(given);
     }
     if (!value.tolerance) return chosen;

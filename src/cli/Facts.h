@@ -45,8 +45,9 @@ struct DecodeFacts final {
 
 struct BandFacts final {
     colourcode::Colour colour;
-    std::string_view role; // "first figure", ..., "temperature coefficient"
-    std::string meaning;   // "first figure 4", "multiplier x100", "tolerance ±5 %"
+    std::string_view role;                 // "first figure", ..., "temperature coefficient"
+    std::string meaning;                   // "first figure 4", "multiplier x100", "tolerance ±5 %"
+    std::optional<int> multiplierExponent; // the multiplier band's power of ten
 };
 
 struct EncodeFacts final {
@@ -241,7 +242,9 @@ std::string jsonAnswer(const LedFacts& facts);
 std::string jsonAnswer(const HelpFacts& facts);
 std::string jsonAnswer(const VersionFacts& facts);
 
-// A refusal under --json: {"command": NAME or null, "status": STATUS, "message": MESSAGE}.
-std::string jsonRefusal(std::optional<std::string_view> command, int status, std::string_view message);
+// A refusal under --json: {"command": NAME or null, "status": STATUS, "message": MESSAGE,
+// "option": the option whose value or use is refused ("--from"), or null}.
+std::string jsonRefusal(std::optional<std::string_view> command, int status, std::string_view message,
+                        std::string_view option = {});
 
 } // namespace ohm::cli

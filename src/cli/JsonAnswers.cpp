@@ -214,7 +214,12 @@ std::string jsonAnswer(const EncodeFacts& facts) {
             .string(band.role)
             .key("meaning")
             .string(band.meaning)
-            .endObject();
+            .key("multiplier_exponent");
+        if (band.multiplierExponent)
+            json.number(std::to_string(*band.multiplierExponent));
+        else
+            json.null();
+        json.endObject();
     }
     json.endArray();
     writeColours(json, coloursOf(facts));
@@ -541,7 +546,8 @@ std::string jsonAnswer(const VersionFacts& facts) {
     return finished(json.endObject());
 }
 
-std::string jsonRefusal(std::optional<std::string_view> command, int status, std::string_view message) {
+std::string jsonRefusal(std::optional<std::string_view> command, int status, std::string_view message,
+                        std::string_view option) {
     JsonWriter json;
     json.beginObject().key("command");
     if (command) {
@@ -549,7 +555,12 @@ std::string jsonRefusal(std::optional<std::string_view> command, int status, std
     } else {
         json.null();
     }
-    json.key("status").number(std::to_string(status)).key("message").string(message);
+    json.key("status").number(std::to_string(status)).key("message").string(message).key("option");
+    if (option.empty()) {
+        json.null();
+    } else {
+        json.string(option);
+    }
     return finished(json.endObject());
 }
 

@@ -32,7 +32,8 @@ Result<LedFacts> ledFacts(const Request& request) {
         const auto leds = wholeNumberFrom(*request.leds, 1, maxLeds);
         if (!leds) {
             return Refusal{"led: --leds " + quoted(*request.leds) + ": give 1 to " + std::to_string(maxLeds) +
-                           ", the LEDs in the string"};
+                               ", the LEDs in the string",
+                           "--leds"};
         }
         facts.leds = *leds;
     }

@@ -16,8 +16,9 @@ using namespace ohm::practice;
 
 namespace {
 
+// `option` names the option at fault in the refusal, so it must outlive it: a literal.
 Refusal refuse(std::string_view option, std::string_view word, std::string_view accepted) {
-    return Refusal{"quiz: " + std::string(option) + " " + quoted(word) + ": give " + std::string(accepted)};
+    return Refusal{"quiz: " + std::string(option) + " " + quoted(word) + ": give " + std::string(accepted), option};
 }
 
 std::optional<std::uint64_t> wholeNumber(std::string_view word, std::uint64_t most) {
@@ -223,7 +224,7 @@ Result<std::string> roundStep(const QuizSetup& setup, const Request& request) {
     Progress progress;
     if (request.progress) {
         auto read = progressFrom(*request.progress);
-        if (!read.ok()) return Refusal{"quiz: --progress: " + read.refusal().reason};
+        if (!read.ok()) return Refusal{"quiz: --progress: " + read.refusal().reason, "--progress"};
         progress = read.value();
     }
     Step step = stepOf(std::move(progress), setup);
@@ -233,7 +234,8 @@ Result<std::string> roundStep(const QuizSetup& setup, const Request& request) {
     json.key("verdict");
     if (request.answer) {
         const auto answer = answerFrom(*request.answer, step.question);
-        if (!answer.ok()) return Refusal{"quiz: --answer " + quoted(*request.answer) + ": " + answer.refusal().reason};
+        if (!answer.ok())
+            return Refusal{"quiz: --answer " + quoted(*request.answer) + ": " + answer.refusal().reason, "--answer"};
         const Verdict verdict = check(step.question, answer.value());
         json.beginObject().key("number").number(std::to_string(step.progress.round.asked + 1));
         json.key("right").boolean(verdict.right).key("misread").beginArray();

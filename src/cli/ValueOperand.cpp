@@ -36,7 +36,8 @@ Result<std::optional<Series>> seriesOption(const Request& request, std::string_v
     const auto named = seriesFromName(*request.series);
     if (!named) {
         return Refusal{std::string(command) + ": --series " + quoted(*request.series) +
-                       ": give E3, E6, E12, E24, E48, E96 or E192"};
+                           ": give E3, E6, E12, E24, E48, E96 or E192",
+                       "--series"};
     }
     return std::optional<Series>{*named};
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
 namespace ohm::colourcode {
 
 // Why an input was not accepted, in words a person can act on ("needs 3 figures, a 4-band code
-// carries 2"). The caller adds which input word it was about.
+// carries 2"). The caller adds which input word it was about, and may name the one part of its
+// request the refusal is about (the command line: the option whose value is refused, "--from").
 struct Refusal final {
     std::string reason;
+    std::string_view option{}; // empty: the operands, several parts, or the request as a whole
 };
 
 // Either a value or the refusal that stands in its place. Nothing is ever rounded or guessed

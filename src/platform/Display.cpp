@@ -28,6 +28,8 @@ const std::unordered_map<std::string, std::uint8_t>& glyphCodes() {
     return codes;
 }
 
+} // namespace
+
 // The picture " ###,###,###,###.##" without its leading blank: 18 characters, right-aligned.
 // The digits come from to_chars, which, unlike printf, does not follow the locale's decimal point.
 std::string formatValue(double value) {
@@ -49,8 +51,6 @@ std::string formatValue(double value) {
     if (field.size() > fieldWidth) return field.insert(0, 1, '%');
     return field.insert(0, fieldWidth - field.size(), ' ');
 }
-
-} // namespace
 
 Display::Display(Backend& backend, InputWaiter& waiter)
     : backend_(backend), waiter_(waiter), pixels_(std::size_t{screenWidth} * screenHeight, 0) {

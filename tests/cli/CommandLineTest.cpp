@@ -825,7 +825,8 @@ TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
          "ohmchromatix: combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory\n"},
         {{"combine", "3k2", "--from", "@gone.txt", "--json"},
          2,
-         R"({"command":"combine","status":2,"message":"combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory"})"
+         R"({"command":"combine","status":2,"message":"combine: --from '@gone.txt': cannot read 'gone.txt': No such file or directory",)"
+         R"("option":"--from"})"
          "\n"},
     };
     for (const auto& c : cases) {
@@ -908,10 +909,10 @@ TEST(CommandLine, JsonAnswers) {
          "\n"},
         {{"encode", "4k8", "--json"},
          R"({"command":"encode","value":{"ohms":4800,"text":"4.8 kΩ"},"bands":[)"
-         R"({"colour":"yellow","role":"first figure","meaning":"first figure 4"},)"
-         R"({"colour":"grey","role":"second figure","meaning":"second figure 8"},)"
-         R"({"colour":"red","role":"multiplier","meaning":"multiplier x100"},)"
-         R"({"colour":"gold","role":"tolerance","meaning":"tolerance ±5 %"}],)"
+         R"({"colour":"yellow","role":"first figure","meaning":"first figure 4","multiplier_exponent":null},)"
+         R"({"colour":"grey","role":"second figure","meaning":"second figure 8","multiplier_exponent":null},)"
+         R"({"colour":"red","role":"multiplier","meaning":"multiplier x100","multiplier_exponent":2},)"
+         R"({"colour":"gold","role":"tolerance","meaning":"tolerance ±5 %","multiplier_exponent":null}],)"
          R"("colours":["yellow","grey","red","gold"],"tolerance":{"percent":5,"text":"±5 %"},)"
          R"("range":{"low":{"ohms":4560,"text":"4.56 kΩ"},"high":{"ohms":5040,"text":"5.04 kΩ"}},)"
          R"("temperature_coefficient":null,"series":{"name":"E24","member":false,)"
@@ -954,22 +955,24 @@ TEST(CommandLine, JsonAnswers) {
 TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
         {{"--json"},
-         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, quiz, --help or --version"})"},
+         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, )"
+         R"(quiz, --help or --version","option":null})"},
         {{"decode", "blu", "red", "red", "--json"},
          R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
-         R"(GD SR PK"})"},
+         R"(GD SR PK","option":null})"},
         {{"--json", "encode", "4\"k\\7"},
          R"({"command":"encode","status":2,"message":"encode: '4\"k\\7': not a resistance; write it as 4K7, 0R47, 4700, )"
-         R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)"})j"},
+         R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)","option":null})j"},
         {{"--json", "--version", "extra"},
          R"({"command":null,"status":2,"message":"unknown command 'extra': the commands are decode, encode, series, )"
-         R"(smd, combine, divide, led, quiz, --help or --version"})"},
+         R"(smd, combine, divide, led, quiz, --help or --version","option":null})"},
         {{"combine", "1k", "--count", "--json"},
          R"({"command":"combine","status":2,"message":"'--count' needs a value: how many answers to list, 1 to 1000, )"
-         R"(or questions to ask, 1 to 100"})"},
+         R"(or questions to ask, 1 to 100","option":"--count"})"},
         {{"series", "4k7", "--json", "--series", "E5"},
-         R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192"})"},
+         R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192",)"
+         R"("option":"--series"})"},
     };
     for (const Refusal& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -977,6 +980,80 @@ TEST(CommandLine, JsonRefusals) {
         EXPECT_EQ(outcome.output, "") << joined(c.words);
         EXPECT_EQ(outcome.error, c.error + "\n") << joined(c.words);
         EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.error)) << outcome.error;
+    }
+}
+
+// What the page reads as facts rather than from the words for people: the option a refusal is
+// about (a --from refusal goes to the list of values) and the multiplier band's power of ten.
+TEST(CommandLine, JsonRefusalsNameTheirOption) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases{
+        {{"combine", "4k8", "--from", "1k,zz", "--json"}, R"("option":"--from")"},
+        {{"combine", "4k8", "--from", "@", "--json"}, R"("option":"--from")"},
+        {{"combine", "4k8", "--from", "0,1k", "--json"}, R"("option":"--from")"},
+        {{"combine", "4k8", "--from", "--json"}, R"("option":"--from")"},
+        {{"combine", "4k8", "--parts", "5", "--json"}, R"("option":"--parts")"},
+        {{"combine", "4k8", "--count", "0", "--json"}, R"("option":"--count")"},
+        {{"combine", "4k8", "--series", "E5", "--json"}, R"("option":"--series")"},
+        {{"encode", "4k7", "--bands", "7", "--json"}, R"("option":"--bands")"},
+        {{"encode", "4k7", "--tolerance", "7%", "--json"}, R"("option":"--tolerance")"},
+        {{"encode", "4k7", "--tempco", "3", "--json"}, R"("option":"--tempco")"},
+        {{"decode", "red", "red", "red", "--bands", "4", "--json"}, R"("option":"--bands")"},
+        {{"encode", "4k7", "--bands", "4", "--bands", "5", "--json"}, R"("option":"--bands")"},
+        {{"divide", "12", "3.3", "--from", "1k,zz", "--json"}, R"("option":"--from")"},
+        {{"divide", "12", "3.3", "--parts", "4", "--json"}, R"("option":"--parts")"},
+        {{"divide", "12", "3.3", "--count", "0", "--json"}, R"("option":"--count")"},
+        {{"divide", "12", "3.3", "--total", "20k..10k", "--json"}, R"("option":"--total")"},
+        {{"divide", "12", "3.3", "--output", "zz", "--json"}, R"("option":"--output")"},
+        {{"divide", "12", "3.3", "--tolerance", "7%", "--json"}, R"("option":"--tolerance")"},
+        {{"divide", "--ratio", "3:2:1", "--json"}, R"("option":"--ratio")"},
+        {{"led", "5", "2", "20mA", "--leds", "0", "--json"}, R"("option":"--leds")"},
+        {{"led", "5", "2", "20mA", "--series", "E5", "--json"}, R"("option":"--series")"},
+        {{"led", "5", "2", "20mA", "--from", "@", "--json"}, R"("option":"--from")"},
+        {{"quiz", "--kind", "guess", "--json"}, R"("option":"--kind")"},
+        {{"quiz", "--count", "0", "--json"}, R"("option":"--count")"},
+        {{"quiz", "--seed", "x", "--json"}, R"("option":"--seed")"},
+        {{"quiz", "--answer", "zz", "--json"}, R"("option":"--answer")"},
+        {{"quiz", "--progress", "{", "--json"}, R"("option":"--progress")"},
+        // About the value, about two options at once, or about no option.
+        {{"combine", "zz", "--from", "1k", "--json"}, R"("option":null)"},
+        {{"combine", "4k8", "--series", "E12", "--from", "1k", "--json"}, R"("option":null)"},
+        {{"encode", "4K7J", "--tolerance", "1%", "--json"}, R"("option":null)"},
+        {{"frobnicate", "--json"}, R"("option":null)"},
+        {{"divide", "12", "3.3", "--total", "1k..2k", "--output", "1k..2k", "--json"}, R"("option":null)"},
+        {{"divide", "3.3", "5", "--json"}, R"("option":null)"},
+        {{"led", "5", "5", "20mA", "--json"}, R"("option":null)"},
+    };
+    for (const auto& [words, option] : cases) {
+        const CommandOutcome outcome = run(words);
+        EXPECT_EQ(outcome.status, 2) << joined(words);
+        EXPECT_NE(outcome.error.find(option + "}"), std::string::npos) << joined(words) << ": " << outcome.error;
+    }
+}
+
+TEST(CommandLine, JsonBandsGiveTheMultiplierAsAPowerOfTen) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases{
+        {{"encode", "0R47", "--json"}, R"("meaning":"multiplier x0.01","multiplier_exponent":-2})"},
+        {{"encode", "4R7", "--json"}, R"("meaning":"multiplier x0.1","multiplier_exponent":-1})"},
+        {{"encode", "47", "--json"}, R"("meaning":"multiplier x1","multiplier_exponent":0})"},
+        {{"encode", "4M7", "--json"}, R"("meaning":"multiplier x10^5","multiplier_exponent":5})"},
+        {{"encode", "4k75", "--json"}, R"("meaning":"multiplier x10","multiplier_exponent":1})"},
+        {{"encode", "4k7", "--bands", "6", "--json"}, R"("meaning":"multiplier x10","multiplier_exponent":1})"},
+    };
+    for (const auto& [words, band] : cases) {
+        const CommandOutcome outcome = run(words);
+        ASSERT_EQ(outcome.status, 0) << joined(words) << ": " << outcome.error;
+        EXPECT_NE(outcome.output.find(R"("role":"multiplier",)" + band), std::string::npos)
+            << joined(words) << ": " << outcome.output;
+        // Every band has the field, and only the multiplier a number.
+        const auto count = [&](std::string_view text) {
+            std::size_t found = 0;
+            for (std::size_t at = outcome.output.find(text); at != std::string::npos;
+                 at = outcome.output.find(text, at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count(R"("multiplier_exponent":)"), count(R"("role":)")) << joined(words);
+        EXPECT_EQ(count(R"("multiplier_exponent":null)"), count(R"("role":)") - 1) << joined(words);
     }
 }
 

@@ -103,6 +103,28 @@ TEST_F(ValueReadoutTest, ShowsTheValueInVioletWithTheOhmSign) {
     EXPECT_EQ(display.readCell({21, 47}), (CellContents{234, 15}));
 }
 
+// The reading in short that the page announces: the table's figure and multiplier values, the
+// tolerance colour and the value, as the screen shows them.
+TEST_F(ValueReadoutTest, TheCaptionSaysTheReadingAsTheScreenShowsIt) {
+    EXPECT_EQ(display.caption(), "") << "none before the readout is shown";
+    const struct {
+        int first, second, multiplier, tolerance;
+        const char* caption;
+    } cases[] = {
+        {2, 9, 1, 0, "2, 9, 0, none: 290.00 \xEA"},
+        {3, 9, 1, 0, "3, 9, 0, none: 390.00 \xEA"},
+        {9, 9, 6, 3, "9, 9, 000000, red: 99,000,000.00 \xEA"},
+        {4, 7, 8, 1, "4, 7, x.1, silver: 4.70 \xEA"},
+        {0, 1, 7, 2, "0, 1, x.01, gold: 0.01 \xEA"},
+    };
+    for (const auto& c : cases) {
+        select(c.first, c.second, c.multiplier, c.tolerance);
+        readout.computeOhms();
+        readout.showValueAndTable();
+        EXPECT_EQ(display.caption(), c.caption);
+    }
+}
+
 TEST_F(ValueReadoutTest, SmallValuesShowAZeroBeforeThePoint) {
     const struct {
         int first, second, multiplier;

@@ -34,6 +34,7 @@ struct FakePage {
     int ends = 0;
     std::string text;
     std::vector<std::string> screenTexts; // what page_text was given, in order
+    std::vector<std::string> captions;    // what page_caption was given, in order
 };
 
 FakePage page;
@@ -66,6 +67,7 @@ void page_wait(int milliseconds) { page.waits.push_back(milliseconds); }
 void page_write(const char* utf8, int length) { page.text.append(utf8, static_cast<std::size_t>(length)); }
 void page_clear_text() { page.text.clear(); }
 void page_text(const char* utf8, int length) { page.screenTexts.emplace_back(utf8, static_cast<std::size_t>(length)); }
+void page_caption(const char* utf8, int length) { page.captions.emplace_back(utf8, static_cast<std::size_t>(length)); }
 void page_ended() { ++page.ends; }
 }
 
@@ -190,6 +192,18 @@ TEST_F(WebBackendTest, TheScreensCharactersGoToThePageOnlyWhenTheyChange) {
     backend.present(FrameView{pixels, palette, text}, false);
     ASSERT_EQ(page.screenTexts.size(), 2u);
     EXPECT_EQ(page.screenTexts[1].substr(0, 5), "desk\n");
+    EXPECT_TRUE(page.captions.empty()) << "no caption, none sent";
+}
+
+TEST_F(WebBackendTest, TheCaptionGoesToThePageAsUtf8OnlyWhenItChanges) {
+    std::vector<std::uint8_t> pixels(640 * 480, 0);
+    Palette palette{};
+    const std::string text(30 * 80, ' ');
+    const std::string first = "3, 9, 0, none: 390.00 \xEA"; // code page 437 omega
+    backend.present(FrameView{pixels, palette, text, first}, true);
+    backend.present(FrameView{pixels, palette, text, first}, false);
+    backend.present(FrameView{pixels, palette, text, "2, 9, 0, none: 290.00 \xEA"}, false);
+    EXPECT_EQ(page.captions, (std::vector<std::string>{"3, 9, 0, none: 390.00 Ω", "2, 9, 0, none: 290.00 Ω"}));
 }
 
 TEST(WebBackendLifeTest, PointerInputWaitsForTheScreenAndTheEndIsReported) {

@@ -8,10 +8,10 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-import { start } from '../../web/serve.mjs';
+import { start } from '../../tools/web/serve.mjs';
 import {
   clickPicture, expectPicture, hasBands, launchBrowser, launchWithProfile, openPage, openSession, pictureClick,
-  settled, siteDir, waitForPicture, waitRunning,
+  settled, siteDir, waitForPicture, waitRunning, watchPolicy,
 } from './lib/harness.mjs';
 import { waitWorkbench } from './lib/workbench.mjs';
 
@@ -141,7 +141,7 @@ test('after a first load the page works with the network cut and its server gone
 });
 
 test('offline, an address the site does not have says so and leads to the start page', async (t) => {
-  const { page, context, url } = await offlineAfterFirstLoad(t);
+  const { context, url } = await offlineAfterFirstLoad(t);
   for (const address of ['nope', 'a/b/', 'a/b/index.html']) {
     const tab = await context.newPage();
     await tab.goto(`${url}${address}`);
@@ -168,6 +168,7 @@ test('a visit to an unchanged site transfers no file again', async (t) => {
   });
   const transferred = () => sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
   const context = await browser.newContext();
+  await watchPolicy(t, context);
   t.after(() => context.close());
   const page = await context.newPage();
   await page.goto(server.url);
@@ -195,6 +196,7 @@ test('chromium finds the page installable to a home screen', async (t) => {
   const profile = mkdtempSync(path.join(tmpdir(), 'ohm-profile-'));
   const server = await start({ root: siteDir, port: 0 });
   const context = await launchWithProfile(profile);
+  await watchPolicy(t, context);
   t.after(async () => {
     await context.close();
     await server.close();
@@ -215,6 +217,7 @@ test('a new build replaces its own copy and leaves every other cache of the orig
   // Two copies of the site in sibling folders of one origin, and a cache of another site there.
   const { root, server } = await siteCopy(t, ['one', 'two']);
   const context = await browser.newContext();
+  await watchPolicy(t, context);
   t.after(() => context.close());
   const one = await context.newPage();
   await one.goto(`${server.url}one/`);
@@ -250,6 +253,7 @@ test('served from a folder of a larger site, the page and its offline copy work 
   cpSync(siteDir, path.join(root, 'tools', 'ohmchromatix'), { recursive: true });
   const server = await start({ root, port: 0 });
   const context = await browser.newContext();
+  await watchPolicy(t, context);
   t.after(async () => {
     await context.close();
     await server.close();

@@ -2,7 +2,6 @@
 // same words, refusals at their fields, the state in the URL, hostile fragments, the keyboard,
 // the page responsive while a search runs in its worker, and both sections offline.
 import assert from 'node:assert/strict';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { launchBrowser, openSession, waitForCheck, waitRunning } from './lib/harness.mjs';

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import {
   changedOnlyInside, clickPicture, expectPicture, launchBrowser, menu, movePicture, openPage, openSession,
-  pressPicture, pullDownArea, releasePicture, waitForPicture, waitState,
+  pressPicture, pullDownArea, releasePicture, waitForPicture, waitRunning, waitState,
 } from './lib/harness.mjs';
 import { waitWorkbench } from './lib/workbench.mjs';
 
@@ -41,6 +41,35 @@ test('the page\'s scripts leave no names on window', async (t) => {
     return Object.getOwnPropertyNames(window).filter((name) => !blank.has(name));
   });
   assert.deepEqual(added, []);
+});
+
+test('the page\'s policy refuses an inline script and style, and the harness fails on it', async () => {
+  // The session's checks at its end, run here: the harness' check of the policy must fail.
+  const checks = [];
+  const { page, url } = await openSession({ after: (check) => checks.push(check) }, browser, {}, { consoleErrors: 'allow' });
+  let results;
+  try {
+    await page.goto(url);
+    await waitRunning(page);
+    const refused = await page.evaluate(() => new Promise((resolve) => {
+      const seen = new Set();
+      document.addEventListener('securitypolicyviolation', (event) => {
+        seen.add(event.effectiveDirective);
+        if (seen.size === 2) resolve({ seen: [...seen], ran: 'pwned' in window, colour: getComputedStyle(document.body).color });
+      });
+      const script = document.createElement('script');
+      script.textContent = 'window.pwned = 1';
+      document.head.append(script);
+      document.body.setAttribute('style', 'color: rgb(1, 2, 3)');
+    }));
+    assert.deepEqual(refused.seen.sort(), ['script-src-elem', 'style-src-attr']);
+    assert.equal(refused.ran, false);
+    assert.notEqual(refused.colour, 'rgb(1, 2, 3)');
+  } finally {
+    results = await Promise.allSettled(checks.map(async (check) => check()));
+  }
+  assert.ok(results.some((result) => result.status === 'rejected' && /Content-Security-Policy/.test(result.reason.message)),
+    'the harness reports the breaches');
 });
 
 const screens = [

@@ -1,7 +1,7 @@
-// The static server of web/serve.mjs: types, folders, and nothing outside its folder.
+// The static server of tools/web/serve.mjs: types, folders, and nothing outside its folder.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -9,9 +9,9 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
-import { chooseEncoding, start } from '../../web/serve.mjs';
+import { chooseEncoding, contentSecurityPolicy, start } from '../../tools/web/serve.mjs';
 
-const serveScript = fileURLToPath(new URL('../../web/serve.mjs', import.meta.url));
+const serveScript = fileURLToPath(new URL('../../tools/web/serve.mjs', import.meta.url));
 let outside, root, served;
 
 before(async () => {
@@ -26,6 +26,13 @@ before(async () => {
     'data.bin': 'bin', 'with space.txt': 'spaced', 'page.js': 'const text = "a page";\n'.repeat(200),
   };
   for (const [name, body] of Object.entries(files)) writeFileSync(path.join(root, name), body);
+  // Links: out of the folder to a file and to a folder, and one inside it.
+  mkdirSync(path.join(outside, 'elsewhere'));
+  writeFileSync(path.join(outside, 'elsewhere', 'index.html'), 'outside the site');
+  symlinkSync(path.join(outside, 'secret.txt'), path.join(root, 'linked-out.txt'));
+  symlinkSync(path.join(outside, 'elsewhere'), path.join(root, 'linked-folder'));
+  symlinkSync('/etc/hostname', path.join(root, 'hostname.txt'));
+  symlinkSync('page.css', path.join(root, 'linked-in.css'));
   served = await start({ root, port: 0 });
 });
 
@@ -35,9 +42,9 @@ after(async () => {
 });
 
 // A raw request: the path goes out exactly as written, without the client normalising it.
-function get(rawPath, method = 'GET', headers = {}) {
+function get(rawPath, method = 'GET', headers = {}, port = served.port) {
   return new Promise((resolve, reject) => {
-    const req = request({ host: '127.0.0.1', port: served.port, path: rawPath, method, headers }, (res) => {
+    const req = request({ host: '127.0.0.1', port, path: rawPath, method, headers }, (res) => {
       const chunks = [];
       res.on('data', (chunk) => chunks.push(chunk));
       res.on('end', () => {
@@ -87,6 +94,24 @@ test('refuses paths that leave the folder and answers missing files with 404', a
   for (const urlPath of ['/missing.js', '/icons/missing.png', '/index.html/x', '//etc/passwd', '/%2fetc%2fpasswd']) {
     assert.equal((await get(urlPath)).status, 404, urlPath);
   }
+});
+
+test('a link is served only where its real path lies in the folder', async () => {
+  for (const urlPath of ['/linked-out.txt', '/hostname.txt', '/linked-folder/', '/linked-folder/index.html']) {
+    const res = await get(urlPath);
+    assert.equal(res.status, 404, urlPath);
+    assert.doesNotMatch(res.body, /outside the site/, urlPath);
+  }
+  const inside = await get('/linked-in.css');
+  assert.deepEqual([inside.status, inside.headers['content-type'], inside.body], [200, 'text/css; charset=utf-8', 'a{}']);
+});
+
+test('a file\'s path with a trailing slash names nothing', async () => {
+  // Served, /index.html/ would be a page whose relative addresses all miss.
+  for (const urlPath of ['/index.html/', '/page.js/', '/icons/icon-192.png/', '/index.html//']) {
+    assert.equal((await get(urlPath)).status, 404, urlPath);
+  }
+  assert.equal((await get('/icons/')).status, 200, 'a folder\'s is its index.html');
 });
 
 test('a folder without its slash is redirected; only GET and HEAD are served', async () => {
@@ -171,6 +196,53 @@ test('text and the program are compressed as the request accepts, pictures never
   const head = await get('/page.js', 'HEAD', { 'Accept-Encoding': 'br' });
   assert.deepEqual([head.headers['content-encoding'], head.body], ['br', '']);
   assert.equal(chooseEncoding(undefined), null);
+});
+
+test('compressing a large file holds up no other request', async (t) => {
+  // About 1 MB of text that compresses slowly: brotli's best quality takes a second or more.
+  const folder = mkdtempSync(path.join(tmpdir(), 'ohm-serve-large-'));
+  let seed = 1;
+  const words = [];
+  while (words.length < 160000) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    words.push(seed.toString(36));
+  }
+  writeFileSync(path.join(folder, 'large.js'), words.join(' '));
+  writeFileSync(path.join(folder, 'small.txt'), 'small');
+  const large = await start({ root: folder, port: 0 });
+  t.after(async () => {
+    await large.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
+  const accepting = { 'Accept-Encoding': 'br' };
+  let done = false;
+  const largeAnswer = get('/large.js', 'GET', accepting, large.port).then((res) => { done = true; return res; });
+  // Small requests one after the other while the large one is being compressed: had the
+  // compression run on the event loop, none of them would have been answered meanwhile.
+  let answered = 0;
+  while (!done) {
+    await get('/small.txt', 'GET', accepting, large.port);
+    if (!done) answered += 1;
+  }
+  t.diagnostic(`${answered} small requests answered meanwhile`);
+  assert.ok(answered >= 10, `${answered} small requests answered while the large file was compressed`);
+  assert.equal(brotliDecompressSync((await largeAnswer).bytes).toString(), words.join(' '));
+});
+
+test('pages and scripts carry the page\'s policy, with no framing', async () => {
+  // The policy of web/index.html's meta element, and frame-ancestors, which only a header can carry.
+  const page = readFileSync(fileURLToPath(new URL('../../web/index.html', import.meta.url)), 'utf8');
+  const meta = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page);
+  assert.ok(meta, 'index.html has the policy as a meta element');
+  assert.equal(contentSecurityPolicy, `${meta[1]}; frame-ancestors 'none'`);
+  // Where it takes effect: a page, a script (a worker's), and the answers that are no file.
+  const cases = [['/', 200, true], ['/page.js', 200, true], ['/icons', 301, true], ['/missing.js', 404, true], ['/%zz', 400, true],
+    ['/page.css', 200, false], ['/icons/icon-192.png', 200, false]];
+  for (const [urlPath, status, policed] of cases) {
+    const res = await get(urlPath, 'GET', { 'Accept-Encoding': 'br' });
+    assert.equal(res.status, status, urlPath);
+    assert.equal(res.headers['content-security-policy'], policed ? contentSecurityPolicy : undefined, urlPath);
+  }
 });
 
 test('listens on 127.0.0.1 only', () => {

@@ -21,6 +21,14 @@ foreach(name screens bands touch letterbox offline site workbench access parts)
     TIMEOUT 300)
 endforeach()
 
+# The page's JavaScript, its tools' and its tests' against ESLint's recommended rules and no
+# globals (eslint.config.mjs), with the ESLint that web.npm installs.
+add_test(NAME style.eslint
+  COMMAND ${OHM_NODE} ${web_npm_dir}/node_modules/eslint/bin/eslint.js --max-warnings 0 web tools/web tests/web
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(style.eslint PROPERTIES
+  FIXTURES_REQUIRED web_npm ENVIRONMENT "OHM_WEB_NPM_DIR=${web_npm_dir}" TIMEOUT 120)
+
 # Without a browser: the static server, and the page's icons against the icon tool.
 add_test(NAME web.serve COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/serve.test.mjs)
 add_test(NAME web.icons COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/icons.test.mjs)

@@ -31,7 +31,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { chromium } from '../../build/web-npm/node_modules/playwright-core/index.mjs';
-import { start } from '../../web/serve.mjs';
+import { start } from '../../tools/web/serve.mjs';
 
 const repo = fileURLToPath(new URL('../../', import.meta.url));
 const options = {

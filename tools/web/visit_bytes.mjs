@@ -12,7 +12,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from '../../build/web-npm/node_modules/playwright-core/index.mjs';
 
 const repo = fileURLToPath(new URL('../../', import.meta.url));
-const options = { site: path.join(repo, 'build', 'web', 'site'), serve: path.join(repo, 'web', 'serve.mjs') };
+const options = { site: path.join(repo, 'build', 'web', 'site'), serve: path.join(repo, 'tools', 'web', 'serve.mjs') };
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; i += 2) {
   const name = args[i].replace(/^--/, '');

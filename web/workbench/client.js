@@ -11,28 +11,29 @@ import { firstFrame } from '../program/frames.js';
 // would, colourTable() its table of colours and band roles. The tests import it from here.
 export const companion = firstFrame.then(() => startCompanion());
 
-// The line the command line prints for a refusal: under --json it is an object whose message
-// follows "ohmchromatix: " in the plain line.
-function refusalLine(error, status) {
+// A refusal as the command line prints it, and the option it is about (null for none): under
+// --json it is an object whose message follows "ohmchromatix: " in the plain line.
+function refusalOf(error, status) {
   try {
-    const { message } = JSON.parse(error);
-    if (typeof message === 'string') return `ohmchromatix: ${message}`;
+    const { message, option } = JSON.parse(error);
+    if (typeof message === 'string') return { refusal: `ohmchromatix: ${message}`, option: option ?? null };
   } catch {
     // Not JSON: shown as it came.
   }
-  return error.trim() || `ohmchromatix: status ${status}`;
+  return { refusal: error.trim() || `ohmchromatix: status ${status}`, option: null };
 }
 
-// The facts or the refusal in the outcome of `words` run with --json: { facts } or { refusal }.
+// The facts or the refusal in the outcome of `words` run with --json: { facts } or
+// { refusal, option }.
 export function answerFor(words, { status, output, error }) {
-  if (status !== 0) return { refusal: refusalLine(error, status) };
+  if (status !== 0) return refusalOf(error, status);
   try {
     const facts = JSON.parse(output);
     if (facts && facts.command === words[0]) return { facts };
   } catch {
     // Not JSON: a word the command line took as something other than a value (--help).
   }
-  return { refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value` };
+  return { refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value`, option: null };
 }
 
 // A command's JSON, or its refusal, on the page's thread.

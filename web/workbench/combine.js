@@ -81,8 +81,8 @@ export function combineSection({ search, book, remember }) {
     if (outcome === null) return null;
     combineAnswer.setAttribute('aria-busy', 'false');
     combineBusy.textContent = '';
-    const { facts, refusal } = answerFor(asked, outcome);
-    const aboutList = Boolean(refusal) && refusal.startsWith('ohmchromatix: combine: --from');
+    const { facts, refusal, option } = answerFor(asked, outcome);
+    const aboutList = option === '--from';
     setInvalid(combineList, combineListError, aboutList ? refusal : null);
     setInvalid(combineValue, combineError, aboutList ? null : refusal);
     if (!refusal) showWays(facts);

@@ -46,10 +46,8 @@ export function findSection({ ask, book, remember }) {
     const bandList = element('ol', { class: 'bands' });
     for (const band of facts.bands) {
       const colour = byName.get(band.colour);
-      // The command line's plain-text "x100" and "x10^6" as the rest of the page writes them.
-      const meaningText = band.meaning
-        .replace(/multiplier x10\^(\d)/, (_, exponent) => `multiplier ${multiplierText(Number(exponent))}`)
-        .replace(/multiplier x/, 'multiplier ×');
+      // A multiplier as the rest of the page writes it (×100, ×1 M), from its power of ten.
+      const meaningText = band.multiplier_exponent === null ? band.meaning : `${band.role} ${multiplierText(band.multiplier_exponent)}`;
       bandList.append(element('li', {}, `${band.colour} (${colour ? colour.code : '?'}): ${meaningText}`));
     }
     const pairs = valueFacts(facts);

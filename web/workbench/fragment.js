@@ -18,19 +18,22 @@ function fragmentParameters() {
   }
 }
 
+// Whether the text holds < or > or a control character (U+0000 to U+001F, U+007F) not allowed.
+function unfit(text, allowed = '') {
+  return [...text].some((c) => c === '<' || c === '>' || ((c < ' ' || c === '\u007f') && !allowed.includes(c)));
+}
+
 // The fragment's parameters as the sections read them: value(name) short and printable, else
 // null; list(name) printable but for line breaks and tabs, else null.
 function readable(parameters) {
   return {
     value(name) {
       const value = parameters.get(name);
-      if (value === null || value.length > maxValue || /[\u0000-\u001f\u007f<>]/.test(value)) return null;
-      return value;
+      return value === null || value.length > maxValue || unfit(value) ? null : value;
     },
     list(name) {
       const value = parameters.get(name);
-      if (value === null || value.length > maxList || /[\u0000-\u0008\u000b\u000c\u000e-\u001f\u007f<>]/.test(value)) return null;
-      return value;
+      return value === null || value.length > maxList || unfit(value, '\t\n\r') ? null : value;
     },
   };
 }

@@ -56,6 +56,15 @@ void WebBackend::present(const FrameView& frame, bool pointerVisible) {
     }
     page_present(rgba_.data(), pointerVisible);
     presentText(frame.text);
+    presentCaption(frame.caption);
+}
+
+// What the screen says in short goes to the page when it changed (the page announces a change).
+void WebBackend::presentCaption(std::string_view caption) {
+    if (caption == shownCaption_) return;
+    shownCaption_.assign(caption);
+    const std::string text = cp437ToUtf8(caption);
+    page_caption(text.data(), static_cast<int>(text.size()));
 }
 
 // The screen's characters go to the page only when they changed: rows as UTF-8 lines, the

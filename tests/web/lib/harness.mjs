@@ -13,7 +13,7 @@ import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { start } from '../../../web/serve.mjs';
+import { start } from '../../../tools/web/serve.mjs';
 import { readPng, writePng } from './png.mjs';
 
 const repo = fileURLToPath(new URL('../../../', import.meta.url));
@@ -55,6 +55,7 @@ export function launchWithProfile(userDataDir, contextOptions = {}) {
 export async function openSession(t, browser, contextOptions = {}, { consoleErrors = 'fail' } = {}) {
   const server = await start({ root: siteDir, port: 0 });
   const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, ...contextOptions });
+  await watchPolicy(t, context);
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));
   const errors = [];
@@ -68,6 +69,22 @@ export async function openSession(t, browser, contextOptions = {}, { consoleErro
     if (consoleErrors === 'fail') assert.deepEqual(logged, [], 'errors in the console');
   });
   return { server, context, page, requests, errors, url: server.url };
+}
+
+// Any breach of the page's Content-Security-Policy in the context fails the test, whether or
+// not it allows errors in the console: the browser reports a breach there ("Refused to ..."),
+// and the event a page gets for one is reported there too.
+export async function watchPolicy(t, context) {
+  const breaches = [];
+  await context.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`Content Security Policy: ${event.effectiveDirective} refused ${event.blockedURI}`);
+    });
+  });
+  context.on('console', (message) => {
+    if (/Content.Security.Policy/i.test(message.text())) breaches.push(message.text());
+  });
+  t.after(() => assert.deepEqual(breaches, [], 'breaches of the Content-Security-Policy'));
 }
 
 // Opens the page and waits until the program runs and has drawn a frame.
