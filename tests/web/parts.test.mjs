@@ -257,7 +257,9 @@ test('the keyboard alone reads a code and makes a value', async (t) => {
   await page.keyboard.type('472');
   await page.keyboard.press('Enter');
   assert.equal((await readingsOf(page)).readings[0].heading, '3-digit: 4.7 kΩ');
-  // Tab to the search's first control, its source by the arrow keys, the parts by the arrow keys.
+  // Tab past the button and the section's Copy link to the search's first control, its source
+  // by the arrow keys, the parts by the arrow keys.
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'combine-value');

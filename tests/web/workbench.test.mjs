@@ -272,6 +272,29 @@ test('only answers shown go into the URL, and a link\'s refused value opens that
   await other.close();
 });
 
+test('each answer\'s "Copy link" copies the link that opens the answers shown', async (t) => {
+  const { page, url, context } = await openSession(t, browser);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url.replace(/\/$/, '') });
+  await openWorkbench(page, url);
+  // At the start the address has no fragment: the link holds the defaults' state all the same.
+  const copied = async (section) => {
+    await page.locator(`#${section} .copy-link`).click();
+    await page.locator(`#${section} .copied`).filter({ hasText: 'Link copied.' }).waitFor();
+    return page.evaluate(() => navigator.clipboard.readText());
+  };
+  const first = await copied('read');
+  assert.match(first, /#read=ye-vt-rd-gd&find=4k7&series=4k8&smd=01C&combine=4k8&of=E24&parts=2$/);
+  await page.locator('#smd-code').fill('4R7');
+  await page.locator('#smd-code').press('Enter');
+  const link = await copied('smd');
+  assert.equal(link, page.url());
+  assert.equal(await copied('combine'), link, 'every section gives the page\'s link');
+  const other = await context.newPage();
+  await openWorkbench(other, link);
+  assert.equal(await other.locator('#smd-answer h4').first().textContent(), '3-digit: 4.7 Ω');
+  await other.close();
+});
+
 test('a refusal is announced where it is shown: each message is an alert that was there before it', async (t) => {
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
@@ -373,22 +396,23 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   const expected = [
-    'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
-    'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'find-value', 'find-bands',
-    'find-tolerance', 'find-tempco', 'find:submit', 'series-value', 'series-name', 'series:submit', 'series-table', 'smd-code',
-    'smd:submit', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list', 'combine-parts', 'combine-count',
-    'combine:submit',
+    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
+    'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'read:copy', 'find-value', 'find-bands',
+    'find-tolerance', 'find-tempco', 'find:submit', 'find:copy', 'series-value', 'series-name', 'series:submit', 'series-table',
+    'series:copy', 'smd-code', 'smd:submit', 'smd:copy', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list',
+    'combine-parts', 'combine-count', 'combine:submit', 'combine:copy',
   ];
-  await page.locator('#help summary').focus();
+  await page.locator('#workbench-links a').first().focus();
   const visited = [];
   for (let i = 0; i < expected.length; ++i) {
     if (i > 0) await page.keyboard.press('Tab');
     visited.push(await page.evaluate(() => {
       const active = document.activeElement;
       const ring = (element) => getComputedStyle(element).outlineStyle !== 'none';
-      const name = active.tagName === 'SUMMARY' ? 'summary'
+      const name = active.tagName === 'SUMMARY' ? 'summary' : active.tagName === 'A' ? `link:${active.hash.slice(1)}`
         : active.dataset.key ? `key:${active.dataset.key}`
-          : active.type === 'submit' ? `${active.form.id.replace('-form', '')}:submit` : active.id;
+          : active.type === 'submit' ? `${active.form.id.replace('-form', '')}:submit`
+            : active.classList.contains('copy-link') ? `${active.closest('section').id}:copy` : active.id;
       // The picture's ring is drawn round its box, never over it.
       const shown = active.id === 'screen' ? ring(document.getElementById('stage')) : ring(active);
       return shown ? name : `${name} (no focus ring)`;

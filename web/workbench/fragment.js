@@ -65,6 +65,10 @@ export function fragmentState(sections) {
   }
 
   return {
+    // The address that opens the page with the answers shown now.
+    link() {
+      return `${location.href.split('#')[0]}${fragment()}`;
+    },
     // After a change a section has shown.
     remember() {
       const wanted = fragment();
