@@ -7,12 +7,6 @@ namespace ohm {
 
 namespace {
 
-// The palette, components 0..63, attributes 0..15.
-constexpr PaletteEntry systemPalette[16] = {
-    {0, 0, 0},    {63, 63, 63}, {63, 0, 0},  {0, 63, 0},   {0, 0, 63}, {37, 22, 3},  {63, 30, 12}, {63, 63, 0},
-    {20, 23, 24}, {34, 37, 36}, {63, 43, 0}, {40, 57, 18}, {2, 22, 7}, {23, 51, 61}, {47, 30, 5},  {62, 11, 57},
-};
-
 constexpr std::int16_t pullDownColour = 97;
 
 } // namespace
@@ -22,8 +16,7 @@ Program::Program(Machine& machine)
       menuModel_(machine.display(), machine.mouse(), menuBar_),
       menuPoll_(machine.display(), machine.mouse(), menuBar_, menuModel_),
       mainScreen_(machine.display(), machine.mouse(), menuModel_, readout_, tables_, bands_),
-      bandSelection_(machine.display(), machine.mouse(), mouseState_, bands_, mainScreen_, readout_,
-                     [&machine] { return machine.now(); }),
+      bandSelection_(machine.mouse(), mouseState_, bands_, mainScreen_, readout_, [&machine] { return machine.now(); }),
       aboutBox_(machine, mouseState_), infoScreen_(machine, mainScreen_), powerRating_(machine, mainScreen_),
       quitConfirmation_(machine, mouseState_),
       dispatch_(menuDefinition_, {[this] { infoScreen_.showInfoScreen(); }, [this] { quitConfirmation_.confirmQuit(); },
@@ -56,7 +49,7 @@ void Program::startUp() {
     display.setGraphicsMode();
     if (!display.inGraphicsMode()) fail(noVgaMessage); // the screen could not be shown after all
     for (int attribute = 0; attribute < 16; ++attribute) {
-        const PaletteEntry& entry = systemPalette[attribute];
+        const PaletteEntry& entry = palette[static_cast<std::size_t>(attribute)];
         display.setPaletteEntry(attribute, entry.red, entry.green, entry.blue);
     }
 
@@ -77,11 +70,10 @@ void Program::enterMainLoop() {
 
 void Program::runPass() {
     bandSelection_.pollBandClicks();
-    lastMenuEvent_ =
-        menuPoll_.pollMenu(menuNumber_, itemNumber_, menuButton_, mouseState_.mouseRow, mouseState_.mouseColumn);
+    lastMenuEvent_ = menuPoll_.pollMenu(menuOutputs_, mouseState_);
     bandSelection_.pollBandClicks();
     machine_.display().moveCursor(3, 1);
-    dispatch_.dispatch(lastMenuEvent_, menuNumber_, itemNumber_);
+    dispatch_.dispatch(lastMenuEvent_, menuOutputs_.menuNumber, menuOutputs_.itemNumber);
 }
 
 } // namespace ohm
