@@ -22,9 +22,11 @@ import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
 
 // A "Copy link" button: the link to the answers shown goes to the clipboard, and the button's
-// status says so; where the clipboard is not at hand, the status shows the link to copy.
+// status says so (emptied first, so that a second copy is announced again); where the
+// clipboard is not at hand, the status shows the link to copy.
 async function copyLink(button, link) {
   const said = button.parentElement.querySelector('.copied');
+  said.textContent = '';
   try {
     await navigator.clipboard.writeText(link);
     said.textContent = 'Link copied.';
