@@ -192,3 +192,25 @@ test('zoomed to 200 % and 400 %: the heading and the description whole, in no bo
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `${label}: no sideways scrolling`);
   }
 });
+
+test('a band list is wide enough for its longest colour at 1350 px, whatever the band count', async (t) => {
+  const { page, url } = await openSession(t, browser, { viewport: { width: 1350, height: 940 } });
+  await openWorkbench(page, url);
+  const cut = await page.evaluate(() => {
+    const found = [];
+    const measure = document.createElement('canvas').getContext('2d');
+    for (const count of [3, 4, 5, 6]) {
+      const bands = document.getElementById('read-count');
+      bands.value = String(count);
+      bands.dispatchEvent(new Event('change'));
+      for (const select of document.querySelectorAll('#read-bands select')) {
+        measure.font = getComputedStyle(select).font;
+        // The room for the text: the list's width less its padding and its arrow (about 2.5em).
+        const room = select.clientWidth - 2.5 * Number.parseFloat(getComputedStyle(select).fontSize);
+        for (const option of select.options) if (measure.measureText(option.text).width > room) found.push(`${count} bands, ${select.id}: ${option.text}`);
+      }
+    }
+    return found;
+  });
+  assert.deepEqual(cut, []);
+});
