@@ -21,6 +21,20 @@ import { readSection } from './workbench/read.js';
 import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
 
+// A "Copy link" button: the link to the answers shown goes to the clipboard, and the button's
+// status says so (emptied first, so that a second copy is announced again); where the
+// clipboard is not at hand, the status shows the link to copy.
+async function copyLink(button, link) {
+  const said = button.parentElement.querySelector('.copied');
+  said.textContent = '';
+  try {
+    await navigator.clipboard.writeText(link);
+    said.textContent = 'Link copied.';
+  } catch {
+    said.replaceChildren('Copy this link: ', element('a', { href: link }, link));
+  }
+}
+
 function start(runner) {
   let state = null;
   const bench = {
@@ -31,10 +45,25 @@ function start(runner) {
   };
   const sections = [readSection, findSection, seriesSection, smdSection, combineSection].map((section) => section(bench));
   state = fragmentState(sections);
+  for (const button of document.querySelectorAll('#workbench .copy-link')) button.addEventListener('click', () => copyLink(button, state.link()));
   window.addEventListener('popstate', state.apply);
   window.addEventListener('hashchange', state.apply);
   return state.apply().then(() => { document.documentElement.dataset.workbench = 'ready'; });
 }
+
+// The header's links to the workbench and its sections: the fragment holds the sections'
+// state, so a link scrolls to its section and moves the focus to its heading without touching
+// the fragment. (Before this module runs, a link goes to its section as any in-page link.)
+byId('workbench-links')?.addEventListener('click', (event) => {
+  const link = event.target.closest('a[href^="#"]');
+  const target = link && byId(link.hash.slice(1));
+  if (!target) return;
+  event.preventDefault();
+  const heading = target.querySelector('h2, h3');
+  heading.tabIndex = -1;
+  heading.focus({ preventScroll: true });
+  target.scrollIntoView({ block: 'start' });
+});
 
 companion.then(start).catch((error) => {
   const answer = byId('read-answer');

@@ -72,18 +72,20 @@ const states = [
 ];
 
 for (const viewport of [{ width: 1280, height: 900 }, { width: 320, height: 640 }]) {
-  test(`${viewport.width} px wide: no axe-core violations in any state, and the Desk and Options keys reach each screen`, async (t) => {
-    for (const state of states) {
-      const { page, url } = await openBoth(t, { viewport });
-      await state.reach(page, url);
-      await waitScreenText(page, state.shows);
-      assert.deepEqual(await axeViolations(page), [], state.name);
-      // Nothing scrolls sideways, whatever the state.
-      const [scrollWidth, width] = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
-      assert.ok(scrollWidth <= width, `${state.name}: ${scrollWidth} px of content in ${width}`);
-      await page.context().close();
-    }
-  });
+  for (const colorScheme of ['dark', 'light']) {
+    test(`${viewport.width} px wide, ${colorScheme}: no axe-core violations in any state, and the Desk and Options keys reach each screen`, async (t) => {
+      for (const state of states) {
+        const { page, url } = await openBoth(t, { viewport, colorScheme });
+        await state.reach(page, url);
+        await waitScreenText(page, state.shows);
+        assert.deepEqual(await axeViolations(page), [], state.name);
+        // Nothing scrolls sideways, whatever the state.
+        const [scrollWidth, width] = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+        assert.ok(scrollWidth <= width, `${state.name}: ${scrollWidth} px of content in ${width}`);
+        await page.context().close();
+      }
+    });
+  }
 }
 
 // The names and values the accessibility tree holds.

@@ -107,6 +107,8 @@ const combineCases = [
   { name: 'a typed list', hash: '#combine=4k8&from=1k,2k2,4k7,10k&parts=3', words: ['4k8', '--from', '1k,2k2,4k7,10k', '--parts', '3', '--count', '5'] },
   // A text area's lines end in a line feed, however they were pasted.
   { name: 'a pasted list: spaces and lines', hash: `#combine=330&from=${encodeURIComponent('1k 2k2\n470\r\n4K7J')}&parts=3&count=10`, words: ['330', '--from', '1k 2k2\n470\n4K7J', '--parts', '3', '--count', '10'] },
+  // A comma always separates: 4,7 is the values 4 and 7, never 4.7.
+  { name: 'commas alone', hash: '#combine=330&from=100,220,4,7&parts=2', words: ['330', '--from', '100,220,4,7', '--parts', '2', '--count', '5'] },
   { name: 'a part no colour code carries', hash: '#combine=1k&from=1.2345k,2k&parts=2', words: ['1k', '--from', '1.2345k,2k', '--parts', '2', '--count', '5'] },
 ];
 
@@ -134,6 +136,7 @@ test('Make a value: the ways combine gives, each in words, with its parts, value
       }
     });
     assert.equal(await page.locator('#combine-answer').getAttribute('data-via'), 'worker', `${name}: searched in the worker`);
+    assert.match(await page.locator('#combine-answer > p').first().textContent(), new RegExp(facts.searched.source === 'list' ? `your ${facts.searched.values} values` : facts.searched.series), name);
   }
   // The arrangement said as a person says it.
   await openWorkbench(page, url, combineCases[0].hash);
@@ -169,7 +172,9 @@ test('a refused value or list entry shows the command line\'s message at its fie
     assert.equal(await page.locator(`#${field}`).getAttribute('aria-invalid'), 'true', label);
     assert.ok((await page.locator(`#${field}`).getAttribute('aria-describedby')).split(' ').includes(error), label);
     assert.equal(await page.locator(`#${error}`).textContent(), cli.error.trim(), label);
-    assert.equal(await page.locator('#combine-answer .ways').innerHTML(), ways, `${label}: the last ways stay`);
+    // A refused value leaves the last ways; a refused list clears the ways of another list.
+    if (list === null) assert.equal(await page.locator('#combine-answer .ways').innerHTML(), ways, `${label}: the last ways stay`);
+    else assert.equal(await page.locator('#combine-answer').textContent(), '', `${label}: no ways of the last list`);
     assert.deepEqual(await everythingBut(page, ['combine']), others, `${label}: the other sections are as they were`);
   }
   // The page's module reads no files: a list naming one is refused at the list.
@@ -251,7 +256,9 @@ test('the keyboard alone reads a code and makes a value', async (t) => {
   await page.keyboard.type('472');
   await page.keyboard.press('Enter');
   assert.equal((await readingsOf(page)).readings[0].heading, '3-digit: 4.7 kΩ');
-  // Tab to the search's first control, its source by the arrow keys, the parts by the arrow keys.
+  // Tab past the button and the section's Copy link to the search's first control, its source
+  // by the arrow keys, the parts by the arrow keys.
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'combine-value');

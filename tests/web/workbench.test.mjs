@@ -61,6 +61,7 @@ const readCases = [
   { name: 'readable from both ends, the other likelier by the series', code: ['red', 'red', 'black', 'brown', 'brown'] },
   { name: 'three bands starting with black, the other end likelier', code: ['black', 'red', 'red'] },
   { name: 'six bands with a temperature coefficient', code: ['brown', 'black', 'black', 'brown', 'brown', 'red'] },
+  { name: 'starting with a black figure, no other reading', code: ['black', 'brown', 'red', 'gold'] },
 ];
 
 test('Read a resistor: the answer and the drawing say what decode says', async (t) => {
@@ -88,7 +89,14 @@ test('Read a resistor: the answer and the drawing say what decode says', async (
       const likelier = answer.notes.find((note) => note.startsWith('Likelier') || note.startsWith('Which end'));
       const chosen = { reading: json.value.text, other_reading: json.other_reading.value.text }[json.likelier];
       assert.ok(json.likelier ? likelier.startsWith(`Likelier: ${chosen} rather`) : likelier.startsWith('Which end'), `${name}: ${likelier}`);
+      // The series rule names the series each reading's tolerance implies.
+      if (json.likelier_by === 'series') {
+        const [yes, no] = json.likelier === 'reading' ? [json, json.other_reading] : [json.other_reading, json];
+        assert.ok(likelier.includes(`${yes.value.text} is in ${yes.series.name} and ${no.value.text} is not in ${no.series.name}`), `${name}: ${likelier}`);
+      }
     }
+    // The command line's note for a code starting with a black figure.
+    assert.equal(answer.notes.find((note) => note.startsWith('Note: ')), json.note ? `Note: ${json.note}.` : undefined, `${name}: note`);
     assert.equal(await page.locator('#read-count').inputValue(), String(code.length), `${name}: band count`);
     // The drawing shows the bands as given, with their codes under them.
     const drawing = await drawingOf(page, 'read-drawing');
@@ -123,6 +131,8 @@ const findCases = [
   { name: 'the unit written out', hash: '#find=4.7%20k%CE%A9', words: ['4.7 kΩ'] },
   { name: 'six bands, tolerance and tempco chosen', hash: '#find=4k75&bands=6&tolerance=vt&tempco=rd', words: ['4k75', '--bands', '6', '--tolerance', 'vt', '--tempco', 'rd'] },
   { name: 'not in its series: the neighbours', hash: '#find=4k8&tolerance=bn', words: ['4k8', '--tolerance', 'bn'] },
+  { name: 'an E96 member: an EIA-96 code too', hash: '#find=4k75', words: ['4k75'] },
+  { name: 'one ohm: all three schemes', hash: '#find=1R', words: ['1R'] },
 ];
 
 test('Find the colours: the bands and facts that encode gives', async (t) => {
@@ -134,10 +144,12 @@ test('Find the colours: the bands and facts that encode gives', async (t) => {
     assert.deepEqual(answer.bands.map((band) => band.split(' ')[0]), json.colours, `${name}: bands`);
     assert.deepEqual(answer.facts[0], ['Value', json.value.text], name);
     assert.deepEqual(answer.facts[1], ['Tolerance', json.tolerance.text], name);
-    const seriesLine = answer.facts.at(-1);
+    const seriesLine = answer.facts.find(([term]) => term.startsWith('Series'));
     assert.equal(seriesLine[0], `Series ${json.series.name}`, name);
     if (json.series.member) assert.equal(seriesLine[1], 'a member', name);
     else assert.equal(seriesLine[1], `not a member; next below ${json.series.below.text}, next above ${json.series.above.text}`, name);
+    // The surface-mount codes of the value, or none.
+    assert.deepEqual(answer.facts.at(-1), ['SMD codes', json.smd.length ? json.smd.map(({ scheme, code }) => `${code} (${scheme})`).join(', ') : 'none'], name);
     const drawing = await drawingOf(page, 'find-drawing');
     assert.deepEqual(drawing.codes, json.colours.map((colour) => codeOf[colour]), `${name}: drawn`);
   }
@@ -145,11 +157,21 @@ test('Find the colours: the bands and facts that encode gives', async (t) => {
 
 test('Preferred series: membership and neighbours as series gives them', async (t) => {
   const { page, url } = await openSession(t, browser);
-  for (const [hash, words] of [['#series=4k8', ['4k8']], ['#series=4k7&in=E24', ['4k7', '--series', 'E24']], ['#series=1G0', ['1G0']]]) {
+  const cases = [['#series=4k8', ['4k8']], ['#series=4k7&in=E24', ['4k7', '--series', 'E24']], ['#series=1G0', ['1G0']],
+    ['#series=4K7F', ['4K7F']], ['#series=150', ['150']]];
+  for (const [hash, words] of cases) {
     await openWorkbench(page, url, hash);
     const json = JSON.parse(commandLine(['series', ...words, '--json']).output);
     const rows = await page.locator('#series-answer tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
-    assert.deepEqual(rows, json.series.map((entry) => [entry.name, entry.member ? 'yes' : 'no', entry.below?.text ?? '—', entry.above?.text ?? '—']), hash);
+    // Each neighbour with the offset from it, and the nearer of the two, as the command line says them.
+    const plain = commandLine(['series', ...words]).output;
+    assert.deepEqual(rows.map(([name, member, below, above, nearer]) => `${name}: ${member === 'yes' ? 'member' : 'not a member'}, `
+      + `next below ${below}, next above ${above}, nearer ${nearer}`),
+    json.series.map((entry) => plain.split('\n').find((line) => line.startsWith(`${entry.name}: `))), hash);
+    assert.equal(rows.length, json.series.length, hash);
+    // A tolerance letter names the series of such parts.
+    const caption = await page.locator('#series-answer caption').textContent();
+    if (json.tolerance) assert.ok(caption.includes(`${json.tolerance.text}: the series of such parts is ${json.series[0].name};`), `${hash}: ${caption}`);
   }
 });
 
@@ -228,6 +250,127 @@ test('the state lives in the URL: a link opens the same answers and Back returns
   assert.equal(await valueShown(), '47 kΩ');
 });
 
+test('only answers shown go into the URL, and a link\'s refused value opens that section\'s default', async (t) => {
+  const { page, url, context } = await openSession(t, browser);
+  await openWorkbench(page, url, '#find=0R47&series=150&smd=4R7');
+  // Refused values in three sections, then a change in another.
+  for (const [field, value] of [['find-value', '4,700'], ['series-value', 'Ω'], ['smd-code', '00A']]) {
+    await page.locator(`#${field}`).fill(value);
+    await page.locator(`#${field}`).press('Enter');
+    assert.equal(await page.locator(`#${field}`).getAttribute('aria-invalid'), 'true', value);
+  }
+  await page.locator('#read-band-3').selectOption('orange');
+  const saved = new URLSearchParams(new URL(page.url()).hash.slice(1));
+  assert.deepEqual([saved.get('read'), saved.get('find'), saved.get('series'), saved.get('smd')], ['ye-vt-og-gd', '0R47', '150', '4R7']);
+
+  // A link with refused values: those sections show their defaults, valid, with an answer.
+  const other = await context.newPage();
+  await openWorkbench(other, `${url}#read=ye-vt-og-gd&find=4%2C700&bands=4&series=%CE%A9&smd=00A&combine=0&from=1k,,2k`);
+  for (const [field, fallback, answer] of [['find-value', '4k7', 'find-answer'], ['series-value', '4k8', 'series-answer'],
+    ['smd-code', '01C', 'smd-answer'], ['combine-value', '4k8', 'combine-answer']]) {
+    assert.equal(await other.locator(`#${field}`).inputValue(), fallback, field);
+    assert.equal(await other.locator(`#${field}`).getAttribute('aria-invalid'), null, field);
+    assert.notEqual((await other.locator(`#${answer}`).textContent()).trim(), '', `${answer} shows the default's answer`);
+  }
+  assert.equal(await other.locator('#combine-use-series').isChecked(), true);
+  assert.equal((await answerOf(other, 'read-answer')).facts[0][1], '47 kΩ');
+  await other.close();
+});
+
+test('each answer\'s "Copy link" copies the link that opens the answers shown', async (t) => {
+  const { page, url, context } = await openSession(t, browser);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url.replace(/\/$/, '') });
+  await openWorkbench(page, url);
+  // At the start the address has no fragment: the link holds the defaults' state all the same.
+  const copied = async (section) => {
+    await page.locator(`#${section} .copy-link`).click();
+    await page.locator(`#${section} .copied`).filter({ hasText: 'Link copied.' }).waitFor();
+    return page.evaluate(() => navigator.clipboard.readText());
+  };
+  const first = await copied('read');
+  assert.match(first, /#read=ye-vt-rd-gd&find=4k7&series=4k8&smd=01C&combine=4k8&of=E24&parts=2$/);
+  await page.locator('#smd-code').fill('4R7');
+  await page.locator('#smd-code').press('Enter');
+  const link = await copied('smd');
+  assert.equal(link, page.url());
+  assert.equal(await copied('combine'), link, 'every section gives the page\'s link');
+  const other = await context.newPage();
+  await openWorkbench(other, link);
+  assert.equal(await other.locator('#smd-answer h4').first().textContent(), '3-digit: 4.7 Ω');
+  await other.close();
+});
+
+test('a refusal is announced where it is shown: each message is an alert that was there before it', async (t) => {
+  const { page, url } = await openSession(t, browser);
+  await openWorkbench(page, url);
+  const fields = [['find-value', 'find-error', '4,700'], ['series-value', 'series-error', 'Ω'], ['smd-code', 'smd-error', '00A'],
+    ['combine-list', 'combine-list-error', '1k,,2k'], ['combine-value', 'combine-error', '0']];
+  for (const [field, error, value] of fields) {
+    // In the accessibility tree (rendered, not hidden) before the refusal, so that a screen
+    // reader follows it and reads the message when it comes.
+    const before = await page.locator(`#${error}`).evaluate((span) => ({
+      live: span.getAttribute('role') === 'alert' || span.closest('[aria-live]') !== null,
+      rendered: !span.hidden && getComputedStyle(span).display !== 'none',
+    }));
+    assert.deepEqual(before, { live: true, rendered: true }, error);
+    await page.locator(`#${field}`).fill(value);
+    if (field === 'combine-list') await page.locator('#combine-value').press('Enter');
+    else await page.locator(`#${field}`).press('Enter');
+    await page.waitForFunction((id) => document.getElementById(id).textContent !== '', error, { timeout: 10000 })
+      .catch(() => assert.fail(`no message in #${error} for ${value}`));
+    assert.equal(await page.locator(`#${field}`).getAttribute('aria-invalid'), 'true', field);
+  }
+});
+
+test('a band list offers only colours some code takes there', async (t) => {
+  const { page, url } = await openSession(t, browser);
+  await openWorkbench(page, url);
+  // For each band count, band and colour offered: a code with that colour there which decode
+  // reads, forwards or from the other end.
+  const refusedOnly = await page.evaluate(async () => {
+    const runner = await (await import('./workbench/client.js')).companion;
+    const reads = (code) => runner.run(['decode', ...code, '--json']).status === 0;
+    const forwards = { 3: ['brown', 'black', 'red'], 4: ['brown', 'black', 'red', 'gold'], 5: ['brown', 'black', 'black', 'red', 'brown'],
+      6: ['brown', 'black', 'black', 'red', 'brown', 'red'] };
+    const found = [];
+    for (const count of [3, 4, 5, 6]) {
+      document.getElementById('read-count').value = String(count);
+      document.getElementById('read-count').dispatchEvent(new Event('change'));
+      for (let band = 1; band <= count; ++band) {
+        for (const option of document.getElementById(`read-band-${band}`).options) {
+          const code = [...forwards[count]];
+          code[band - 1] = option.value;
+          const backwards = [...forwards[count]].reverse();
+          backwards[band - 1] = option.value;
+          if (!reads(code) && !reads(backwards)) found.push(`${count} bands, band ${band}: ${option.textContent}`);
+        }
+      }
+    }
+    return found;
+  });
+  assert.deepEqual(refusedOnly, []);
+});
+
+test('a drawing is one image: named once, no description repeating it, its text not read again', async (t) => {
+  const { page, url } = await openSession(t, browser);
+  await openWorkbench(page, url, '#smd=10R');
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const images = nodes.filter((node) => !node.ignored && node.role?.value === 'image');
+  const drawings = images.filter((node) => (node.name?.value ?? '').startsWith('Resistor'));
+  assert.ok(drawings.length >= 4, `drawings in the tree: ${drawings.length}`);
+  for (const node of drawings) {
+    const description = node.description?.value ?? '';
+    assert.notEqual(description, node.name.value, `${node.name.value}: its description repeats its name`);
+    // Nothing under it is read: the band codes and meanings are in the answer's text.
+    const children = (node.childIds ?? []).map((id) => nodes.find((other) => other.nodeId === id)).filter((child) => child && !child.ignored);
+    assert.deepEqual(children.map((child) => `${child.role?.value}: ${child.name?.value}`), [], node.name.value);
+  }
+  // The picture of the program is an image too, named and described by the screen's text.
+  const canvas = images.find((node) => node.name?.value === 'The OhmChromatix screen');
+  assert.ok(canvas, 'the canvas is an image with its name');
+});
+
 test('a fragment that does not fit is ignored: the defaults are shown and no script runs', async (t) => {
   const { page, url, errors } = await openSession(t, browser);
   const hostile = [
@@ -258,22 +401,23 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   const expected = [
-    'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
-    'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'find-value', 'find-bands',
-    'find-tolerance', 'find-tempco', 'find:submit', 'series-value', 'series-name', 'series:submit', 'smd-code',
-    'smd:submit', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list', 'combine-parts', 'combine-count',
-    'combine:submit',
+    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
+    'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'read:copy', 'find-value', 'find-bands',
+    'find-tolerance', 'find-tempco', 'find:submit', 'find:copy', 'series-value', 'series-name', 'series:submit', 'series-table',
+    'series:copy', 'smd-code', 'smd:submit', 'smd:copy', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list',
+    'combine-parts', 'combine-count', 'combine:submit', 'combine:copy',
   ];
-  await page.locator('#help summary').focus();
+  await page.locator('#workbench-links a').first().focus();
   const visited = [];
   for (let i = 0; i < expected.length; ++i) {
     if (i > 0) await page.keyboard.press('Tab');
     visited.push(await page.evaluate(() => {
       const active = document.activeElement;
       const ring = (element) => getComputedStyle(element).outlineStyle !== 'none';
-      const name = active.tagName === 'SUMMARY' ? 'summary'
+      const name = active.tagName === 'SUMMARY' ? 'summary' : active.tagName === 'A' ? `link:${active.hash.slice(1)}`
         : active.dataset.key ? `key:${active.dataset.key}`
-          : active.type === 'submit' ? `${active.form.id.replace('-form', '')}:submit` : active.id;
+          : active.type === 'submit' ? `${active.form.id.replace('-form', '')}:submit`
+            : active.classList.contains('copy-link') ? `${active.closest('section').id}:copy` : active.id;
       // The picture's ring is drawn round its box, never over it.
       const shown = active.id === 'screen' ? ring(document.getElementById('stage')) : ring(active);
       return shown ? name : `${name} (no focus ring)`;

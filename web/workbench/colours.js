@@ -24,7 +24,9 @@ export function colourBook({ colours, roles }) {
   const byCode = new Map(colours.map((colour) => [colour.code.toLowerCase(), colour]));
 
   // The colours a band can hold: those its role takes, then those that only a reading from the
-  // other end gives it (the command line reads such a code backwards, with a note).
+  // other end gives it (the command line reads such a code backwards, with a note), but for one
+  // that would start that reading with a black figure: the command line refuses it whatever
+  // the other bands are.
   function bandOptions(count, position) {
     const role = roles[count][position];
     const mirrored = roles[count][count - 1 - position];
@@ -35,7 +37,8 @@ export function colourBook({ colours, roles }) {
     }
     for (const colour of colours) {
       const there = meaning(colour, mirrored);
-      if (meaning(colour, role) === null && there !== null) options.push([colour, `${colour.name}, ${colour.code}: ${there}, read from the other end`]);
+      const leadingBlack = mirrored === 'first figure' && colour.figure === 0;
+      if (meaning(colour, role) === null && there !== null && !leadingBlack) options.push([colour, `${colour.name}, ${colour.code}: ${there}, read from the other end`]);
     }
     return options;
   }

@@ -6,7 +6,7 @@
 import { answerFor } from './client.js';
 import { byId, element, setInvalid } from './dom.js';
 import { drawResistor, newDrawing } from './drawing.js';
-import { choose } from './fragment.js';
+import { choose, keptParameters } from './fragment.js';
 
 // The parts of a way in words: "4.7 kΩ in series with 100 Ω".
 function arrangementWords(way) {
@@ -37,6 +37,7 @@ export function combineSection({ search, book, remember }) {
   const combineAnswer = byId('combine-answer');
   const combineBusy = byId('combine-busy');
   const { byName, readingBands } = book;
+  const kept = keptParameters();
 
   function words() {
     const chosen = ['combine', combineValue.value.trim()];
@@ -85,7 +86,15 @@ export function combineSection({ search, book, remember }) {
     const aboutList = option === '--from';
     setInvalid(combineList, combineListError, aboutList ? refusal : null);
     setInvalid(combineValue, combineError, aboutList ? null : refusal);
-    if (!refusal) showWays(facts);
+    if (!refusal) {
+      showWays(facts);
+      const list = combineUseList.checked;
+      kept.keep([['combine', combineValue.value.trim()], [list ? 'from' : 'of', list ? combineList.value : combineSeries.value],
+        ['parts', combineParts.value], ['count', combineCount.value === '5' ? null : combineCount.value]]);
+    } else if (aboutList) {
+      // The ways shown were found in another list.
+      combineAnswer.replaceChildren();
+    }
     combineAnswer.dataset.words = JSON.stringify(asked);
     combineAnswer.dataset.via = outcome.via;
     return !refusal;
@@ -105,22 +114,22 @@ export function combineSection({ search, book, remember }) {
   for (const control of [combineUseSeries, combineUseList, combineParts, combineCount]) control.addEventListener('change', searchAgain);
 
   return {
-    save(parameters) {
-      parameters.set('combine', combineValue.value.trim());
-      if (combineUseList.checked) parameters.set('from', combineList.value);
-      else parameters.set('of', combineSeries.value);
-      parameters.set('parts', combineParts.value);
-      if (combineCount.value !== '5') parameters.set('count', combineCount.value);
-    },
+    save: kept.save,
+    // A refused value or list in the fragment: the section's default. A newer search (null)
+    // leaves the section to it.
     async restore(fragment) {
-      combineValue.value = fragment.value('combine') ?? '4k8';
-      const list = fragment.list('from');
-      combineList.value = list ?? '1k, 2k2, 4k7, 10k';
-      (list === null ? combineUseSeries : combineUseList).checked = true;
-      choose(combineSeries, fragment.value('of'), 'E24');
-      choose(combineParts, fragment.value('parts'), '2');
-      choose(combineCount, fragment.value('count'), '5');
-      if ((await show()) === false) combineAnswer.replaceChildren();
+      const set = (value, list, series, parts, count) => {
+        combineValue.value = value;
+        combineList.value = list ?? '1k, 2k2, 4k7, 10k';
+        (list === null ? combineUseSeries : combineUseList).checked = true;
+        choose(combineSeries, series, 'E24');
+        choose(combineParts, parts, '2');
+        choose(combineCount, count, '5');
+        return show();
+      };
+      const shown = await set(fragment.value('combine') ?? '4k8', fragment.list('from'), fragment.value('of'),
+        fragment.value('parts'), fragment.value('count'));
+      if (shown === false) await set('4k8', null);
     },
   };
 }

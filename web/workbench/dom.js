@@ -41,17 +41,16 @@ export function valueFacts(facts) {
 }
 
 // A field's own hint (its aria-describedby in the page) stays; the message joins it. No
-// refusal: the field is valid again.
+// refusal: the field is valid again. The message's element is an alert that stays in the page
+// (empty while the field is valid), so a refusal is announced as it is shown.
 export function setInvalid(field, error, refusal) {
   field.dataset.hint ??= field.getAttribute('aria-describedby') ?? '';
   if (refusal) {
     error.textContent = refusal;
-    error.hidden = false;
     field.setAttribute('aria-invalid', 'true');
     field.setAttribute('aria-describedby', [field.dataset.hint, error.id].filter(Boolean).join(' '));
   } else {
     error.textContent = '';
-    error.hidden = true;
     field.removeAttribute('aria-invalid');
     if (field.dataset.hint) field.setAttribute('aria-describedby', field.dataset.hint);
     else field.removeAttribute('aria-describedby');

@@ -1,6 +1,6 @@
 // Drawing resistors: a body with its bands in SVG, each band outlined and labelled under it
-// with its letter code and what it stands for, so that colour is never the only cue; its title
-// names the colours for assistive technology.
+// with its letter code and what it stands for, so that colour is never the only cue; its
+// accessible name names the colours, and its parts are hidden from assistive technology.
 
 import { svgElement } from './dom.js';
 
@@ -14,7 +14,7 @@ const paint = {
 // A new drawing element, large or small (the small ones label bands with their codes only).
 export function newDrawing(id, { small = false } = {}) {
   return svgElement('svg', {
-    id, class: small ? 'drawing small' : 'drawing', viewBox: small ? '0 0 400 112' : '0 0 400 150', role: 'img', 'aria-labelledby': `${id}-label`,
+    id, class: small ? 'drawing small' : 'drawing', viewBox: small ? '0 0 400 112' : '0 0 400 150', role: 'img', 'aria-label': 'Resistor',
   });
 }
 
@@ -24,11 +24,12 @@ export function newDrawing(id, { small = false } = {}) {
 export function drawResistor(svg, bands, byName, mirrored = false) {
   // A code read from the other end is drawn as the bands were given.
   if (mirrored) bands = [...bands].reverse();
-  const labelId = svg.getAttribute('aria-labelledby');
-  const title = svgElement('title', { id: labelId });
-  title.textContent = bands.length ? `Resistor with ${bands.length} bands: ${bands.map((band) => band.colour).join(', ')}` : 'Resistor';
-  if (mirrored) title.textContent += ', read from the other end';
-  const parts = [title];
+  // One name and nothing else: an SVG title would also become its description, and its text
+  // would be read again after the answer that says the same.
+  let name = bands.length ? `Resistor with ${bands.length} bands: ${bands.map((band) => band.colour).join(', ')}` : 'Resistor';
+  if (mirrored) name += ', read from the other end';
+  svg.setAttribute('aria-label', name);
+  const parts = [];
   parts.push(svgElement('line', { x1: 0, y1: 50, x2: 400, y2: 50, class: 'lead' }));
   parts.push(svgElement('rect', { x: 50, y: 20, width: 300, height: 60, rx: 22, class: 'body' }));
   // Figures and multiplier grouped from the left, tolerance and tempco apart on the right.
@@ -48,5 +49,7 @@ export function drawResistor(svg, bands, byName, mirrored = false) {
     says.textContent = band.says || '';
     parts.push(code, says);
   });
-  svg.replaceChildren(...parts);
+  const drawn = svgElement('g', { 'aria-hidden': 'true' });
+  drawn.append(...parts);
+  svg.replaceChildren(drawn);
 }

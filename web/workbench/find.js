@@ -5,7 +5,7 @@
 
 import { byId, element, factList, setInvalid, valueFacts } from './dom.js';
 import { drawResistor } from './drawing.js';
-import { choose } from './fragment.js';
+import { choose, keptParameters } from './fragment.js';
 import { multiplierText } from './colours.js';
 
 function neighbours(entry) {
@@ -25,6 +25,7 @@ export function findSection({ ask, book, remember }) {
   const findAnswer = byId('find-answer');
   const findDrawing = byId('find-drawing');
   const { colours, byName, readingBands } = book;
+  const kept = keptParameters();
 
   for (const colour of colours) {
     if (colour.tolerance !== null) findTolerance.append(element('option', { value: colour.code.toLowerCase() }, `${colour.name}, ${colour.code}: ${colour.tolerance}`));
@@ -53,8 +54,11 @@ export function findSection({ ask, book, remember }) {
     const pairs = valueFacts(facts);
     const series = facts.series;
     pairs.push([`Series ${series.name}`, series.member ? 'a member' : `not a member; ${neighbours(series)}`]);
+    pairs.push(['SMD codes', facts.smd.length ? facts.smd.map(({ scheme, code }) => `${code} (${scheme})`).join(', ') : 'none']);
     findAnswer.replaceChildren(element('p', {}, `The bands, from the left end:`), bandList, factList(pairs));
     drawResistor(findDrawing, readingBands(facts), byName);
+    kept.keep([['find', findValue.value.trim()], ['bands', findBands.value || null],
+      ['tolerance', findTolerance.value || null], ['tempco', findTempco.value || null]]);
     return true;
   }
 
@@ -67,18 +71,17 @@ export function findSection({ ask, book, remember }) {
   }
 
   return {
-    save(parameters) {
-      parameters.set('find', findValue.value.trim());
-      if (findBands.value) parameters.set('bands', findBands.value);
-      if (findTolerance.value) parameters.set('tolerance', findTolerance.value);
-      if (findTempco.value) parameters.set('tempco', findTempco.value);
-    },
+    save: kept.save,
+    // A refused value or choice in the fragment: the section's default.
     restore(fragment) {
-      findValue.value = fragment.value('find') ?? '4k7';
-      choose(findBands, fragment.value('bands') ?? '');
-      choose(findTolerance, fragment.value('tolerance') ?? '');
-      choose(findTempco, fragment.value('tempco') ?? '');
-      if (!show()) findAnswer.replaceChildren();
+      const set = (value, bands, tolerance, tempco) => {
+        findValue.value = value;
+        choose(findBands, bands);
+        choose(findTolerance, tolerance);
+        choose(findTempco, tempco);
+        return show();
+      };
+      if (!set(fragment.value('find') ?? '4k7', fragment.value('bands'), fragment.value('tolerance'), fragment.value('tempco'))) set('4k7');
     },
   };
 }

@@ -44,6 +44,16 @@ export function choose(select, value, fallback = select.options[0].value) {
   select.value = found ? value : fallback;
 }
 
+// A section's parameters as they were when it last showed an answer: a refused value stays in
+// its field, never in the URL. keep(pairs) after each answer, save(parameters) to write them.
+export function keptParameters() {
+  let kept = [];
+  return {
+    keep(pairs) { kept = pairs.filter(([, value]) => value !== null); },
+    save(parameters) { for (const [name, value] of kept) parameters.set(name, value); },
+  };
+}
+
 // `sections`: each with save(parameters), which sets its parameters on a URLSearchParams, and
 // restore(fragment), which sets its fields from the fragment (fragment.value(name),
 // fragment.list(name)) and shows its answer (a promise where it answers later).
@@ -58,6 +68,10 @@ export function fragmentState(sections) {
   }
 
   return {
+    // The address that opens the page with the answers shown now.
+    link() {
+      return `${location.href.split('#')[0]}${fragment()}`;
+    },
     // After a change a section has shown.
     remember() {
       const wanted = fragment();

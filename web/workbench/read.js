@@ -8,13 +8,14 @@ import { drawResistor } from './drawing.js';
 const defaultCode = ['yellow', 'violet', 'red', 'gold'];
 const fillerColours = ['brown', 'black', 'black', 'brown', 'brown', 'brown'];
 
-// Which of a code's two readings is the likelier, as the command line judges it.
-function likelierText({ likelier, likelier_by: by, value, other_reading: other }) {
+// Which of a code's two readings is the likelier, as the command line judges it, naming the
+// series each reading's tolerance implies.
+function likelierText({ likelier, likelier_by: by, value, series, other_reading: other }) {
   if (!likelier) return `Which end is which cannot be told: ${value.text} and ${other.value.text} are both in their series, or neither is.`;
-  const [chosen, rest] = likelier === 'reading' ? [value.text, other.value.text] : [other.value.text, value.text];
+  const [chosen, rest] = likelier === 'reading' ? [[value, series], [other.value, other.series]] : [[other.value, other.series], [value, series]];
   const why = by === 'black_first_figure' ? 'no part starts with a black figure'
-    : `only ${chosen} is in the series its tolerance implies`;
-  return `Likelier: ${chosen} rather than ${rest}, since ${why}.`;
+    : `${chosen[0].text} is in ${chosen[1].name} and ${rest[0].text} is not in ${rest[1].name}, the series their tolerances imply`;
+  return `Likelier: ${chosen[0].text} rather than ${rest[0].text}, since ${why}.`;
 }
 
 export function readSection({ ask, book, remember }) {
@@ -23,6 +24,7 @@ export function readSection({ ask, book, remember }) {
   const readAnswer = byId('read-answer');
   const readDrawing = byId('read-drawing');
   const { roles, byName, byCode, bandOptions, readingBands } = book;
+  let kept = defaultCode;
 
   const bandSelects = () => [...readBands.querySelectorAll('select')];
 
@@ -51,19 +53,22 @@ export function readSection({ ask, book, remember }) {
     return code;
   }
 
+  // Returns false when the code is refused.
   function show() {
-    const words = ['decode', ...bandSelects().map((select) => select.value)];
-    const { facts, refusal } = ask(words);
+    const code = bandSelects().map((select) => select.value);
+    const { facts, refusal } = ask(['decode', ...code]);
     if (refusal) {
       readAnswer.replaceChildren(refusalText(refusal));
       drawResistor(readDrawing, [], byName);
-      return;
+      return false;
     }
+    kept = code;
     const pairs = valueFacts(facts);
     const series = ask(['series', String(facts.value.ohms)]);
     if (series.facts) pairs.push(['In the series', series.facts.member_of.length ? series.facts.member_of.join(', ') : 'none of E3 to E192']);
     const parts = [];
     if (facts.read_backwards) parts.push(element('p', { class: 'note' }, `Read from the other end: ${facts.colours.join(', ')}.`));
+    if (facts.note) parts.push(element('p', { class: 'note' }, `Note: ${facts.note}.`));
     parts.push(factList(pairs));
     const other = facts.other_reading;
     if (other) {
@@ -75,6 +80,7 @@ export function readSection({ ask, book, remember }) {
     readAnswer.replaceChildren(...parts);
     // Drawn as the bands were given, each labelled with what it stands for in the reading.
     drawResistor(readDrawing, readingBands(facts), byName, facts.read_backwards);
+    return true;
   }
 
   readCount.addEventListener('change', () => {
@@ -98,13 +104,17 @@ export function readSection({ ask, book, remember }) {
   byId('read-form').addEventListener('submit', (event) => event.preventDefault());
 
   return {
+    // The code last read, not one refused.
     save(parameters) {
-      parameters.set('read', bandSelects().map((select) => (byName.get(select.value)?.code ?? select.value).toLowerCase()).join('-'));
+      parameters.set('read', kept.map((name) => byName.get(name).code.toLowerCase()).join('-'));
     },
+    // A code that does not fit the lists, or one refused: the default.
     restore(fragment) {
       const text = fragment.value('read');
       const code = text === null ? null : fittingCode(text.split('-').map((word) => byCode.get(word.toLowerCase())?.name ?? ''));
       buildBands(code ?? defaultCode);
+      if (show() || !code) return;
+      buildBands(defaultCode);
       show();
     },
   };

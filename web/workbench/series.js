@@ -2,7 +2,7 @@
 // E192 (or one series), from `series`, as a table. Fragment: series, in.
 
 import { byId, element, setInvalid } from './dom.js';
-import { choose } from './fragment.js';
+import { choose, keptParameters } from './fragment.js';
 
 export function seriesSection({ ask, remember }) {
   const seriesForm = byId('series-form');
@@ -10,6 +10,7 @@ export function seriesSection({ ask, remember }) {
   const seriesName = byId('series-name');
   const seriesError = byId('series-error');
   const seriesAnswer = byId('series-answer');
+  const kept = keptParameters();
 
   // Returns false when the value is refused: then only the field and its message change.
   function show() {
@@ -19,17 +20,28 @@ export function seriesSection({ ask, remember }) {
     setInvalid(seriesValue, seriesError, refusal);
     if (refusal) return false;
     const table = element('table');
-    table.append(element('caption', {}, `${facts.value.text}: ${facts.member_of.length ? `a member of ${facts.member_of.join(', ')}` : 'a member of none'}`));
-    const head = element('tr', {}, element('th', { scope: 'col' }, 'Series'), element('th', { scope: 'col' }, 'Member'),
-      element('th', { scope: 'col' }, 'Next below'), element('th', { scope: 'col' }, 'Next above'));
+    const membership = facts.member_of.length ? `a member of ${facts.member_of.join(', ')}` : 'a member of none';
+    // A tolerance letter (4K7F) names the one series such parts come in.
+    const implied = facts.tolerance ? `, ${facts.tolerance.text}: the series of such parts is ${facts.series[0].name};` : ':';
+    table.append(element('caption', {}, `${facts.value.text}${implied} ${membership}`));
+    const head = element('tr', {}, ...['Series', 'Member', 'Next below', 'Next above', 'Nearer'].map((name) => element('th', { scope: 'col' }, name)));
     table.append(element('thead', {}, head));
+    // A neighbour and how far the value lies from it, as the command line gives them:
+    // 4.7 kΩ (+2.13 %), the offset on a line of its own where the table is narrow.
+    const neighbour = (value, offset) => (value
+      ? element('td', {}, value.text, ' ', element('span', { class: 'offset' }, `(${offset > 0 ? '+' : ''}${offset} %)`)) : element('td', {}, '—'));
+    const nearer = (entry) => (entry.nearer === 'both' ? 'both alike' : entry[entry.nearer]?.text ?? '—');
     const body = element('tbody');
     for (const entry of facts.series) {
+      const offsets = entry.offset_percent ?? {};
       body.append(element('tr', {}, element('th', { scope: 'row' }, entry.name), element('td', {}, entry.member ? 'yes' : 'no'),
-        element('td', {}, entry.below ? entry.below.text : '—'), element('td', {}, entry.above ? entry.above.text : '—')));
+        neighbour(entry.below, offsets.below), neighbour(entry.above, offsets.above),
+        element('td', {}, nearer(entry))));
     }
     table.append(body);
-    seriesAnswer.replaceChildren(table);
+    // A wide table scrolls in its own box, never the page.
+    seriesAnswer.replaceChildren(element('div', { id: 'series-table', class: 'table-box', role: 'region', 'aria-label': 'Series table', tabindex: '0' }, table));
+    kept.keep([['series', seriesValue.value.trim()], ['in', seriesName.value || null]]);
     return true;
   }
 
@@ -40,14 +52,15 @@ export function seriesSection({ ask, remember }) {
   seriesName.addEventListener('change', () => { if (show()) remember(); });
 
   return {
-    save(parameters) {
-      parameters.set('series', seriesValue.value.trim());
-      if (seriesName.value) parameters.set('in', seriesName.value);
-    },
+    save: kept.save,
+    // A refused value in the fragment: the section's default.
     restore(fragment) {
-      seriesValue.value = fragment.value('series') ?? '4k8';
-      choose(seriesName, fragment.value('in') ?? '');
-      if (!show()) seriesAnswer.replaceChildren();
+      const set = (value, name) => {
+        seriesValue.value = value;
+        choose(seriesName, name);
+        return show();
+      };
+      if (!set(fragment.value('series') ?? '4k8', fragment.value('in'))) set('4k8');
     },
   };
 }

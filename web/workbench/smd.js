@@ -4,6 +4,7 @@
 
 import { byId, element, factList, setInvalid } from './dom.js';
 import { drawResistor, newDrawing } from './drawing.js';
+import { keptParameters } from './fragment.js';
 
 export function smdSection({ ask, book, remember }) {
   const smdForm = byId('smd-form');
@@ -11,6 +12,7 @@ export function smdSection({ ask, book, remember }) {
   const smdError = byId('smd-error');
   const smdAnswer = byId('smd-answer');
   const { byName, readingBands } = book;
+  const kept = keptParameters();
 
   // A value's bands as encode gives them with the tolerance a marking states (or the usual
   // one), drawn into a new drawing; null where no colour code carries the value.
@@ -47,6 +49,7 @@ export function smdSection({ ask, book, remember }) {
       parts.push(reads);
     });
     smdAnswer.replaceChildren(...parts);
+    kept.keep([['smd', code]]);
     return true;
   }
 
@@ -56,12 +59,13 @@ export function smdSection({ ask, book, remember }) {
   });
 
   return {
-    save(parameters) {
-      parameters.set('smd', smdCode.value.trim());
-    },
+    save: kept.save,
+    // A refused code in the fragment: the section's default.
     restore(fragment) {
       smdCode.value = fragment.value('smd') ?? '01C';
-      if (!show()) smdAnswer.replaceChildren();
+      if (show()) return;
+      smdCode.value = '01C';
+      show();
     },
   };
 }

@@ -48,10 +48,10 @@ export function answerOf(page, id) {
   }));
 }
 
-// The drawing's bands: fill colour and the two lines of text under each.
+// The drawing's name and bands: fill colour and the two lines of text under each.
 export function drawingOf(page, id) {
   return page.locator(`#${id}`).evaluate((svg) => ({
-    title: svg.querySelector('title')?.textContent ?? '',
+    title: svg.getAttribute('aria-label') ?? '',
     fills: [...svg.querySelectorAll('rect.band')].map((band) => band.getAttribute('fill')),
     codes: [...svg.querySelectorAll('text.band-code')].map((text) => text.textContent),
     meanings: [...svg.querySelectorAll('text.band-meaning')].map((text) => text.textContent),
