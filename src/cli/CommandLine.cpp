@@ -131,6 +131,11 @@ bool writeAll(int descriptor, std::string_view text) {
 } // namespace
 
 CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile) {
+    return runCommand(words, readFile, everyAnswer());
+}
+
+CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile,
+                          std::span<const CommandAnswer> answers) {
     auto parsed = parseArguments(words);
     if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message);
     Request& request = std::get<Request>(parsed);
@@ -141,7 +146,7 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const FileRea
     case Command::version: return {0, render(VersionFacts{programVersion}), ""};
     default: break;
     }
-    const auto answer = runRequest(request);
+    const auto answer = runRequest(request, answers);
     if (!answer.ok()) return refused(words, answer.refusal().reason);
     return {0, answer.value(), ""};
 }

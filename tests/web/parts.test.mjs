@@ -108,6 +108,8 @@ const combineCases = [
   { name: 'a typed list', hash: '#combine=4k8&from=1k,2k2,4k7,10k&parts=3', words: ['4k8', '--from', '1k,2k2,4k7,10k', '--parts', '3', '--count', '5'] },
   // A text area's lines end in a line feed, however they were pasted.
   { name: 'a pasted list: spaces and lines', hash: `#combine=330&from=${encodeURIComponent('1k 2k2\n470\r\n4K7J')}&parts=3&count=10`, words: ['330', '--from', '1k 2k2\n470\n4K7J', '--parts', '3', '--count', '10'] },
+  { name: 'E6, 4 parts', hash: '#combine=4k8&of=E6&parts=4', words: ['4k8', '--series', 'E6', '--parts', '4', '--count', '5'] },
+  { name: 'a list, 4 parts', hash: '#combine=4k8&from=1k,2k2,3k3,4k7&parts=4&count=10', words: ['4k8', '--from', '1k,2k2,3k3,4k7', '--parts', '4', '--count', '10'] },
   { name: 'a part no colour code carries', hash: '#combine=1k&from=1.2345k,2k&parts=2', words: ['1k', '--from', '1.2345k,2k', '--parts', '2', '--count', '5'] },
 ];
 
@@ -199,7 +201,7 @@ test('the state lives in the URL: a link opens the same answers and Back returns
   await waitForWays(page, listWords);
   await page.waitForFunction(() => location.hash.includes('parts=3'));
   const link = page.url();
-  assert.match(new URL(link).hash, /&combine=4k8&from=1k,\+2k2&parts=3$/);
+  assert.match(new URL(link).hash, /&combine=4k8&from=1k,\+2k2&parts=3(&|$)/);
 
   const other = await context.newPage();
   await openWorkbench(other, link);
@@ -227,7 +229,7 @@ test('a fragment that does not fit is ignored: the defaults are shown and no scr
     '#combine=<script>window.pwned=1</script>&from=<img src=x onerror=window.pwned=1>',
     `#smd=472&from=${'1k,'.repeat(3000)}1k`, // longer than any fragment the page reads
     `#from=${'1k,'.repeat(1500)}1k`, // a longer list than the field takes
-    '#smd=%00&combine=4k8%01&parts=4&of=E7&count=1000000',
+    '#smd=%00&combine=4k8%01&parts=5&of=E7&count=1000000',
     '#from=1k%00,2k',
   ];
   for (const hash of hostile) {

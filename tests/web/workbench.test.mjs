@@ -39,7 +39,8 @@ test('the module in the page gives the command line\'s outcome for the same word
   ]);
   assert.ok(companion >= firstFrame, `companion at ${companion} ms, first frame at ${firstFrame} ms`);
   for (const words of commands) {
-    const inPage = await page.evaluate(async (w) => (await (await import('./workbench/client.js')).companion).run(w), [...words, '--json']);
+    // On this thread, from the module that answers the command (the searches' for combine).
+    const inPage = await page.evaluate(async (w) => (await (await import('./workbench/client.js')).runnerFor(w[0])).run(w), [...words, '--json']);
     assert.deepEqual(inPage, commandLine([...words, '--json']), words.join(' '));
   }
 });
