@@ -194,3 +194,20 @@ for (const width of [1280, 320]) {
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), 'no sideways scrolling');
   });
 }
+
+test('the searches\' module is not fetched for the first answers: only at idle, or when a search section is first used', async (t) => {
+  // A page that never becomes idle: the module comes only with a use.
+  const { page, url, requests } = await openSession(t, browser);
+  await page.addInitScript(() => { window.requestIdleCallback = () => 0; });
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('read-answer').textContent.includes('Value')
+    && document.getElementById('smd-answer').textContent.length > 0);
+  await page.waitForTimeout(500);
+  const searches = () => requests.filter((address) => /\/ohmsearch\.(js|wasm)$/.test(address));
+  assert.deepEqual(searches(), [], 'not fetched before a search section is used');
+  assert.equal(await page.locator('#divide-answer').getAttribute('data-words'), null);
+  await page.locator('#divide-vin').focus();
+  await waitForAnswer(page, 'divide', ['divide', '12', '3.3', '--series', 'E24', '--parts', '2', '--count', '5']);
+  assert.ok(searches().length > 0, 'fetched once used');
+  assert.equal(await page.locator('#led-answer').getAttribute('data-words'), null, 'the other search sections still wait');
+});
