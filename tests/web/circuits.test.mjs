@@ -211,3 +211,13 @@ test('the searches\' module is not fetched for the first answers: only at idle, 
   assert.ok(searches().length > 0, 'fetched once used');
   assert.equal(await page.locator('#led-answer').getAttribute('data-words'), null, 'the other search sections still wait');
 });
+
+test('where the searches\' module cannot be fetched, the search sections say so and the rest answers', async (t) => {
+  const { page, context, url } = await openSession(t, browser, {}, { consoleErrors: 'allow' });
+  await context.route(/\/ohmsearch\.(js|wasm)$/, (route) => route.abort());
+  await openWorkbench(page, url);
+  assert.match(await page.locator('#read-answer').innerText(), /Value/);
+  for (const error of ['divide-volts-error', 'led-error', 'combine-error']) {
+    assert.match(await page.locator(`#${error}`).textContent(), /^The search could not start/, error);
+  }
+});

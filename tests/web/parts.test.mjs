@@ -332,13 +332,15 @@ test('offline, after a first load, both sections answer, the search still in its
   const { page, context, server, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   // The service worker has taken over (activated, nothing else installing) and its copy holds
-  // the search's worker script.
+  // the search's worker script and the searches' module, which it keeps once the page is idle.
   await waitForCheck(page, async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting) return false;
     if (navigator.serviceWorker.controller?.state !== 'activated') return false;
     const names = await caches.keys();
-    return names.length === 1 && Boolean(await (await caches.open(names[0])).match('companion.js'));
+    if (names.length !== 1) return false;
+    const copy = await caches.open(names[0]);
+    return Boolean(await copy.match('companion.js')) && Boolean(await copy.match('ohmsearch.wasm'));
   }, null, { timeout: 15000, polling: 100 });
   await context.setOffline(true);
   await server.close();

@@ -23,7 +23,13 @@ export const companion = firstFrame.then(() => startCompanion(firstModule.name))
 const started = new Map([[firstModule.name, companion]]);
 export function runnerFor(command) {
   const { name } = moduleOf(command);
-  if (!started.has(name)) started.set(name, firstFrame.then(() => startCompanion(name)));
+  if (!started.has(name)) {
+    // A module that could not load is tried again next time.
+    started.set(name, firstFrame.then(() => startCompanion(name)).catch((error) => {
+      started.delete(name);
+      throw error;
+    }));
+  }
   return started.get(name);
 }
 
@@ -100,8 +106,15 @@ export function workerRunner() {
     running = null;
     resolve(outcome);
   };
+  // Where the module cannot load either (offline before the service worker kept it), the
+  // search says so instead of never answering.
   const onPage = async (current) => {
-    const outcome = (await runnerFor(current.words[0])).run(current.words);
+    let outcome;
+    try {
+      outcome = (await runnerFor(current.words[0])).run(current.words);
+    } catch (error) {
+      outcome = { status: 1, output: '', error: `The search could not start: ${error}` };
+    }
     if (running === current) finish({ ...outcome, via: 'page' });
   };
   // The worker could not load its script or the module: this thread answers from now on.
