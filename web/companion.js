@@ -1,10 +1,14 @@
-// The companion module (ohmcompanion.js/.wasm, the command line's own code) as the workbench
-// uses it, on the page's thread and in its worker: a command's words in, the outcome out.
+// A companion module (ohmcompanion.js/.wasm and the others companions.js lists: the command
+// line's own code) as the workbench uses it, on the page's thread and in its worker: a
+// command's words in, the outcome out.
+
+import { companionModules } from './companions.js';
 
 // A started module's runner: run(words) gives { status, output, error }; colourTable() the
-// module's table of colours and band roles.
-export async function startCompanion() {
-  const { default: createOhmCompanion } = await import('./ohmcompanion.js');
+// module's table of colours and band roles. `name` is one of companions.js.
+export async function startCompanion(name) {
+  if (!companionModules.some((module) => module.name === name)) throw new Error(`no companion module ${name}`);
+  const { default: createOhmCompanion } = await import(`./${name}.js`);
   const module = await createOhmCompanion();
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -32,13 +36,19 @@ export async function startCompanion() {
 }
 
 // Started as a worker (the workbench's searches that take longer than a frame, such as combine
-// over E192 with 3 parts), it answers each message { id, words } with { id, status, output,
-// error }, or { id, failed } when the module could not start.
+// over E192 with 3 parts), it answers each message { id, module, words } with { id, status,
+// output, error }, or { id, failed } when the module could not start. A message without words
+// only starts the module.
 if (typeof document === 'undefined' && typeof self !== 'undefined' && typeof self.postMessage === 'function') {
-  const companion = startCompanion();
+  const started = new Map();
+  const companion = (name) => {
+    if (!started.has(name)) started.set(name, startCompanion(name));
+    return started.get(name);
+  };
   self.addEventListener('message', async ({ data }) => {
     try {
-      self.postMessage({ id: data.id, ...(await companion).run(data.words) });
+      const runner = await companion(data.module);
+      if (data.words) self.postMessage({ id: data.id, ...runner.run(data.words) });
     } catch (error) {
       self.postMessage({ id: data.id, failed: String(error) });
     }

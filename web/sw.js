@@ -6,7 +6,9 @@
 // writes the site's version (a digest of its content) and its list of files into this worker,
 // so the worker changes exactly when the site does, and a changed worker fills a copy of the
 // new version at install; the older copy goes once it has taken over. A visit to an unchanged
-// site fetches nothing again.
+// site fetches nothing again. The files a page needs later (the workbench's later companion
+// modules) join the copy after the page is usable: the page asks for them with the message
+// 'cache later' when it is idle, so the first visit pays for them after its first answers.
 //
 // Several copies of the site can share an origin (each in a folder of a larger site), beside
 // other sites: a copy's caches are named after its registration's scope, and only those are
@@ -15,22 +17,44 @@
 // Filled in by the build (tools/web/site_worker.mjs) from the files it puts in the site.
 const version = 'unbuilt';
 const files = ['./'];
+const later = [];
 
 const prefix = `ohmchromatix ${self.registration.scope} `;
 const cacheName = prefix + version;
 const fileUrls = new Set(files.map((file) => new URL(file, self.location).href));
 
+const first = files.filter((file) => !later.includes(file));
+const missing = async (cache, wanted) => {
+  const held = new Set((await cache.keys()).map((request) => request.url));
+  return wanted.filter((file) => !held.has(new URL(file, self.location).href));
+};
+// Revalidated, so that the copy is what the server has now.
+const revalidated = (wanted) => wanted.map((file) => new Request(file, { cache: 'no-cache' }));
+
 const fill = async () => {
   const cache = await caches.open(cacheName);
-  if ((await cache.keys()).length === files.length) return;
+  const wanted = await missing(cache, first);
+  if (wanted.length === 0) return;
   try {
-    // Revalidated, so that the copy is what the server has now.
-    await cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })));
+    await cache.addAll(revalidated(wanted));
   } catch (error) {
     await caches.delete(cacheName);
     throw error;
   }
 };
+
+// The later files, into the version's copy once it is complete for the page; a failure leaves
+// them to the next time the page asks.
+const fillLater = async () => {
+  if (!(await caches.has(cacheName))) return;
+  const cache = await caches.open(cacheName);
+  if ((await missing(cache, first)).length) return;
+  await cache.addAll(revalidated(await missing(cache, later))).catch(() => {});
+};
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'cache later') event.waitUntil(fillLater());
+});
 
 self.addEventListener('install', (event) => {
   event.waitUntil(fill().then(() => self.skipWaiting()));

@@ -2,21 +2,25 @@
 // together. Each section passes a command's words with --json to the companion module
 // (ohmcompanion.js/.wasm, the command line's own code) and shows the facts of the JSON it
 // returns, or the command line's one-line refusal; nothing here decides what a code or a value
-// means. The module is loaded after the program's first picture.
+// means. The first module is loaded after the program's first picture; the searches' module at
+// idle, or when a search section is first used (workbench/client.js).
 //
 //   workbench/client.js    the companion module: loading it, facts or refusal, the worker
 //   workbench/colours.js   what a colour stands for in each band
 //   workbench/drawing.js   drawing resistors
 //   workbench/dom.js       the page parts the sections make
 //   workbench/fragment.js  the state in the URL's fragment
-//   workbench/read.js, find.js, series.js, smd.js, combine.js: one section each, in page order
+//   workbench/read.js, find.js, series.js, smd.js, combine.js, divide.js, led.js: one section
+//   each, in page order
 
-import { ask, companion, workerRunner } from './workbench/client.js';
+import { ask, companion, pageIdle, wanted, workerRunner } from './workbench/client.js';
 import { colourBook } from './workbench/colours.js';
 import { combineSection } from './workbench/combine.js';
 import { byId, element } from './workbench/dom.js';
+import { divideSection } from './workbench/divide.js';
 import { findSection } from './workbench/find.js';
 import { fragmentState } from './workbench/fragment.js';
+import { ledSection } from './workbench/led.js';
 import { readSection } from './workbench/read.js';
 import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
@@ -39,16 +43,21 @@ function start(runner) {
   let state = null;
   const bench = {
     ask: (words) => ask(runner, words),
-    search: workerRunner(runner),
     book: colourBook(runner.colourTable()),
     remember: () => state.remember(),
+    wanted,
   };
-  const sections = [readSection, findSection, seriesSection, smdSection, combineSection].map((section) => section(bench));
+  // Each section its own search, so that one never stops another's.
+  const sections = [readSection, findSection, seriesSection, smdSection, combineSection, divideSection, ledSection]
+    .map((section) => section({ ...bench, search: workerRunner() }));
   state = fragmentState(sections);
   for (const button of document.querySelectorAll('#workbench .copy-link')) button.addEventListener('click', () => copyLink(button, state.link()));
   window.addEventListener('popstate', state.apply);
   window.addEventListener('hashchange', state.apply);
-  return state.apply().then(() => { document.documentElement.dataset.workbench = 'ready'; });
+  const answered = state.apply();
+  // The sections on this thread have answered: the later modules may come once the page is idle.
+  pageIdle();
+  return answered.then(() => { document.documentElement.dataset.workbench = 'ready'; });
 }
 
 // The header's links to the workbench and its sections: the fragment holds the sections'

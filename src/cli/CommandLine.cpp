@@ -129,6 +129,11 @@ CommandOutcome refused(std::span<const std::string_view> words, const std::strin
 } // namespace
 
 CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile) {
+    return runCommand(words, readFile, everyAnswer());
+}
+
+CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile,
+                          std::span<const CommandAnswer> answers) {
     auto parsed = parseArguments(words);
     if (auto* error = std::get_if<UsageError>(&parsed)) return refused(words, error->message, error->option);
     Request& request = std::get<Request>(parsed);
@@ -139,7 +144,7 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const FileRea
     case Command::version: return {0, render(VersionFacts{programVersion}), ""};
     default: break;
     }
-    const auto answer = runRequest(request);
+    const auto answer = runRequest(request, answers);
     if (!answer.ok()) return refused(words, answer.refusal().reason, answer.refusal().option);
     return {0, answer.value(), ""};
 }

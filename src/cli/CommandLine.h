@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Arguments.h"
+#include "cli/Commands.h"
 
 #include <span>
 #include <string>
@@ -24,6 +25,12 @@ struct CommandOutcome final {
 // file a command reads (combine's --from @FILE) is read by `readFile`, which the caller
 // supplies; without one such a word is refused ("files cannot be read here"), as in the page.
 CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile = {});
+
+// The same with the answers of some commands only (cli/Answers.h answersOf): a program that
+// answers only those links only their code. Another command is refused, "NAME: not answered
+// here".
+CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile,
+                          std::span<const CommandAnswer> answers);
 
 // The reader runCommandLine gives runCommand: a file's text, at most `maxReadBytes` of it, or
 // the system's reason ("No such file or directory").

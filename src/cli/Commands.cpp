@@ -1,19 +1,11 @@
 #include "cli/Commands.h"
 
-#include "cli/Facts.h"
-#include "cli/Quiz.h"
+#include "cli/Answers.h"
 
 #include <array>
 
 namespace ohm::cli {
 namespace {
-
-template <typename Facts, colourcode::Result<Facts> (*find)(const Request&)>
-colourcode::Result<std::string> answer(const Request& request) {
-    const auto facts = find(request);
-    if (!facts.ok()) return facts.refusal();
-    return request.json ? jsonAnswer(facts.value()) : textAnswer(facts.value());
-}
 
 constexpr std::array<std::string_view, 0> noOptions{};
 constexpr std::array<std::string_view, 3> encodeOptions{"--bands", "--tolerance", "--tempco"};
@@ -26,14 +18,14 @@ constexpr std::array<std::string_view, 9> quizOptions{"--kind",  "--bands", "--s
                                                       "--count", "--seed",  "--progress", "--answer"};
 
 constexpr CommandEntry commands[] = {
-    {Command::decode, "decode", noOptions, answer<DecodeFacts, decodeFacts>},
-    {Command::encode, "encode", encodeOptions, answer<EncodeFacts, encodeFacts>},
-    {Command::series, "series", seriesOptions, answer<SeriesFacts, seriesFacts>},
-    {Command::smd, "smd", noOptions, answer<SmdFacts, smdFacts>},
-    {Command::combine, "combine", combineOptions, answer<CombineFacts, combineFacts>},
-    {Command::divide, "divide", divideOptions, answer<DivideFacts, divideFacts>},
-    {Command::led, "led", ledOptions, answer<LedFacts, ledFacts>},
-    {Command::quiz, "quiz", quizOptions, quizAnswer},
+    {Command::decode, "decode", noOptions},
+    {Command::encode, "encode", encodeOptions},
+    {Command::series, "series", seriesOptions},
+    {Command::smd, "smd", noOptions},
+    {Command::combine, "combine", combineOptions},
+    {Command::divide, "divide", divideOptions},
+    {Command::led, "led", ledOptions},
+    {Command::quiz, "quiz", quizOptions},
 };
 
 } // namespace
@@ -54,8 +46,13 @@ const CommandEntry& commandEntry(Command command) {
     return commands[0];
 }
 
-colourcode::Result<std::string> runRequest(const Request& request) {
-    return commandEntry(request.command).answer(request);
+std::span<const CommandAnswer> everyAnswer() { return answerTable; }
+
+colourcode::Result<std::string> runRequest(const Request& request, std::span<const CommandAnswer> answers) {
+    for (const CommandAnswer& entry : answers) {
+        if (entry.command == request.command) return entry.answer(request);
+    }
+    return colourcode::Refusal{std::string(commandEntry(request.command).name) + ": not answered here"};
 }
 
 } // namespace ohm::cli

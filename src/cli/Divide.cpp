@@ -20,8 +20,9 @@ Result<Quantity> voltsOperand(std::string_view word, std::string_view name) {
     return volts;
 }
 
-// "no divider from E12 across 1 Ω to 10 MΩ has R1 + R2 within 100 MΩ..200 MΩ".
-std::string unreached(const DivideFacts& facts) {
+// "no divider from E12 across 1 Ω to 10 MΩ has R1 + R2 within 100 MΩ..200 MΩ": about the range
+// --total (R1 + R2, also the default's) or --output sets.
+Refusal unreached(const DivideFacts& facts) {
     std::string from;
     switch (facts.searched.source) {
     case PartSource::series:
@@ -31,8 +32,10 @@ std::string unreached(const DivideFacts& facts) {
     case PartSource::list: from = "the list"; break;
     case PartSource::file: from = quoted(facts.searched.fileName); break;
     }
-    return "divide: no divider from " + from + " has " + (facts.goal == DividerGoal::output ? "R1 ‖ R2" : "R1 + R2") +
-           " within " + facts.range.low.siText() + ".." + facts.range.high.siText();
+    const bool output = facts.goal == DividerGoal::output;
+    return Refusal{"divide: no divider from " + from + " has " + (output ? "R1 ‖ R2" : "R1 + R2") + " within " +
+                       facts.range.low.siText() + ".." + facts.range.high.siText(),
+                   output ? "--output" : "--total"};
 }
 
 LegFacts legFacts(const Leg& leg, std::optional<std::optional<Colour>> band) {
@@ -165,7 +168,7 @@ Result<DivideFacts> divideFacts(const Request& request) {
                           facts.goal,  facts.range, facts.tolerance,       count.value()};
     const auto dividers = bestDividers(search);
     if (!dividers.ok()) return Refusal{"divide: " + dividers.refusal().reason};
-    if (dividers.value().empty()) return Refusal{unreached(facts)};
+    if (dividers.value().empty()) return unreached(facts);
     for (const Divider& divider : dividers.value()) {
         facts.dividers.push_back(DividerFacts{divider, legFacts(divider.top, band), legFacts(divider.bottom, band)});
     }

@@ -1,8 +1,11 @@
-// The command line's answers for the page: a module of their own (ohmcompanion.js/.wasm) that
-// the page loads after the program's first picture. The page writes a command's words, each
-// ended by a NUL, into the module's memory and calls companion_run; the outcome stays here
-// until the next run, and the page reads its two texts (UTF-8) and the status.
+// The command line's answers for the page, in modules of their own (ohmcompanion.js/.wasm, and
+// each other module cmake/Web.cmake's ohm_companion_module() makes from this file): each
+// answers the commands OHM_MODULE_COMMANDS names and links only their code. The page writes a
+// command's words, each ended by a NUL, into the module's memory and calls companion_run; the
+// outcome stays here until the next run, and the page reads its two texts (UTF-8) and the
+// status.
 
+#include "cli/Answers.h"
 #include "cli/CommandLine.h"
 #include "cli/Json.h"
 #include "colourcode/BandCode.h"
@@ -18,6 +21,10 @@
 namespace {
 
 ohm::cli::CommandOutcome lastOutcome;
+
+// The commands this module answers, as ohm_companion_module() lists them.
+constexpr ohm::cli::Command moduleCommands[] = {OHM_MODULE_COMMANDS};
+constexpr auto moduleAnswers = ohm::cli::answersOf(moduleCommands);
 
 // The colours and what each stands for in each kind of band, and the role of every band of
 // every band count, so that the page offers exactly what the library reads.
@@ -80,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE int companion_run(const char* words, int size) {
         lastOutcome = {2, {}, "ohmchromatix: no command given\n"};
         return lastOutcome.status;
     }
-    lastOutcome = ohm::cli::runCommand(split);
+    lastOutcome = ohm::cli::runCommand(split, {}, moduleAnswers);
     return lastOutcome.status;
 }
 

@@ -1004,6 +1004,8 @@ TEST(CommandLine, JsonRefusalsNameTheirOption) {
         {{"divide", "12", "3.3", "--count", "0", "--json"}, R"("option":"--count")"},
         {{"divide", "12", "3.3", "--total", "20k..10k", "--json"}, R"("option":"--total")"},
         {{"divide", "12", "3.3", "--output", "zz", "--json"}, R"("option":"--output")"},
+        {{"divide", "12", "3.3", "--series", "E12", "--total", "100M..200M", "--json"}, R"("option":"--total")"},
+        {{"divide", "12", "3.3", "--series", "E12", "--output", "100M..200M", "--json"}, R"("option":"--output")"},
         {{"divide", "12", "3.3", "--tolerance", "7%", "--json"}, R"("option":"--tolerance")"},
         {{"divide", "--ratio", "3:2:1", "--json"}, R"("option":"--ratio")"},
         {{"led", "5", "2", "20mA", "--leds", "0", "--json"}, R"("option":"--leds")"},

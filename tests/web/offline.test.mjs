@@ -129,6 +129,11 @@ test('after a first load the page works with the network cut and its server gone
   await waitWorkbench(page);
   await page.locator('#read-band-3').selectOption('orange');
   assert.match(await page.locator('#read-answer').innerText(), /Value\s+47 kΩ/);
+  // The searches' module, cached after the first load was usable, answers in the workers.
+  for (const section of ['combine', 'divide', 'led']) {
+    assert.equal(await page.locator(`#${section}-answer`).getAttribute('data-via'), 'worker', section);
+    assert.ok((await page.locator(`#${section}-answer .ways > li`).count()) > 0, `${section} answers offline`);
+  }
 
   // A new tab on the same address, and the address with a query, start from the copy too.
   for (const address of [url, `${url}index.html?from=homescreen`]) {

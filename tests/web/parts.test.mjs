@@ -109,6 +109,8 @@ const combineCases = [
   { name: 'a pasted list: spaces and lines', hash: `#combine=330&from=${encodeURIComponent('1k 2k2\n470\r\n4K7J')}&parts=3&count=10`, words: ['330', '--from', '1k 2k2\n470\n4K7J', '--parts', '3', '--count', '10'] },
   // A comma always separates: 4,7 is the values 4 and 7, never 4.7.
   { name: 'commas alone', hash: '#combine=330&from=100,220,4,7&parts=2', words: ['330', '--from', '100,220,4,7', '--parts', '2', '--count', '5'] },
+  { name: 'E6, 4 parts', hash: '#combine=4k8&of=E6&parts=4', words: ['4k8', '--series', 'E6', '--parts', '4', '--count', '5'] },
+  { name: 'a list, 4 parts', hash: '#combine=4k8&from=1k,2k2,3k3,4k7&parts=4&count=10', words: ['4k8', '--from', '1k,2k2,3k3,4k7', '--parts', '4', '--count', '10'] },
   { name: 'a part no colour code carries', hash: '#combine=1k&from=1.2345k,2k&parts=2', words: ['1k', '--from', '1.2345k,2k', '--parts', '2', '--count', '5'] },
 ];
 
@@ -203,7 +205,7 @@ test('the state lives in the URL: a link opens the same answers and Back returns
   await waitForWays(page, listWords);
   await page.waitForFunction(() => location.hash.includes('parts=3'));
   const link = page.url();
-  assert.match(new URL(link).hash, /&combine=4k8&from=1k,\+2k2&parts=3$/);
+  assert.match(new URL(link).hash, /&combine=4k8&from=1k,\+2k2&parts=3(&|$)/);
 
   const other = await context.newPage();
   await openWorkbench(other, link);
@@ -231,7 +233,7 @@ test('a fragment that does not fit is ignored: the defaults are shown and no scr
     '#combine=<script>window.pwned=1</script>&from=<img src=x onerror=window.pwned=1>',
     `#smd=472&from=${'1k,'.repeat(3000)}1k`, // longer than any fragment the page reads
     `#from=${'1k,'.repeat(1500)}1k`, // a longer list than the field takes
-    '#smd=%00&combine=4k8%01&parts=4&of=E7&count=1000000',
+    '#smd=%00&combine=4k8%01&parts=5&of=E7&count=1000000',
     '#from=1k%00,2k',
   ];
   for (const hash of hostile) {
@@ -336,13 +338,15 @@ test('offline, after a first load, both sections answer, the search still in its
   const { page, context, server, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   // The service worker has taken over (activated, nothing else installing) and its copy holds
-  // the search's worker script.
+  // the search's worker script and the searches' module, which it keeps once the page is idle.
   await waitForCheck(page, async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     if (registration?.active?.state !== 'activated' || registration.installing || registration.waiting) return false;
     if (navigator.serviceWorker.controller?.state !== 'activated') return false;
     const names = await caches.keys();
-    return names.length === 1 && Boolean(await (await caches.open(names[0])).match('companion.js'));
+    if (names.length !== 1) return false;
+    const copy = await caches.open(names[0]);
+    return Boolean(await copy.match('companion.js')) && Boolean(await copy.match('ohmsearch.wasm'));
   }, null, { timeout: 15000, polling: 100 });
   await context.setOffline(true);
   await server.close();

@@ -44,7 +44,8 @@ test('the module in the page gives the command line\'s outcome for the same word
   ]);
   assert.ok(companion >= firstFrame, `companion at ${companion} ms, first frame at ${firstFrame} ms`);
   for (const words of commands) {
-    const inPage = await page.evaluate(async (w) => (await (await import('./workbench/client.js')).companion).run(w), [...words, '--json']);
+    // On this thread, from the module that answers the command (the searches' for combine).
+    const inPage = await page.evaluate(async (w) => (await (await import('./workbench/client.js')).runnerFor(w[0])).run(w), [...words, '--json']);
     assert.deepEqual(inPage, commandLine([...words, '--json']), words.join(' '));
   }
 });
@@ -288,7 +289,7 @@ test('each answer\'s "Copy link" copies the link that opens the answers shown', 
     return page.evaluate(() => navigator.clipboard.readText());
   };
   const first = await copied('read');
-  assert.match(first, /#read=ye-vt-rd-gd&find=4k7&series=4k8&smd=01C&combine=4k8&of=E24&parts=2$/);
+  assert.match(first, /#read=ye-vt-rd-gd&find=4k7&series=4k8&smd=01C&combine=4k8&of=E24&parts=2&vin=12&vout=3.3&dseries=E24&dparts=2&led=5&vf=2.0&current=20mA&leds=1&lseries=E24$/);
   await page.locator('#smd-code').fill('4R7');
   await page.locator('#smd-code').press('Enter');
   const link = await copied('smd');

@@ -93,7 +93,7 @@ function sizes() {
   // the icons.
   const worker = readFileSync(path.join(options.site, 'sw.js'), 'utf8');
   const listed = JSON.parse(worker.match(/^const files = (\[[^\]]*\]);$/m)[1].replace(/,\n\]/, '\n]'));
-  const around = ['sw.js', ...listed.filter((file) => file !== './' && !/^(ohmchromatix|ohmcompanion)\.|^icons\//.test(file))];
+  const around = ['sw.js', ...listed.filter((file) => file !== './' && !/^(ohmchromatix|ohmcompanion|ohmsearch)\.|^icons\//.test(file))];
   let page = 0;
   for (const file of around) page += gzipSize(file);
   report(`the page around it (${around.length} files: html, scripts, css, sw.js, manifest), gzip -9`, `${fixed(page / 1024)} KB`);
@@ -301,9 +301,17 @@ async function bandStep(browser) {
 async function workbench(browser, url) {
   const companion = gzipSize('ohmcompanion.wasm') + gzipSize('ohmcompanion.js');
   report('companion module, ohmcompanion.wasm + .js, gzip -9', `${fixed(companion / 1024)} KB`);
+  const worker = readFileSync(path.join(options.site, 'sw.js'), 'utf8');
+  const listOf = (name) => JSON.parse(worker.match(new RegExp(`^const ${name} = (\\[[^\\]]*\\]);$`, 'm'))[1].replace(/,\n\]/, '\n]'));
+  const files = listOf('files').filter((file) => file !== './');
+  const later = listOf('later');
+  const laterSize = later.reduce((sum, file) => sum + gzipSize(file), 0);
+  report(`the later companion modules (${later.join(', ')}), gzip -9`, `${fixed(laterSize / 1024)} KB`);
 
-  // Every file of the site a first load asks for, once the workbench has answered and the
-  // service worker has its copy (its own fetches of the same files are not counted again).
+  // The first load: every file of the site the page asks for until the workbench's first
+  // answers are shown and the service worker holds its copy of the files the page needs first
+  // (its own fetches of the same files are not counted again); the later modules, fetched when
+  // the page is idle after that, are not part of it. Then everything cached for offline.
   const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
   const asked = new Set();
   const siteOrigin = new URL(url).origin;
@@ -315,10 +323,17 @@ async function workbench(browser, url) {
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.workbench === 'ready', null, { timeout: 20000 });
   // waitForFunction would take the promise of an async check as true at once.
-  while (!(await page.evaluate(async () => (await caches.keys()).length > 0))) await sleep(100);
+  const cached = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    return names.length ? (await (await caches.open(names[0])).keys()).length : 0;
+  });
+  while ((await cached()) < files.length + 1) await sleep(100);
   let firstLoad = 0;
-  for (const file of asked) if (existsSync(path.join(options.site, file))) firstLoad += gzipSize(file);
-  report(`whole first load, ${asked.size} files, gzip -9`, `${fixed(firstLoad / 1024)} KB`);
+  const first = [...asked].filter((file) => !later.includes(file));
+  for (const file of first) if (existsSync(path.join(options.site, file))) firstLoad += gzipSize(file);
+  report(`whole first load, ${first.length} files, gzip -9 (without the later modules)`, `${fixed(firstLoad / 1024)} KB`);
+  const offline = ['sw.js', ...files].reduce((sum, file) => sum + gzipSize(file), 0);
+  report(`everything cached for offline, ${files.length} files and sw.js, gzip -9`, `${fixed(offline / 1024)} KB`);
 
   const times = await page.evaluate(() => {
     const select = document.getElementById('read-band-3');

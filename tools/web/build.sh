@@ -24,7 +24,7 @@ fi
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"
-for file in ohmchromatix.wasm ohmchromatix.js ohmcompanion.wasm ohmcompanion.js; do
+for file in ohmchromatix.wasm ohmchromatix.js ohmcompanion.wasm ohmcompanion.js ohmsearch.wasm ohmsearch.js; do
     printf '%-18s %7d bytes, %6d gzip -9\n' "$file" "$(stat -c %s "$build_dir/site/$file")" \
         "$(gzip -9c "$build_dir/site/$file" | wc -c)"
 done

@@ -1,15 +1,65 @@
-// The companion's client: owns the companion module as the workbench uses it, loaded once the
-// program has drawn its first frame (or ended without one), and the way a command's words
-// become facts or a refusal. The words always carry --json; a status other than 0 is the
-// command line's one-line refusal, and an output that is not that command's JSON is refused.
-// Long searches run in a worker (companion.js started as one), one at a time.
+// The companion's client: owns the companion modules as the workbench uses them and the way a
+// command's words become facts or a refusal. The first module (the readings) loads once the
+// program has drawn its first frame (or ended without one); a later one (the searches) when a
+// section first needs it or the page is idle after the first answers, which is also when the
+// service worker is asked to keep the later modules for offline use. companions.js (made by
+// the build from src/main/CMakeLists.txt) says which module answers which command. The words
+// always carry --json; a status other than 0 is the command line's one-line refusal, and an
+// output that is not that command's JSON is refused. Long searches run in a worker (companion.js
+// started as one), one at a time for each section.
 
+import { companionModules } from '../companions.js';
 import { startCompanion } from '../companion.js';
 import { firstFrame } from '../program/frames.js';
 
-// The started module's runner: run(words) gives { status, output, error } as the command line
+const firstModule = companionModules.find((module) => !module.later);
+const moduleOf = (command) => companionModules.find((module) => module.commands.includes(command)) ?? firstModule;
+
+// The first module's runner: run(words) gives { status, output, error } as the command line
 // would, colourTable() its table of colours and band roles. The tests import it from here.
-export const companion = firstFrame.then(() => startCompanion());
+export const companion = firstFrame.then(() => startCompanion(firstModule.name));
+
+// A runner on this thread for the module that answers `command` (the tests import it too).
+const started = new Map([[firstModule.name, companion]]);
+export function runnerFor(command) {
+  const { name } = moduleOf(command);
+  if (!started.has(name)) {
+    // A module that could not load is tried again next time.
+    started.set(name, firstFrame.then(() => startCompanion(name)).catch((error) => {
+      started.delete(name);
+      throw error;
+    }));
+  }
+  return started.get(name);
+}
+
+// Resolves once the workbench's first answers are shown and the page is idle (workbench.js
+// calls pageIdle then); the later modules load from then on.
+let idleNow;
+export const idle = new Promise((resolve) => { idleNow = resolve; });
+export function pageIdle() {
+  const whenIdle = typeof requestIdleCallback === 'function'
+    ? (run) => requestIdleCallback(run, { timeout: 1000 })
+    : (run) => setTimeout(run, 200);
+  whenIdle(() => {
+    idleNow();
+    // The service worker keeps the later modules too, now that the page is usable; a worker of
+    // a newer build that takes over later is asked again.
+    const workers = navigator.serviceWorker;
+    if (!workers) return;
+    const askToKeep = () => workers.ready.then((registration) => registration.active?.postMessage('cache later')).catch(() => {});
+    askToKeep();
+    workers.addEventListener('controllerchange', askToKeep);
+  });
+}
+
+// Resolves at idle, or earlier when `section` is first used (focus or a pointer inside it).
+export function wanted(section) {
+  return new Promise((resolve) => {
+    idle.then(resolve);
+    for (const kind of ['focusin', 'pointerdown']) section.addEventListener(kind, resolve, { once: true });
+  });
+}
 
 // A refusal as the command line prints it, and the option it is about (null for none): under
 // --json it is an object whose message follows "ohmchromatix: " in the plain line.
@@ -36,7 +86,7 @@ export function answerFor(words, { status, output, error }) {
   return { refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value`, option: null };
 }
 
-// A command's JSON, or its refusal, on the page's thread.
+// A command's JSON, or its refusal, on the page's thread (the first module's commands).
 export function ask(runner, words) {
   return answerFor(words, runner.run([...words, '--json']));
 }
@@ -44,8 +94,9 @@ export function ask(runner, words) {
 // Runs commands in a worker (companion.js started as one), one at a time: a newer search
 // supersedes one still running, whose worker is stopped (its answer is no longer wanted) and
 // replaced. The promise gives the outcome, or null for a superseded search; its `via` says who
-// answered: "worker", or "page" where no worker could start and the module here answered.
-export function workerRunner(runner) {
+// answered: "worker", or "page" where no worker could start and the module answered on this
+// thread. Each section has its own, so that one section's search never stops another's.
+export function workerRunner() {
   let worker = null;
   let usable = typeof Worker === 'function';
   let running = null; // { id, words, resolve }
@@ -55,12 +106,23 @@ export function workerRunner(runner) {
     running = null;
     resolve(outcome);
   };
+  // Where the module cannot load either (offline before the service worker kept it), the
+  // search says so instead of never answering.
+  const onPage = async (current) => {
+    let outcome;
+    try {
+      outcome = (await runnerFor(current.words[0])).run(current.words);
+    } catch (error) {
+      outcome = { status: 1, output: '', error: `The search could not start: ${error}` };
+    }
+    if (running === current) finish({ ...outcome, via: 'page' });
+  };
   // The worker could not load its script or the module: this thread answers from now on.
   const fallBack = () => {
     usable = false;
     worker?.terminate();
     worker = null;
-    if (running) finish({ ...runner.run(running.words), via: 'page' });
+    if (running) onPage(running);
   };
   function spawn() {
     worker = new Worker(new URL('../companion.js', import.meta.url), { type: 'module' });
@@ -85,7 +147,10 @@ export function workerRunner(runner) {
         usable = false;
       }
     }
-    if (!usable) return finish({ ...runner.run(words), via: 'page' });
-    worker.postMessage({ id: running.id, words });
+    if (!usable) {
+      onPage(running);
+      return;
+    }
+    worker.postMessage({ id: running.id, module: moduleOf(words[0]).name, words });
   });
 }

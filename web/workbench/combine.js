@@ -1,16 +1,16 @@
 // The section "Make a value" (#combine): the value wanted, the parts from a series or a list,
-// 2 or 3 parts, and the best ways `combine` finds, each in words with its parts and their small
+// 2, 3 or 4 parts, and the best ways `combine` finds, each in words with its parts and their small
 // drawings. The search runs in the worker; a newer one stops an older one still running.
 // Fragment: combine, of (a series) or from (the list), parts, count (when not 5).
 
 import { answerFor } from './client.js';
 import { byId, element, setInvalid } from './dom.js';
-import { drawResistor, newDrawing } from './drawing.js';
+import { about, partsList } from './parts.js';
 import { choose, keptParameters } from './fragment.js';
 
 // The parts of a way in words: "4.7 kΩ in series with 100 Ω".
 function arrangementWords(way) {
-  const [a, b, c] = way.parts.map((part) => part.value.text);
+  const [a, b, c, d] = way.parts.map((part) => part.value.text);
   switch (way.arrangement) {
     case 'single': return `${a} alone`;
     case 'series': return `${a} in series with ${b}`;
@@ -19,11 +19,21 @@ function arrangementWords(way) {
     case 'parallel_of_3': return `${a}, ${b} and ${c} in parallel`;
     case 'series_in_parallel': return `${a} in series with ${b}, the pair in parallel with ${c}`;
     case 'parallel_in_series': return `${a} in parallel with ${b}, the pair in series with ${c}`;
+    case 'series_of_4': return `${a}, ${b}, ${c} and ${d} in series`;
+    case 'parallel_of_4': return `${a}, ${b}, ${c} and ${d} in parallel`;
+    case 'parallel_plus_two_in_series': return `${a} in parallel with ${b}, the pair in series with ${c} and ${d}`;
+    case 'series_in_parallel_with_two': return `${a} in series with ${b}, the pair in parallel with ${c} and ${d}`;
+    case 'parallel_pairs_in_series': return `${a} in parallel with ${b}, in series with ${c} in parallel with ${d}`;
+    case 'series_pairs_in_parallel': return `${a} in series with ${b}, in parallel with ${c} in series with ${d}`;
+    case 'series_in_parallel_in_series': return `${a} in series with ${b}, the pair in parallel with ${c}, the three in series with ${d}`;
+    case 'parallel_in_series_in_parallel': return `${a} in parallel with ${b}, the pair in series with ${c}, the three in parallel with ${d}`;
+    case 'parallel_of_3_in_series': return `${a}, ${b} and ${c} in parallel, the three in series with ${d}`;
+    case 'series_of_3_in_parallel': return `${a}, ${b} and ${c} in series, the three in parallel with ${d}`;
     default: return way.formula;
   }
 }
 
-export function combineSection({ search, book, remember }) {
+export function combineSection({ search, book, remember, wanted }) {
   const combineForm = byId('combine-form');
   const combineValue = byId('combine-value');
   const combineError = byId('combine-error');
@@ -33,10 +43,10 @@ export function combineSection({ search, book, remember }) {
   const combineList = byId('combine-list');
   const combineListError = byId('combine-list-error');
   const combineParts = byId('combine-parts');
+  const combinePartsError = byId('combine-parts-error');
   const combineCount = byId('combine-count');
   const combineAnswer = byId('combine-answer');
   const combineBusy = byId('combine-busy');
-  const { byName, readingBands } = book;
   const kept = keptParameters();
 
   function words() {
@@ -50,21 +60,10 @@ export function combineSection({ search, book, remember }) {
   function showWays(facts) {
     const ways = element('ol', { class: 'ways' });
     facts.ways.forEach((way, index) => {
-      const about = (exact) => (exact ? '' : '≈ ');
-      const parts = element('ul', { class: 'parts' });
-      way.parts.forEach((part, partIndex) => {
-        const item = element('li', {}, `${part.value.text}: ${part.colours ? part.colours.join(', ') : 'no colour code carries it'}`);
-        if (part.colours) {
-          const svg = newDrawing(`combine-drawing-${index + 1}-${partIndex + 1}`, { small: true });
-          drawResistor(svg, readingBands(part), byName);
-          item.append(svg);
-        }
-        parts.append(item);
-      });
       ways.append(element('li', {},
         element('p', { class: 'way' }, arrangementWords(way)),
-        element('p', {}, `Makes ${about(way.value.exact)}${way.value.text}, error ${about(way.error.exact)}${way.error.text}`),
-        parts));
+        element('p', {}, `Makes ${about(way.value)}, error ${about(way.error)}`),
+        partsList(way.parts, `combine-drawing-${index + 1}`, book)));
     });
     const searched = facts.searched;
     const from = searched.source === 'series' ? searched.series : `your ${searched.values} values`;
@@ -84,8 +83,10 @@ export function combineSection({ search, book, remember }) {
     combineBusy.textContent = '';
     const { facts, refusal, option } = answerFor(asked, outcome);
     const aboutList = option === '--from';
+    const aboutParts = option === '--parts';
     setInvalid(combineList, combineListError, aboutList ? refusal : null);
-    setInvalid(combineValue, combineError, aboutList ? null : refusal);
+    setInvalid(combineParts, combinePartsError, aboutParts ? refusal : null);
+    setInvalid(combineValue, combineError, aboutList || aboutParts ? null : refusal);
     if (!refusal) {
       showWays(facts);
       const list = combineUseList.checked;
@@ -118,18 +119,22 @@ export function combineSection({ search, book, remember }) {
     // A refused value or list in the fragment: the section's default. A newer search (null)
     // leaves the section to it.
     async restore(fragment) {
-      const set = (value, list, series, parts, count) => {
+      const fill = (value, list, series, parts, count) => {
         combineValue.value = value;
         combineList.value = list ?? '1k, 2k2, 4k7, 10k';
         (list === null ? combineUseSeries : combineUseList).checked = true;
         choose(combineSeries, series, 'E24');
         choose(combineParts, parts, '2');
         choose(combineCount, count, '5');
-        return show();
       };
-      const shown = await set(fragment.value('combine') ?? '4k8', fragment.list('from'), fragment.value('of'),
-        fragment.value('parts'), fragment.value('count'));
-      if (shown === false) await set('4k8', null);
+      const asked = fragment.value('combine');
+      fill(asked ?? '4k8', fragment.list('from'), fragment.value('of'), fragment.value('parts'), fragment.value('count'));
+      // The default search waits for the searches' module to come at idle (or for a use).
+      if (asked === null) await wanted(byId('combine'));
+      if ((await show()) === false) {
+        fill('4k8', null);
+        await show();
+      }
     },
   };
 }
