@@ -82,12 +82,31 @@ set(site_dir ${CMAKE_BINARY_DIR}/site)
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web
   web/*.html web/*.js web/*.css web/*.webmanifest web/icons/*)
 list(REMOVE_ITEM page_files sw.js)
+# The page's own scripts and style sheets go into the site minified, each file on its own (the
+# same names, imports and exports: tools/web/minify.mjs), by esbuild as tools/web/package-lock.json
+# pins it, installed into the build from the npm registry the first time; the rest is copied.
+set(site_npm_dir ${CMAKE_BINARY_DIR}/site-npm)
+set(site_npm_stamp ${site_npm_dir}/installed.stamp)
+add_custom_command(OUTPUT ${site_npm_stamp}
+  COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/web/npm_ci.mjs ${CMAKE_SOURCE_DIR}/tools/web ${site_npm_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${site_npm_stamp}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/package.json ${CMAKE_SOURCE_DIR}/tools/web/package-lock.json
+    ${CMAKE_SOURCE_DIR}/tools/web/npm_ci.mjs
+  COMMENT "Site: esbuild as tools/web/package-lock.json pins it")
+set(site_minify ${CMAKE_SOURCE_DIR}/tools/web/minify.mjs)
 set(site_files)
 foreach(file IN LISTS page_files)
-  add_custom_command(OUTPUT ${site_dir}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${site_dir}/${file}
-    DEPENDS ${CMAKE_SOURCE_DIR}/web/${file}
-    COMMENT "Site: ${file}")
+  if(file MATCHES "\\.(js|css)$")
+    add_custom_command(OUTPUT ${site_dir}/${file}
+      COMMAND ${OHM_NODE} ${site_minify} ${site_npm_dir} ${CMAKE_SOURCE_DIR}/web/${file} ${site_dir}/${file}
+      DEPENDS ${CMAKE_SOURCE_DIR}/web/${file} ${site_minify} ${site_npm_stamp}
+      COMMENT "Site: ${file}, minified")
+  else()
+    add_custom_command(OUTPUT ${site_dir}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${site_dir}/${file}
+      DEPENDS ${CMAKE_SOURCE_DIR}/web/${file}
+      COMMENT "Site: ${file}")
+  endif()
   list(APPEND site_files ${site_dir}/${file})
 endforeach()
 # The program and the companion module (src/main/CompanionModule.cpp, link options below).
