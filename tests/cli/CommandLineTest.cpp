@@ -268,9 +268,10 @@ TEST(CommandLine, Refusals) {
          "yellow violet red gold"},
         {{"decode", "red", "red", "red", "red", "red", "red", "blue"},
          "decode: 'blue': a 7th band; a code has 3 to 6 bands"},
-        {{"decode", "yellow", "blu", "red"},
-         "decode: 'blu' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey "
-         "(gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
+        {{"decode", "yellow", "bluu", "red"},
+         "decode: 'bluu' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey "
+         "(gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK, or their names in de, fr, es, "
+         "it, pt_BR, pl, ru, ja or zh_CN"},
         {{"decode", "GD", "red", "red", "gold"},
          "decode: 'GD': gold cannot be the 1st band (first figure) of a 4-band code: that band is black, brown, red, "
          "orange, yellow, green, blue, violet, grey or white"},
@@ -332,7 +333,8 @@ TEST(CommandLine, Refusals) {
         // Control characters and broken UTF-8 in a word do not break the line.
         {{"decode", "red\nred", "red", "red"},
          "decode: 'red\\x0ared' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), "
-         "grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
+         "grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK, or their names in de, fr, "
+         "es, it, pt_BR, pl, ru, ja or zh_CN"},
         // smd: what a code looks like.
         {{"smd"}, "smd needs a code, as in: ohmchromatix smd 472"},
         {{"smd", "472", "103"}, "smd: '103': one code only"},
@@ -947,10 +949,10 @@ TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
         {{"--json"},
          R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, --help or --version"})"},
-        {{"decode", "blu", "red", "red", "--json"},
-         R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
+        {{"decode", "bluu", "red", "red", "--json"},
+         R"({"command":"decode","status":2,"message":"decode: 'bluu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
-         R"(GD SR PK"})"},
+         R"(GD SR PK, or their names in de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"})"},
         {{"--json", "encode", "4\"k\\7"},
          R"({"command":"encode","status":2,"message":"encode: '4\"k\\7': not a resistance; write it as 4K7, 0R47, 4700, )"
          R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)"})j"},
