@@ -1,4 +1,5 @@
 #include "cli/Facts.h"
+#include "cli/Translation.h"
 #include "colourcode/ColourWords.h"
 #include "text/List.h"
 
@@ -35,6 +36,7 @@ Refusal colourRefusal(std::string_view word) {
     const std::vector<ColourMeaning> meanings = colourMeanings(word);
     if (meanings.empty()) return Refusal{"decode: " + quoted(word) + " is not a colour: give " + colourWords()};
     std::vector<std::string> each;
+    each.reserve(meanings.size());
     for (const ColourMeaning& meaning : meanings) {
         each.push_back(std::string(colourName(meaning.colour)) + " in " + std::string(meaning.language));
     }
@@ -48,8 +50,9 @@ std::string blackFigureNote(const std::vector<Colour>& bands) {
     const std::size_t figures = bands.size() <= 4 ? 2 : 3;
     const bool allBlack = std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(figures),
                                       [](Colour colour) { return colour == Colour::black; });
-    return allBlack ? "no part starts with a black figure; a zero-ohm link is one black band"
-                    : "no part starts with a black figure";
+    // Translated where they are shown.
+    return allBlack ? N_("no part starts with a black figure; a zero-ohm link is one black band")
+                    : N_("no part starts with a black figure");
 }
 
 Refusal countRefusal(std::size_t count) {

@@ -216,7 +216,8 @@ TEST(CommandLine, Refusals) {
          "unknown command 'garbage': the commands are decode, encode, series, smd, combine, divide, led, --help or "
          "--version"},
         {{"--frob", "--help"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "unknown option '--frob': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, "
          "--count, --ratio, --total, --output, --leds, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
         {{"decode", "red", "red", "red", "--version"}, "'decode': --version takes no other words but --json"},
@@ -249,11 +250,19 @@ TEST(CommandLine, Refusals) {
          "encode: --tempco '±30 ppm/°C': no band marks 30 ppm/K: give 250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or "
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "unknown option '--frob': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, "
          "--count, --ratio, --total, --output, --leds, --help and --version"},
         {{"-x"},
-         "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "unknown option '-x': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, "
          "--count, --ratio, --total, --output, --leds, --help and --version"},
+        // --lang: a language the answers come in; any command takes it.
+        {{"decode", "red", "red", "red", "--lang", "xx"},
+         "--lang 'xx': give en, de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"},
+        {{"encode", "4k7", "--lang=pt"}, "--lang 'pt': give en, de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"},
+        {{"encode", "4k7", "--lang"}, "'--lang' needs a value: en, de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"},
+        {{"encode", "4k7", "--lang", "de", "--lang", "fr"}, "'--lang': --lang is given twice"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
@@ -398,7 +407,7 @@ TEST(CommandLine, Refusals) {
          "decode: 'red': a 7th band; a code has 3 to 6 bands"},
         {{"series", "4,700"}, "series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700"},
         {{"decode", "red", "red", "red", "--colour"},
-         "unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, "
+         "unknown option '--colour': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
          "--parts, --count, --ratio, --total, --output, --leds, --help and --version"},
         {{"decodes", "red", "red", "red"},
          "unknown command 'decodes': the commands are decode, encode, series, smd, combine, divide, led, --help or "
