@@ -38,22 +38,6 @@ std::string_view fieldOf(const ColourLanguage& language, Colour colour) {
     return words.substr(0, words.find(' '));
 }
 
-bool fieldHas(std::string_view field, std::string_view folded) {
-    while (true) {
-        const std::size_t slash = field.find('/');
-        if (foldedCase(field.substr(0, slash)) == folded) return true;
-        if (slash == std::string_view::npos) return false;
-        field.remove_prefix(slash + 1);
-    }
-}
-
-std::optional<Colour> colourOfFolded(const ColourLanguage& language, std::string_view folded) {
-    for (Colour colour : allColours) {
-        if (fieldHas(fieldOf(language, colour), folded)) return colour;
-    }
-    return std::nullopt;
-}
-
 char32_t foldedCodePoint(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F))
         return c + 0x20;
@@ -68,17 +52,78 @@ char32_t foldedCodePoint(char32_t c) {
     return c;
 }
 
-void appendUtf8(std::string& text, char32_t c) {
+// The UTF-8 of a character below U+10000 into `bytes`; its length.
+std::size_t encodeUtf8(char32_t c, char* bytes) {
     if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[0] = static_cast<char>(c);
+        return 1;
     }
+    if (c < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+        bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+}
+
+// Hands `emit` the folding of `word` piece by piece (a character's bytes, or a byte that is no
+// UTF-8 of up to three bytes), until it returns false; whether it never did.
+template <class Emit>
+bool forEachFolded(std::string_view word, Emit emit) {
+    for (std::size_t i = 0; i < word.size();) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                                 : 0;
+        bool valid = length != 0 && i + length <= word.size();
+        char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1FU : 0x0FU);
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(word[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3FU);
+        }
+        if (!valid || (length == 3 && c < 0x800)) { // four-byte and broken sequences, byte for byte
+            if (!emit(word.substr(i++, 1))) return false;
+            continue;
+        }
+        char bytes[3];
+        if (!emit(std::string_view(bytes, encodeUtf8(foldedCodePoint(c), bytes)))) return false;
+        i += length;
+    }
+    return true;
+}
+
+// Whether `word` folds to `folded`, without making its folding: the lookups run for every
+// colour word of every command.
+bool foldsTo(std::string_view word, std::string_view folded) {
+    return forEachFolded(word,
+                         [&](std::string_view bytes) {
+                             if (!folded.starts_with(bytes)) return false;
+                             folded.remove_prefix(bytes.size());
+                             return true;
+                         }) &&
+           folded.empty();
+}
+
+// One pass over the language's words. They are in lower case, so a word folds to as many bytes
+// as it has (ё and е are two each): one of another length is passed over at once.
+std::optional<Colour> colourOfFolded(const ColourLanguage& language, std::string_view folded) {
+    const std::string_view words = language.words;
+    std::size_t field = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= words.size(); ++i) {
+        if (i < words.size() && words[i] != ' ' && words[i] != '/') continue;
+        const std::string_view word = words.substr(start, i - start);
+        if (word.size() == folded.size() && foldsTo(word, folded) && field < allColours.size())
+            return allColours[field];
+        if (i < words.size() && words[i] == ' ') ++field;
+        start = i + 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -113,26 +158,10 @@ std::vector<ColourMeaning> colourMeanings(std::string_view word, std::span<const
 std::string foldedCase(std::string_view word) {
     std::string folded;
     folded.reserve(word.size());
-    for (std::size_t i = 0; i < word.size();) {
-        const auto lead = static_cast<unsigned char>(word[i]);
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                                 : 0;
-        bool valid = length != 0 && i + length <= word.size();
-        char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1FU : 0x0FU);
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(word[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3FU);
-        }
-        if (!valid || (length == 3 && c < 0x800)) { // four-byte and broken sequences, byte for byte
-            folded += word[i++];
-            continue;
-        }
-        appendUtf8(folded, foldedCodePoint(c));
-        i += length;
-    }
+    forEachFolded(word, [&](std::string_view bytes) {
+        folded += bytes;
+        return true;
+    });
     return folded;
 }
 
