@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What each command needs, installed when missing.
-# Building and running the program: the compiler, SDL, libpng (the icon tool), Xlib.
-run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev)
+# Building and running the program: the compiler, SDL, libpng (the icon tool), Xlib, gettext
+# (msgfmt for the message catalogs; xgettext and msgcmp for their test).
+run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext)
 # The page: emscripten, node to build and serve it, and npm for the minifier its build installs
 # (tools/web/package-lock.json; npm may come with node).
 web_packages=(cmake emscripten nodejs)
