@@ -8,10 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What each command needs, installed when missing.
-# Building and running the program: the compiler, SDL, libpng (the icon tool), Xlib.
-run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev)
-# The page: emscripten, and node to build and serve it.
+# Building and running the program: the compiler, SDL, libpng (the icon tool), Xlib, gettext
+# (msgfmt for the message catalogs; xgettext and msgcmp for their test).
+run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext)
+# The page: emscripten, node to build and serve it, and npm for the minifier its build installs
+# (tools/web/package-lock.json; npm may come with node).
 web_packages=(cmake emscripten nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
 # The tests: everything above, and
 test_packages=("${run_packages[@]}" "${web_packages[@]}"
                googletest libgtest-dev libgmock-dev libbenchmark-dev unifont valgrind locales
@@ -23,9 +26,8 @@ test_packages=("${run_packages[@]}" "${web_packages[@]}"
                clang-format-14 clang-tidy-14
                # the fuzz targets
                clang-14 libclang-rt-14-dev
-               # the page's tests in a browser (npm may come with node)
+               # the page's tests in a browser
                chromium)
-command -v npm >/dev/null || test_packages+=(npm)
 
 install_missing() { # PACKAGE...
     local missing=()

@@ -46,4 +46,10 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
 add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ohmchromatix)
 
+# The command line's message catalogs (cmake/Translations.cmake).
+foreach(language IN LISTS OHM_LINGUAS)
+  install(FILES ${CMAKE_BINARY_DIR}/locale/${language}/LC_MESSAGES/ohmchromatix.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
+
 include(CPack)

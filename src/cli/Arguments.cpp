@@ -1,14 +1,16 @@
 #include "cli/Arguments.h"
 
 #include "cli/Commands.h"
+#include "colourcode/ColourWords.h"
+#include "text/List.h"
 #include "text/Utf8.h"
 
 namespace ohm::cli {
 namespace {
 
-constexpr std::string_view optionList =
-    "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --ratio, --total, --output, --leds, "
-    "--kind, --seed, --decades, --with, --progress, --answer, --help and --version";
+constexpr std::string_view optionList = "--json, --lang, --bands, --tolerance, --tempco, --series, --from, --parts, "
+                                        "--count, --ratio, --total, --output, --leds, "
+                                        "--kind, --seed, --decades, --with, --progress, --answer, --help and --version";
 
 struct OptionRule {
     std::string_view name;
@@ -18,6 +20,7 @@ struct OptionRule {
 
 constexpr OptionRule optionRules[] = {
     {"--json", nullptr, ""},
+    {"--lang", &Request::language, ""}, // what it takes: languageCodes()
     {"--bands", &Request::bands, "3, 4, 5 or 6"},
     {"--tolerance", &Request::tolerance, "a percentage such as 1% or a colour such as brown"},
     {"--tempco", &Request::temperatureCoefficient, "ppm/K such as 50 or a colour such as red"},
@@ -77,6 +80,13 @@ std::string pointEscape(char32_t point) {
 bool looksLikeNumber(std::string_view word) {
     return word.size() >= 2 && word[0] == '-' &&
            ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == ',');
+}
+
+// "en, de, fr, ... or zh_CN": the languages of the answers.
+std::string languageCodes() {
+    std::vector<std::string_view> codes;
+    for (const colourcode::ColourLanguage& language : colourcode::colourLanguages()) codes.push_back(language.code);
+    return text::listOf(codes);
 }
 
 bool isHelp(std::string_view word) { return word == "--help" || word == "-h"; }
@@ -167,6 +177,9 @@ public:
             return UsageError{quoted(*besidesVersion_) + ": --version takes no other words but --json"};
         }
         if (auto error = optionsMisplaced()) return *std::move(error);
+        if (request_.language && !colourcode::colourLanguage(*request_.language)) {
+            return UsageError{"--lang " + quoted(*request_.language) + ": give " + languageCodes(), "--lang"};
+        }
         if (help_) {
             request_.command = Command::help;
         } else if (version_) {
@@ -220,7 +233,9 @@ private:
         } else if (i + 1 < words_.size() && !isHelp(words_[i + 1]) && !namesOption(words_[i + 1])) {
             request_.*(rule->field) = words_[++i];
         } else if (!help_) { // with the help asked for, an option short of its value is no matter
-            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted), rule->name};
+            return UsageError{quoted(word) + " needs a value: " +
+                                  (rule->field == &Request::language ? languageCodes() : std::string(rule->accepted)),
+                              rule->name};
         }
         return std::nullopt;
     }
@@ -228,7 +243,7 @@ private:
     // An option given without a command, or to a command that does not take it.
     std::optional<UsageError> optionsMisplaced() const {
         for (const Given& option : given_) {
-            if (option.option == "--json") continue;
+            if (option.option == "--json" || option.option == "--lang") continue;
             if (!command_)
                 return UsageError{
                     quoted(option.word) +

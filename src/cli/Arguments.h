@@ -43,6 +43,9 @@ struct Request final {
     std::optional<std::string_view> with;
     std::optional<std::string_view> progress;
     std::optional<std::string_view> answer;
+    // --lang: the language of the answers (en, de, ...), checked here; the executable's main()
+    // chose it before (src/main/CommandMain.cpp), and the page's module answers in English.
+    std::optional<std::string_view> language;
     // Reads the file of `--from @FILE`: set by runCommand from what its caller supplies.
     const FileReader* readFile = nullptr;
 };

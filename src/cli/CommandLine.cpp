@@ -85,6 +85,9 @@ Commands:
 Options:
   --json             the same facts as one JSON object; a refusal is one too, on
                      standard error
+  --lang CODE        the answers of decode and encode in en, de, fr, es, it, pt_BR, pl,
+                     ru, ja or zh_CN; without it the locale's language (LANGUAGE, LC_ALL,
+                     LC_MESSAGES, LANG)
 
 Values:     4K7 4k7 0R47 R47 2M2 470R 1G0 4700 4.7k "4.7 kΩ" 4.7kohm 4,7k, and
             4K7J 1K00F: a tolerance letter after the letter code
@@ -95,7 +98,8 @@ Tolerances: 10% ±5% +-2% 1 0.5% (percent), M K J G F D C B (IEC letters), colou
 Volts:      3.3 3V3 0.8 800m "800 mV" 12V, 1 mV to 10 kV; currents: 20mA "20 mA" 15m 0.02
             150uA, 1 µA to 1 A; ratios: 0.2424 8:33; ranges: 50k..200k
 Colours:    black brown red orange yellow green blue violet (purple) grey (gray) white gold
-            silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
+            silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK, or their
+            names in every language of --lang (gelb, jaune, amarillo, żółty, жёлтый, 黄 ...)
 Exit status: 0 done, 1 the output could not be written (a reader gone, a full disk, standard
 output closed), 2 a word was not accepted.
 )";

@@ -1,4 +1,7 @@
 #include "cli/Facts.h"
+#include "cli/Translation.h"
+#include "colourcode/ColourWords.h"
+#include "text/List.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +25,23 @@ std::string colourWords() {
         }
         abbreviations += colourAbbreviation(colour);
     }
-    return names + " or " + abbreviations;
+    std::vector<std::string_view> languages;
+    for (const ColourLanguage& language : colourLanguages().subspan(1)) languages.push_back(language.code);
+    return names + " or " + abbreviations + ", or their names in " + text::listOf(languages, " or ");
+}
+
+// Why a word is no colour: "'x' is not a colour: give ...", or for a word two languages use for
+// different colours "'x' is pink in aa and red in bb: ...".
+Refusal colourRefusal(std::string_view word) {
+    const std::vector<ColourMeaning> meanings = colourMeanings(word);
+    if (meanings.empty()) return Refusal{"decode: " + quoted(word) + " is not a colour: give " + colourWords()};
+    std::vector<std::string> each;
+    each.reserve(meanings.size());
+    for (const ColourMeaning& meaning : meanings) {
+        each.push_back(std::string(colourName(meaning.colour)) + " in " + std::string(meaning.language));
+    }
+    return Refusal{"decode: " + quoted(word) + " is " + text::listOf(each, " and ") +
+                   ": give the colour's abbreviation or its name in another language"};
 }
 
 // No part starts with a black figure; a code that does still reads, with this said.
@@ -31,8 +50,9 @@ std::string blackFigureNote(const std::vector<Colour>& bands) {
     const std::size_t figures = bands.size() <= 4 ? 2 : 3;
     const bool allBlack = std::all_of(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(figures),
                                       [](Colour colour) { return colour == Colour::black; });
-    return allBlack ? "no part starts with a black figure; a zero-ohm link is one black band"
-                    : "no part starts with a black figure";
+    // Translated where they are shown.
+    return allBlack ? N_("no part starts with a black figure; a zero-ohm link is one black band")
+                    : N_("no part starts with a black figure");
 }
 
 Refusal countRefusal(std::size_t count) {
@@ -56,7 +76,7 @@ Result<DecodeFacts> decodeFacts(const Request& request) {
     std::vector<Colour> bands;
     for (std::string_view word : words) {
         const auto colour = colourFromWord(word);
-        if (!colour) return Refusal{"decode: " + quoted(word) + " is not a colour: give " + colourWords()};
+        if (!colour) return colourRefusal(word);
         bands.push_back(*colour);
     }
     if (bands.size() == 1 && bands[0] != Colour::black) return countRefusal(1);

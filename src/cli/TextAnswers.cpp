@@ -1,5 +1,6 @@
 #include "cli/Facts.h"
 #include "cli/OptionValues.h"
+#include "cli/Translation.h"
 
 #include <algorithm>
 #include <string>
@@ -21,23 +22,40 @@ std::string colourList(const std::vector<Colour>& bands) {
 
 std::string rangeText(const ToleranceRange& range) { return range.low.siText() + " to " + range.high.siText(); }
 
-std::string toleranceLine(Tolerance tolerance, std::size_t bandCount) {
-    return "tolerance: " + toleranceText(tolerance) + (bandCount == 3 ? " (no band)" : "") + "\n";
+// The lines of decode and encode, whose messages are translated.
+std::string translatedRange(const ToleranceRange& range) {
+    return formatted(_("%s to %s"), {range.low.siText(), range.high.siText()});
+}
+
+std::string translatedToleranceLine(Tolerance tolerance, std::size_t bandCount) {
+    return formatted(bandCount == 3 ? _("tolerance: %s (no band)") : _("tolerance: %s"), {toleranceText(tolerance)}) +
+           "\n";
+}
+
+// "first figure" ... "temperature coefficient", as colourcode's bandRole names them.
+std::string translatedRole(std::string_view role) {
+    static constexpr const char* roles[] = {NC_("band", "first figure"), NC_("band", "second figure"),
+                                            NC_("band", "third figure"), NC_("band", "multiplier"),
+                                            NC_("band", "tolerance"),    NC_("band", "temperature coefficient")};
+    for (const char* known : roles) {
+        if (role == known) return C_("band", known);
+    }
+    return std::string(role);
 }
 
 // "1 kΩ is in E96", "110 Ω is not in E24".
 std::string membership(const ReadingFacts& reading) {
-    return reading.reading.value.siText() + (reading.member ? " is in " : " is not in ") +
-           std::string(seriesName(reading.series));
+    return formatted(reading.member ? _("%s is in %s") : _("%s is not in %s"),
+                     {reading.reading.value.siText(), seriesName(reading.series)});
 }
 
 std::string verdict(Likelier likelier) {
     switch (likelier) {
-    case Likelier::reading: return "as given";
-    case Likelier::otherReading: return "from the other end";
+    case Likelier::reading: return _("as given");
+    case Likelier::otherReading: return _("from the other end");
     case Likelier::undecided: break;
     }
-    return "cannot tell";
+    return _("cannot tell");
 }
 
 // "472 (3-digit), 4701 (4-digit)".
@@ -47,7 +65,7 @@ std::string markingList(const std::vector<SmdMarking>& markings) {
         if (!text.empty()) text += ", ";
         text += marking.code + " (" + std::string(smdSchemeName(marking.scheme)) + ")";
     }
-    return text.empty() ? "none" : text;
+    return text.empty() ? _("none") : text;
 }
 
 // "4.7 kΩ + 100 Ω": the formula with the parts in it.
@@ -93,55 +111,60 @@ std::string textAnswer(const DecodeFacts& facts) {
     const ReadingFacts& reading = facts.reading;
     std::string text;
     if (facts.zeroOhmLink) {
-        return "note: a single black band is a zero-ohm link\ncolours: " + colourList(reading.colours) +
-               "\nvalue: " + reading.reading.value.siText() + "\n";
+        return withDecimalSeparator(std::string(_("note: a single black band is a zero-ohm link")) + "\n" +
+                                    formatted(_("colours: %s"), {colourWords(reading.colours)}) + "\n" +
+                                    formatted(_("value: %s"), {reading.reading.value.siText()}) + "\n");
     }
-    if (facts.readBackwards) text += "note: read from the other end; the bands as given make no code\n";
-    if (!facts.note.empty()) text += "note: " + facts.note + "\n";
-    text += "colours: " + colourList(reading.colours) + "\n";
-    text += "value: " + reading.reading.value.siText() + "\n";
-    text += toleranceLine(reading.reading.tolerance, reading.colours.size());
-    text += "range: " + rangeText(reading.range) + "\n";
+    if (facts.readBackwards)
+        text += std::string(_("note: read from the other end; the bands as given make no code")) + "\n";
+    if (!facts.note.empty()) text += formatted(_("note: %s"), {_(facts.note.c_str())}) + "\n";
+    text += formatted(_("colours: %s"), {colourWords(reading.colours)}) + "\n";
+    text += formatted(_("value: %s"), {reading.reading.value.siText()}) + "\n";
+    text += translatedToleranceLine(reading.reading.tolerance, reading.colours.size());
+    text += formatted(_("range: %s"), {translatedRange(reading.range)}) + "\n";
     if (reading.reading.temperatureCoefficient) {
-        text += "temperature coefficient: " + coefficientText(*reading.reading.temperatureCoefficient) + "\n";
+        text +=
+            formatted(_("temperature coefficient: %s"), {coefficientText(*reading.reading.temperatureCoefficient)}) +
+            "\n";
     }
     if (facts.otherReading) {
         const ReadingFacts& other = *facts.otherReading;
-        text += "from the other end: " + colourList(other.colours) + ": " + other.reading.value.siText() + " " +
-                toleranceText(other.reading.tolerance) + ", range " + rangeText(other.range);
+        text += formatted(_("from the other end: %s: %s %s, range %s"),
+                          {colourWords(other.colours), other.reading.value.siText(),
+                           toleranceText(other.reading.tolerance), translatedRange(other.range)});
         if (other.reading.temperatureCoefficient) text += ", " + coefficientText(*other.reading.temperatureCoefficient);
         text += "\n";
-        text += "likelier: " + verdict(facts.likelier) + ": ";
-        text += facts.likelierBy == LikelierBy::blackFirstFigure
-                    ? "the bands as given start with a black figure, which no part does"
-                    : membership(reading) + ", " + membership(other);
-        text += "\n";
+        const std::string why = facts.likelierBy == LikelierBy::blackFirstFigure
+                                    ? std::string(_("the bands as given start with a black figure, which no part does"))
+                                    : membership(reading) + ", " + membership(other);
+        text += formatted(_("likelier: %s: %s"), {verdict(facts.likelier), why}) + "\n";
     }
-    return text;
+    return withDecimalSeparator(text);
 }
 
 std::string textAnswer(const EncodeFacts& facts) {
-    std::string text = "value: " + facts.value.siText() + "\n";
+    std::string text = formatted(_("value: %s"), {facts.value.siText()}) + "\n";
     for (std::size_t i = 0; i < facts.bands.size(); ++i) {
         const BandFacts& band = facts.bands[i];
-        text +=
-            "band " + std::to_string(i + 1) + ": " + std::string(colourName(band.colour)) + " (" + band.meaning + ")\n";
+        // The meaning is its role and what the colour says there: "first figure 4".
+        const std::string meaning = translatedRole(band.role) + band.meaning.substr(band.role.size());
+        text += formatted(_("band %s: %s (%s)"), {std::to_string(i + 1), colourWord(band.colour), meaning}) + "\n";
     }
-    text += "colours: " + colourList(coloursOf(facts)) + "\n";
-    text += toleranceLine(facts.tolerance, facts.bands.size());
-    text += "range: " + rangeText(facts.range) + "\n";
+    text += formatted(_("colours: %s"), {colourWords(coloursOf(facts))}) + "\n";
+    text += translatedToleranceLine(facts.tolerance, facts.bands.size());
+    text += formatted(_("range: %s"), {translatedRange(facts.range)}) + "\n";
     if (facts.temperatureCoefficient)
-        text += "temperature coefficient: " + coefficientText(*facts.temperatureCoefficient) + "\n";
+        text += formatted(_("temperature coefficient: %s"), {coefficientText(*facts.temperatureCoefficient)}) + "\n";
     const std::string name(seriesName(facts.series));
     if (facts.member) {
-        text += name + ": " + facts.value.siText() + " is a member\n";
+        text += formatted(_("%s: %s is a member"), {name, facts.value.siText()}) + "\n";
     } else {
-        text += name + ": " + facts.value.siText() + " is not a member\n";
-        text += "nearest below in " + name + ": " + facts.neighbours->below.siText() + "\n";
-        text += "nearest above in " + name + ": " + facts.neighbours->above.siText() + "\n";
+        text += formatted(_("%s: %s is not a member"), {name, facts.value.siText()}) + "\n";
+        text += formatted(_("nearest below in %s: %s"), {name, facts.neighbours->below.siText()}) + "\n";
+        text += formatted(_("nearest above in %s: %s"), {name, facts.neighbours->above.siText()}) + "\n";
     }
-    text += "SMD codes: " + markingList(facts.smd) + "\n";
-    return text;
+    text += formatted(_("SMD codes: %s"), {markingList(facts.smd)}) + "\n";
+    return withDecimalSeparator(text);
 }
 
 std::string textAnswer(const SeriesFacts& facts) {

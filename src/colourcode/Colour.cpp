@@ -1,7 +1,6 @@
 #include "colourcode/Colour.h"
 
 #include "colourcode/Resistance.h"
-#include "text/Ascii.h"
 #include "text/List.h"
 
 #include <string>
@@ -11,46 +10,21 @@ namespace ohm::colourcode {
 namespace {
 
 struct ColourFacts {
-    std::string_view name;
-    std::string_view abbreviation;
     int multiplierExponent;
     std::uint32_t tolerance;    // hundredths of a percent, 0: not a tolerance colour
     int temperatureCoefficient; // ppm/K, 0: not a temperature-coefficient colour
 };
 
-// Indexed by Colour. Figures are the first ten colours in order.
+// Indexed by Colour (black ... pink; the names are in ColourWords.cpp). Figures are the first
+// ten colours in order.
 constexpr ColourFacts facts[] = {
-    {"black", "BK", 0, 0, 250}, {"brown", "BN", 1, 100, 100}, {"red", "RD", 2, 200, 50},  {"orange", "OG", 3, 5, 15},
-    {"yellow", "YE", 4, 2, 25}, {"green", "GN", 5, 50, 20},   {"blue", "BU", 6, 25, 10},  {"violet", "VT", 7, 10, 5},
-    {"grey", "GY", 8, 5, 1},    {"white", "WH", 9, 0, 0},     {"gold", "GD", -1, 500, 0}, {"silver", "SR", -2, 1000, 0},
-    {"pink", "PK", -3, 0, 0},
+    {0, 0, 250}, {1, 100, 100}, {2, 200, 50}, {3, 5, 15},   {4, 2, 25},    {5, 50, 20}, {6, 25, 10},
+    {7, 10, 5},  {8, 5, 1},     {9, 0, 0},    {-1, 500, 0}, {-2, 1000, 0}, {-3, 0, 0},
 };
 
 const ColourFacts& factsOf(Colour colour) { return facts[static_cast<std::size_t>(colour)]; }
 
 } // namespace
-
-std::string_view colourName(Colour colour) { return factsOf(colour).name; }
-std::string_view colourAbbreviation(Colour colour) { return factsOf(colour).abbreviation; }
-
-std::string_view colourAlias(Colour colour) {
-    switch (colour) {
-    case Colour::violet: return "purple";
-    case Colour::grey: return "gray";
-    default: return {};
-    }
-}
-
-std::optional<Colour> colourFromWord(std::string_view word) {
-    for (Colour colour : allColours) {
-        const std::string_view alias = colourAlias(colour);
-        if (text::equalsIgnoringAsciiCase(word, colourName(colour)) ||
-            text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour)) ||
-            (!alias.empty() && text::equalsIgnoringAsciiCase(word, alias)))
-            return colour;
-    }
-    return std::nullopt;
-}
 
 std::optional<int> figureOf(Colour colour) {
     const auto index = static_cast<int>(colour);

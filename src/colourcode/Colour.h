@@ -43,8 +43,9 @@ std::string_view colourName(Colour colour);
 std::string_view colourAbbreviation(Colour colour);
 // The other name a colour word may give it: "purple" for violet, "gray" for grey, else empty.
 std::string_view colourAlias(Colour colour);
-// A colour word, case-insensitive: a name, its alias, or an abbreviation. Anything else is no
-// colour.
+// A colour word, in any case: an abbreviation, or a name or variant in any language shipped
+// (ColourWords.h: "gray", "gelb", "jaune", "жёлтый"). Anything else is no colour, and so is a
+// word two languages use for different colours (colourMeanings names them).
 std::optional<Colour> colourFromWord(std::string_view word);
 
 // What a colour stands for in each kind of band; empty where it cannot be that band.

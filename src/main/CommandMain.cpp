@@ -1,13 +1,19 @@
 #include "cli/CommandLine.h"
+#include "cli/Translation.h"
 #include "platform/StandardStreams.h"
 
+#include <libintl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +27,61 @@ std::string directoryOfThisProgram() {
     return self.substr(0, self.rfind('/') + 1);
 }
 
+bool isDirectory(const std::string& path) {
+    struct stat facts {};
+    return ::stat(path.c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+}
+
+// The catalogs: installed in share/locale/ (OHM_LOCALE_DIRECTORY, relative to bin/), or in the
+// build tree beside this executable, in locale/.
+std::string localeDirectory(const std::string& directory) {
+    const std::string installed = directory + OHM_LOCALE_DIRECTORY;
+    return isDirectory(installed) || !isDirectory(directory + "locale") ? installed : directory + "locale";
+}
+
+// The value of --lang CODE (or --lang=CODE), the command line checks it.
+const char* languageOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--lang" && i + 1 < argc) return argv[i + 1];
+        if (word.starts_with("--lang=")) return argv[i] + 7;
+    }
+    return nullptr;
+}
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// The language of the text answers, as command-line programs choose it: LANGUAGE, then LC_ALL,
+// LC_MESSAGES and LANG, or --lang above them all; the C locale keeps English. A locale that is
+// not generated on this machine still gives its language (and C.UTF-8 the rest), and --lang
+// needs none: gettext reads LANGUAGE in any locale but C. --json answers in no locale at all.
+void startTranslations(int argc, char** argv, const std::string& directory) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--json") return;
+    }
+    const char* language = languageOption(argc, argv);
+    if (!std::setlocale(LC_ALL, "")) {
+        std::setlocale(LC_ALL, "C.UTF-8");
+        if (!language && !environment("LANGUAGE")) {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+                if ((language = environment(name))) break;
+            }
+        }
+    }
+    if (language) {
+        ::setenv("LANGUAGE", language, 1);
+        const std::string_view messages = std::setlocale(LC_MESSAGES, nullptr);
+        if (messages == "C" || messages == "POSIX") std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+    // Without this program's place (no /proc), the system's catalogs, never a relative path.
+    if (!directory.empty()) ::bindtextdomain(ohm::cli::textDomain, localeDirectory(directory).c_str());
+    ::bind_textdomain_codeset(ohm::cli::textDomain, "UTF-8");
+    ::textdomain(ohm::cli::textDomain);
+}
+
 } // namespace
 
 // The command line answers here, without the window's libraries (SDL and what it loads), so a
@@ -29,8 +90,11 @@ std::string directoryOfThisProgram() {
 int main(int argc, char** argv) {
     const bool outputWasOpen = ohm::cli::standardOutputIsOpen();
     ohm::openClosedStandardStreams(); // before anything opens a file or a socket
-    if (argc > 1) return ohm::cli::runCommandLine(argc, argv, outputWasOpen);
     const std::string directory = directoryOfThisProgram();
+    if (argc > 1) {
+        startTranslations(argc, argv, directory);
+        return ohm::cli::runCommandLine(argc, argv, outputWasOpen);
+    }
     if (directory.empty()) {
         std::fprintf(stderr, "ohmchromatix: cannot find the window program: %s\n", std::strerror(errno));
         return 1;

@@ -216,7 +216,8 @@ TEST(CommandLine, Refusals) {
          "unknown command 'garbage': the commands are decode, encode, series, smd, combine, divide, led, quiz, --help "
          "or --version"},
         {{"--frob", "--help"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "unknown option '--frob': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, "
          "--count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
          "--answer, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
@@ -250,13 +251,21 @@ TEST(CommandLine, Refusals) {
          "encode: --tempco '±30 ppm/°C': no band marks 30 ppm/K: give 250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or "
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
-         "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "unknown option '--frob': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, "
          "--count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
          "--answer, --help and --version"},
         {{"-x"},
-         "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
+         "unknown option '-x': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, "
          "--count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
          "--answer, --help and --version"},
+        // --lang: a language the answers come in; any command takes it.
+        {{"decode", "red", "red", "red", "--lang", "xx"},
+         "--lang 'xx': give en, de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"},
+        {{"encode", "4k7", "--lang=pt"}, "--lang 'pt': give en, de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"},
+        {{"encode", "4k7", "--lang"}, "'--lang' needs a value: en, de, fr, es, it, pt_BR, pl, ru, ja or zh_CN"},
+        {{"encode", "4k7", "--lang", "de", "--lang", "fr"}, "'--lang': --lang is given twice"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
@@ -274,9 +283,10 @@ TEST(CommandLine, Refusals) {
          "yellow violet red gold"},
         {{"decode", "red", "red", "red", "red", "red", "red", "blue"},
          "decode: 'blue': a 7th band; a code has 3 to 6 bands"},
-        {{"decode", "yellow", "blu", "red"},
-         "decode: 'blu' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey "
-         "(gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
+        {{"decode", "yellow", "bluu", "red"},
+         "decode: 'bluu' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey "
+         "(gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK, or their names in de, fr, es, "
+         "it, pt_BR, pl, ru, ja or zh_CN"},
         {{"decode", "GD", "red", "red", "gold"},
          "decode: 'GD': gold cannot be the 1st band (first figure) of a 4-band code: that band is black, brown, red, "
          "orange, yellow, green, blue, violet, grey or white"},
@@ -338,7 +348,8 @@ TEST(CommandLine, Refusals) {
         // Control characters and broken UTF-8 in a word do not break the line.
         {{"decode", "red\nred", "red", "red"},
          "decode: 'red\\x0ared' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), "
-         "grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"},
+         "grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK, or their names in de, fr, "
+         "es, it, pt_BR, pl, ru, ja or zh_CN"},
         // smd: what a code looks like.
         {{"smd"}, "smd needs a code, as in: ohmchromatix smd 472"},
         {{"smd", "472", "103"}, "smd: '103': one code only"},
@@ -402,7 +413,7 @@ TEST(CommandLine, Refusals) {
          "decode: 'red': a 7th band; a code has 3 to 6 bands"},
         {{"series", "4,700"}, "series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700"},
         {{"decode", "red", "red", "red", "--colour"},
-         "unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, "
+         "unknown option '--colour': the options are --json, --lang, --bands, --tolerance, --tempco, --series, --from, "
          "--parts, --count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
          "--answer, --help and --version"},
         {{"decodes", "red", "red", "red"},
@@ -957,10 +968,10 @@ TEST(CommandLine, JsonRefusals) {
         {{"--json"},
          R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, )"
          R"(quiz, --help or --version","option":null})"},
-        {{"decode", "blu", "red", "red", "--json"},
-         R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
+        {{"decode", "bluu", "red", "red", "--json"},
+         R"({"command":"decode","status":2,"message":"decode: 'bluu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
-         R"(GD SR PK","option":null})"},
+         R"(GD SR PK, or their names in de, fr, es, it, pt_BR, pl, ru, ja or zh_CN","option":null})"},
         {{"--json", "encode", "4\"k\\7"},
          R"({"command":"encode","status":2,"message":"encode: '4\"k\\7': not a resistance; write it as 4K7, 0R47, 4700, )"
          R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)","option":null})j"},

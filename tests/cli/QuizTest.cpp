@@ -159,7 +159,7 @@ TEST(Quiz, ReadsAnswersInTheNotationsOfTheCommandLine) {
     ASSERT_TRUE(colours.ok()) << colours.refusal().reason;
     EXPECT_EQ(colours.value().colours, (std::vector{colourcode::Colour::yellow, colourcode::Colour::violet,
                                                     colourcode::Colour::black, colourcode::Colour::brown}));
-    EXPECT_EQ(answerFrom("yellow blu", code).refusal().reason, "'blu' is not a colour: give the colours, one a band");
+    EXPECT_EQ(answerFrom("yellow bluu", code).refusal().reason, "'bluu' is not a colour: give the colours, one a band");
     EXPECT_EQ(answerFrom("yellow violet black", code).refusal().reason,
               "give 4 colours: the 3 figures and the multiplier");
 }

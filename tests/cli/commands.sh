@@ -99,13 +99,13 @@ answers combine 4K8F
 answers --help
 answers encode --help
 
-refuses decode yellow blu red
+refuses decode yellow bluu red
 refuses decode GD red red gold
 refuses decode red red
 refuses decode red red red red red red red
 refuses decode red red red black
 refuses decode $'red\nred' red red
-refuses decode blu red red --json
+refuses decode bluu red red --json
 refuses encode 4k75 --bands 4
 refuses encode -4k7
 refuses encode ""
@@ -242,9 +242,9 @@ if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != '{"command":"decode","sta
     echo "FAIL: standard output closed under --json: status $status, stderr '$(cat "$scratch/err")'"
     failures=$((failures + 1))
 fi
-"$program" decode blu >&- 2>"$scratch/err"
+"$program" decode bluu >&- 2>"$scratch/err"
 status=$?
-if [ "$status" -ne 2 ] || ! grep -q "^ohmchromatix: decode: 'blu' is not a colour" "$scratch/err"; then
+if [ "$status" -ne 2 ] || ! grep -q "^ohmchromatix: decode: 'bluu' is not a colour" "$scratch/err"; then
     echo "FAIL: a refusal with standard output closed: status $status, stderr '$(cat "$scratch/err")'"
     failures=$((failures + 1))
 fi

@@ -24,8 +24,7 @@ TEST(ColourWords, NamesAbbreviationsAndAliasesInAnyCase) {
 }
 
 TEST(ColourWords, AnythingElseIsNoColour) {
-    for (const char* word :
-         {"", "blu", "blacks", "bl", "none", "B", "GR", "grey ", " red", "rot", "0", "BLK", "re d"}) {
+    for (const char* word : {"", "blauw", "blacks", "bl", "none", "B", "GR", "grey ", " red", "0", "BLK", "re d"}) {
         EXPECT_FALSE(colourFromWord(word)) << word;
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that the program, its desktop entry and
 # its icon land where a desktop's application menu finds them, that the installed program
-# answers its commands and starts the installed window program, and that the man page is installed compressed where man finds it.
+# answers its commands (in German too, from the installed catalogs) and starts the installed
+# window program, and that the man page is installed compressed where man finds it.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -23,6 +24,12 @@ program="$prefix/bin/ohmchromatix"
 # Whole outputs, so that grep -q stopping early cannot end the program with SIGPIPE.
 grep -qx 'value: 4.7 kΩ' <<<"$("$program" decode yellow violet red gold)" || fail "the installed program does not decode"
 grep -qx 'ohmchromatix [0-9.]*' <<<"$("$program" --version)" || fail "the installed program has no version"
+# The message catalogs where gettext looks, and the installed program finds them.
+for code in $(grep -v '^#' "$(dirname "$0")/../../po/LINGUAS"); do
+    [ -f "$prefix/share/locale/$code/LC_MESSAGES/ohmchromatix.mo" ] || fail "no $code catalog in share/locale/"
+done
+grep -qx 'Wert: 4,7 kΩ' <<<"$(env -i LANG=de_DE.UTF-8 "$program" encode 4k7)" ||
+    fail "the installed program does not answer in German"
 # Without arguments the installed command becomes the installed window program, which finds no display.
 status=0
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$prefix" timeout 20 "$program" </dev/null 2>/dev/null) || status=$?

@@ -85,3 +85,45 @@ test('the built worker lists every other file of the site, with the version of t
   const version = siteVersion(names.map((name) => [name, readFileSync(path.join(siteDir, name))]));
   assert.match(worker, new RegExp(`^const version = "${version}";$`, 'm'));
 });
+
+// The names a module exports and the relative paths it names (imports, workers), read from its
+// text: enough for the page's own modules and esbuild's output of them.
+function moduleFacts(code) {
+  const exports = new Set();
+  for (const [, list] of code.matchAll(/\bexport\s*\{([^}]*)\}/g)) {
+    for (const item of list.split(',').map((part) => part.trim()).filter(Boolean)) exports.add(item.split(/\s+as\s+/).pop());
+  }
+  for (const [, name] of code.matchAll(/\bexport\s+(?:async\s+)?(?:function\s*\*?|class|const|let|var)\s*([\w$]+)/g)) exports.add(name);
+  if (/\bexport\s+default\b/.test(code)) exports.add('default');
+  // A template's placeholders by position only: the minifier renames the variables in them.
+  const paths = new Set([...code.matchAll(/["'`](\.\.?\/[^"'`]+)["'`]/g)].map(([, name]) => name.replace(/\$\{[^}]*\}/g, '${}')));
+  return { exports: [...exports].sort(), paths: [...paths].sort() };
+}
+
+test('the page\'s own scripts and styles are in the site minified, as the same modules, with no source maps', () => {
+  const web = fileURLToPath(new URL('../../web/', import.meta.url));
+  const sources = readdirSync(web, { recursive: true })
+    .map((name) => name.split(path.sep).join('/'))
+    .filter((name) => /\.(js|css)$/.test(name) && name !== 'sw.js');
+  assert.ok(sources.length > 20, sources.join(' '));
+  let before = 0;
+  let after = 0;
+  for (const name of sources) {
+    const source = readFileSync(path.join(web, name), 'utf8');
+    const copy = readFileSync(path.join(siteDir, name), 'utf8');
+    before += source.length;
+    after += copy.length;
+    assert.ok(copy.length < source.length, `${name}: ${copy.length} bytes against ${source.length}`);
+    // Its opening comment is the source's, not the site's.
+    assert.doesNotMatch(copy, /^\s*(\/\/|\/\*)/, name);
+    assert.doesNotMatch(copy, /sourceMappingURL/, name);
+    if (name.endsWith('.js')) assert.deepEqual(moduleFacts(copy), moduleFacts(source), name);
+  }
+  assert.ok(after < 0.75 * before, `${after} bytes against ${before}`);
+  // The generated list of companion modules goes through the same step.
+  const companions = readFileSync(path.join(siteDir, 'companions.js'), 'utf8');
+  assert.doesNotMatch(companions, /^\s*(\/\/|\/\*)/);
+  assert.deepEqual(moduleFacts(companions).exports, ['companionModules']);
+  const maps = readdirSync(siteDir, { recursive: true }).filter((name) => name.endsWith('.map'));
+  assert.deepEqual(maps, []);
+});

@@ -1,0 +1,99 @@
+#include "cli/Translation.h"
+
+#if !defined(__EMSCRIPTEN__)
+#include <libintl.h>
+#endif
+
+#include <array>
+
+namespace ohm::cli {
+namespace {
+
+// The colour names as the answers print them, indexed by Colour.
+constexpr std::array<const char*, 13> colourNames{
+    // TRANSLATORS: the colours of a resistor's bands, as the colour code is taught in your
+    // language. Each must be a name src/colourcode/ColourWords.cpp lists for the language
+    // (the test i18n.catalogs checks).
+    NC_("colour", "black"),  NC_("colour", "brown"), NC_("colour", "red"),  NC_("colour", "orange"),
+    NC_("colour", "yellow"), NC_("colour", "green"), NC_("colour", "blue"), NC_("colour", "violet"),
+    NC_("colour", "grey"),   NC_("colour", "white"), NC_("colour", "gold"), NC_("colour", "silver"),
+    NC_("colour", "pink")};
+
+} // namespace
+
+#if defined(__EMSCRIPTEN__)
+const char* translated(const char* message) { return message; }
+const char* translated(const char*, const char* message) { return message; }
+#else
+const char* translated(const char* message) { return ::dgettext(textDomain, message); }
+
+const char* translated(const char* context, const char* message) {
+    // gettext's key for a message with a context: the context, EOT, the message.
+    std::string key = context;
+    key += '\004';
+    key += message;
+    const char* translation = ::dgettext(textDomain, key.c_str());
+    return translation == key.c_str() ? message : translation;
+}
+#endif
+
+std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            text += pattern[i];
+            continue;
+        }
+        std::size_t index = next;
+        std::size_t at = i + 1;
+        if (pattern[at] == '%') {
+            text += '%';
+            i = at;
+            continue;
+        }
+        if (pattern[at] >= '1' && pattern[at] <= '9' && at + 1 < pattern.size() && pattern[at + 1] == '$') {
+            index = static_cast<std::size_t>(pattern[at] - '1');
+            at += 2;
+        }
+        if (at < pattern.size() && pattern[at] == 's') {
+            if (index < arguments.size()) text += arguments.begin()[index];
+            next = index + 1;
+            i = at;
+        } else {
+            text += '%';
+        }
+    }
+    return text;
+}
+
+std::string_view colourWord(colourcode::Colour colour) {
+    return translated("colour", colourNames[static_cast<std::size_t>(colour)]);
+}
+
+std::string colourWords(std::span<const colourcode::Colour> colours) {
+    std::string text;
+    for (colourcode::Colour colour : colours) {
+        if (!text.empty()) text += ' ';
+        text += colourWord(colour);
+    }
+    return text;
+}
+
+std::string withDecimalSeparator(std::string text) {
+    // TRANSLATORS: the decimal separator of the numbers in the answers: "." or ",".
+    const std::string_view separator = C_("decimal separator", ".");
+    if (separator == ".") return text;
+    const auto figure = [](char c) { return c >= '0' && c <= '9'; };
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && i > 0 && i + 1 < text.size() && figure(text[i - 1]) && figure(text[i + 1])) {
+            shown += separator;
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
+} // namespace ohm::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "colourcode/Colour.h"
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The text answers in the user's language, with GNU gettext: `_("value: %s")` marks a message
+// and gives its translation, `C_("colour", "red")` one with a context, `N_()` and `NC_()` mark
+// one that is translated where it is shown. xgettext finds them (po/POTFILES); the executable's
+// main() chooses the language and binds the catalogs. Until it does (the tests, the page's
+// module, --json, the C locale) every message is its English self; the JSON answers never ask.
+#define _(message) ::ohm::cli::translated(message) // NOLINT(bugprone-reserved-identifier)
+#define C_(context, message) ::ohm::cli::translated(context, message)
+#define N_(message) message
+#define NC_(context, message) message
+
+namespace ohm::cli {
+
+// The domain of the catalogs: share/locale/LANG/LC_MESSAGES/ohmchromatix.mo.
+inline constexpr const char* textDomain = "ohmchromatix";
+
+const char* translated(const char* message);
+const char* translated(const char* context, const char* message);
+
+// A translated message with its arguments: each %s takes the next, %1$s ... %9$s the one
+// numbered (a translation may reorder them), %% is a %. msgfmt --check holds the translations
+// to the arguments of the English.
+std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// A colour's name in the language of the messages.
+std::string_view colourWord(colourcode::Colour colour);
+// Colours as the answers list them: "gelb violett rot gold".
+std::string colourWords(std::span<const colourcode::Colour> colours);
+
+// `text` with each point between two figures written as the language's decimal separator
+// ("4,7 kΩ" in German); the same text where it is a point.
+std::string withDecimalSeparator(std::string text);
+
+} // namespace ohm::cli
