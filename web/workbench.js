@@ -9,7 +9,8 @@
 //   workbench/drawing.js   drawing resistors
 //   workbench/dom.js       the page parts the sections make
 //   workbench/fragment.js  the state in the URL's fragment
-//   workbench/read.js, find.js, series.js, smd.js, combine.js: one section each, in page order
+//   workbench/read.js, find.js, series.js, smd.js, combine.js, practice.js: one section each,
+//   in page order (practice-store.js keeps practice's progress)
 
 import { ask, companion, workerRunner } from './workbench/client.js';
 import { colourBook } from './workbench/colours.js';
@@ -17,6 +18,7 @@ import { combineSection } from './workbench/combine.js';
 import { byId, element } from './workbench/dom.js';
 import { findSection } from './workbench/find.js';
 import { fragmentState } from './workbench/fragment.js';
+import { practiceSection } from './workbench/practice.js';
 import { readSection } from './workbench/read.js';
 import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
@@ -29,7 +31,7 @@ function start(runner) {
     book: colourBook(runner.colourTable()),
     remember: () => state.remember(),
   };
-  const sections = [readSection, findSection, seriesSection, smdSection, combineSection].map((section) => section(bench));
+  const sections = [readSection, findSection, seriesSection, smdSection, combineSection, practiceSection].map((section) => section(bench));
   state = fragmentState(sections);
   window.addEventListener('popstate', state.apply);
   window.addEventListener('hashchange', state.apply);
