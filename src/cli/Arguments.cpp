@@ -137,6 +137,10 @@ const OptionRule* ruleNamed(std::string_view name) {
     return nullptr;
 }
 
+// Whether a word is an option of the command line (`--json`, `--count=3`): such a word is never
+// taken as the value of the option before it, so `--count --json` is short of its value.
+bool namesOption(std::string_view word) { return ruleNamed(word.substr(0, word.find('='))) != nullptr; }
+
 // The words of a command line read one by one into a Request, then checked as a whole.
 class ArgumentReader final {
 public:
@@ -212,7 +216,7 @@ private:
         if (!besidesVersion_) besidesVersion_ = word;
         if (equals != std::string_view::npos) {
             request_.*(rule->field) = word.substr(equals + 1);
-        } else if (i + 1 < words_.size() && !isHelp(words_[i + 1])) {
+        } else if (i + 1 < words_.size() && !isHelp(words_[i + 1]) && !namesOption(words_[i + 1])) {
             request_.*(rule->field) = words_[++i];
         } else if (!help_) { // with the help asked for, an option short of its value is no matter
             return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};

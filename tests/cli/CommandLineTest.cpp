@@ -261,6 +261,9 @@ TEST(CommandLine, Refusals) {
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
         {{"encode", "4k7", "--bands"}, "'--bands' needs a value: 3, 4, 5 or 6"},
+        // An option is never taken as the value of the one before it.
+        {{"encode", "4k7", "--bands", "--tolerance", "1%"}, "'--bands' needs a value: 3, 4, 5 or 6"},
+        {{"encode", "4k7", "--bands", "--tolerance=1%"}, "'--bands' needs a value: 3, 4, 5 or 6"},
         {{"encode", "4k7", "--bands", "4", "--bands", "5"}, "'--bands': --bands is given twice"},
         {{"encode", "4k7", "--json=yes"}, "'--json=yes': --json takes no value"},
         {{"decode", "red", "red"},
@@ -850,7 +853,8 @@ TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
                                                     {"decode", "--help"},
                                                     {"--version", "--help"},
                                                     {"encode", "4k7", "--bands", "9", "--help"},
-                                                    {"encode", "--bands", "-h"}}) {
+                                                    {"encode", "--bands", "-h"},
+                                                    {"combine", "x", "--help", "--count", "--json"}}) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 0) << joined(words);
         EXPECT_EQ(outcome.error, "");
@@ -961,6 +965,9 @@ TEST(CommandLine, JsonRefusals) {
         {{"--json", "--version", "extra"},
          R"({"command":null,"status":2,"message":"unknown command 'extra': the commands are decode, encode, series, )"
          R"(smd, combine, divide, led, quiz, --help or --version"})"},
+        {{"combine", "1k", "--count", "--json"},
+         R"({"command":"combine","status":2,"message":"'--count' needs a value: how many answers to list, 1 to 1000, )"
+         R"(or questions to ask, 1 to 100"})"},
         {{"series", "4k7", "--json", "--series", "E5"},
          R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192"})"},
     };
