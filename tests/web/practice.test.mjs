@@ -246,6 +246,9 @@ test('no axe-core violations on a question, a refused answer, a wrong one and a 
   }
 });
 
+// Two animation frames, for the layout-shift entries of a change to be reported.
+const frames = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+
 test('nothing moves when a question changes, between kinds and band counts, at 1350 and 390 px', async (t) => {
   for (const viewport of [{ width: 1350, height: 940 }, { width: 390, height: 844 }]) {
     const { page } = await openPractice(t, '#seed=77&qbands=mixed&with=tolerance,other-end,hints', { viewport });
@@ -258,18 +261,31 @@ test('nothing moves when a question changes, between kinds and band counts, at 1
       const box = document.getElementById(id).getBoundingClientRect();
       return [Math.round(box.top + scrollY), Math.round(box.height)];
     }));
-    const start = await place();
     const kinds = new Set();
     const counts = new Set();
-    for (const question of listing(77, ['--bands', 'mixed', '--with', 'tolerance,other-end,hints']).slice(0, 8)) {
+    // Wrong answers, whose readings are the longest feedback.
+    for (let number = 1; number <= 8; ++number) {
+      const question = await shown(page);
       kinds.add(question.kind);
-      counts.add(question.band_count);
-      await answerWith(page, question.kind, question.answer);
+      counts.add(question.prompt.match(/(\d)(-band| bands)/)[1]);
+      if (question.kind === 'read') {
+        await answerWith(page, 'read', '1');
+      } else {
+        for (const select of await page.locator('#practice-code-form select:enabled').all()) await select.selectOption({ index: 1 });
+        await page.locator('#practice-code-form button[type="submit"]').click();
+        await page.locator('#practice-verdict').filter({ hasText: /\S/ }).waitFor();
+      }
+      // An answer's feedback may take more room than any before it; the question after it
+      // moves nothing.
+      const before = await place();
+      await page.evaluate(frames);
+      await page.evaluate(() => { window.practiceShifts.length = 0; });
       await page.locator('#practice-next').click();
-      assert.deepEqual(await place(), start, `${viewport.width}: after question ${question.number}`);
+      await page.evaluate(frames);
+      assert.deepEqual(await place(), before, `${viewport.width}: question ${number + 1}`);
+      assert.deepEqual(await page.evaluate(() => window.practiceShifts), [], `${viewport.width}: question ${number + 1}: layout shifts`);
     }
     assert.equal(kinds.size, 2, 'both kinds met');
     assert.ok(counts.size >= 2, 'several band counts met');
-    assert.deepEqual(await page.evaluate(() => window.practiceShifts), [], `${viewport.width}: layout shifts`);
   }
 });

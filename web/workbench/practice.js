@@ -245,10 +245,10 @@ export function practiceSection({ ask, book, remember }) {
     answered = facts;
     const { verdict } = facts;
     const said = verdict.feedback.replace(/^(right|wrong): /, '');
-    let text2 = `${verdict.right ? 'Right' : 'Wrong'}: ${said} (${timeText(time)})`;
-    if (facts.round_over) text2 += ` Round over: ${facts.score.right} of ${facts.score.asked} right.`;
+    let announcement = `${verdict.right ? 'Right' : 'Wrong'}: ${said} (${timeText(time)})`;
+    if (facts.round_over) announcement += ` Round over: ${facts.score.right} of ${facts.score.asked} right.`;
     verdictText.className = verdict.right ? 'right' : 'wrong';
-    verdictText.textContent = text2;
+    verdictText.textContent = announcement;
     setEnabled(false);
     drawQuestion(step.question, true);
     roundLine({ ...facts, question: step.question, round_over: false });
@@ -263,6 +263,9 @@ export function practiceSection({ ask, book, remember }) {
       nextButton.hidden = false;
       nextButton.focus();
     }
+    // The feedback's place only grows, so a long reading moves nothing up at the next question.
+    const feedback = $('feedback');
+    feedback.style.minHeight = `${Math.max(feedback.offsetHeight, parseFloat(feedback.style.minHeight) || 0)}px`;
   }
 
   readForm.addEventListener('submit', (event) => {
