@@ -327,6 +327,12 @@ export function practiceSection({ ask, book, remember }) {
     remember();
     firstControl().focus();
   });
+  // The link holds the round alone (to copy and share); followed here, it puts the round into
+  // the page's address beside the other sections' state instead of setting those back.
+  $('link').addEventListener('click', (event) => {
+    event.preventDefault();
+    remember();
+  });
   sayButton.addEventListener('click', () => {
     sayButton.setAttribute('aria-pressed', String(!saying()));
     if (step?.question && !step.round_over) drawQuestion(step.question, Boolean(answered));
