@@ -64,6 +64,9 @@ export function practiceSection({ ask, book, remember }) {
   }
 
   let seed = null;
+  // The seed goes into the page's fragment once the learner has chosen the round (or a link
+  // did); one picked at random on opening stays out of links to the other sections.
+  let seedInFragment = false;
   let progress = loadProgress() ?? freshProgress;
   let step = null; // the last step's JSON, whose question is on show
   let answered = null; // the step after the question on show was answered
@@ -304,12 +307,14 @@ export function practiceSection({ ask, book, remember }) {
   });
   $('again').addEventListener('click', () => {
     seed = randomSeed();
+    seedInFragment = true;
     refresh();
     remember();
     firstControl().focus();
   });
   settingsForm.addEventListener('change', (event) => {
     if (event.target === seedField) return;
+    seedInFragment = true;
     refresh();
     remember();
   });
@@ -322,6 +327,7 @@ export function practiceSection({ ask, book, remember }) {
     }
     setInvalid(seedField, settingsError, null);
     seed = wanted ? String(Number(wanted)) : randomSeed();
+    seedInFragment = true;
     seedField.value = '';
     refresh();
     remember();
@@ -331,6 +337,7 @@ export function practiceSection({ ask, book, remember }) {
   // the page's address beside the other sections' state instead of setting those back.
   $('link').addEventListener('click', (event) => {
     event.preventDefault();
+    seedInFragment = true;
     remember();
   });
   sayButton.addEventListener('click', () => {
@@ -380,7 +387,7 @@ export function practiceSection({ ask, book, remember }) {
   return {
     save(parameters) {
       if (seed === null) return;
-      for (const [name, value] of roundParameters()) parameters.set(name, value);
+      for (const [name, value] of roundParameters()) if (name !== 'seed' || seedInFragment) parameters.set(name, value);
     },
     restore(fragment) {
       choose(fields.kind, fragment.value('quiz'), 'mixed');
@@ -392,8 +399,10 @@ export function practiceSection({ ask, book, remember }) {
       const chosen = (fragment.value('with') ?? '').split(',');
       for (const box of withBoxes) box.checked = chosen.includes(box.value);
       const wanted = fragment.value('seed');
-      if (wanted !== null && /^\d{1,10}$/.test(wanted) && Number(wanted) <= 0xffffffff) seed = String(Number(wanted));
-      else seed ??= keptRoundSeed() ?? randomSeed();
+      if (wanted !== null && /^\d{1,10}$/.test(wanted) && Number(wanted) <= 0xffffffff) {
+        seed = String(Number(wanted));
+        seedInFragment = true;
+      } else seed ??= keptRoundSeed() ?? randomSeed();
       // Back to the same round and settings keeps the question and its answer as they are.
       if (step && asked === JSON.stringify([seed, settings()])) return;
       refresh();
