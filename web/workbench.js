@@ -10,8 +10,8 @@
 //   workbench/drawing.js   drawing resistors
 //   workbench/dom.js       the page parts the sections make
 //   workbench/fragment.js  the state in the URL's fragment
-//   workbench/read.js, find.js, series.js, smd.js, combine.js, divide.js, led.js: one section
-//   each, in page order
+//   workbench/read.js, find.js, series.js, smd.js, combine.js, divide.js, led.js, practice.js:
+//   one section each, in page order (practice-store.js keeps practice's progress)
 
 import { ask, companion, pageIdle, wanted, workerRunner } from './workbench/client.js';
 import { colourBook } from './workbench/colours.js';
@@ -21,6 +21,7 @@ import { divideSection } from './workbench/divide.js';
 import { findSection } from './workbench/find.js';
 import { fragmentState } from './workbench/fragment.js';
 import { ledSection } from './workbench/led.js';
+import { practiceSection } from './workbench/practice.js';
 import { readSection } from './workbench/read.js';
 import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
@@ -48,7 +49,7 @@ function start(runner) {
     wanted,
   };
   // Each section its own search, so that one never stops another's.
-  const sections = [readSection, findSection, seriesSection, smdSection, combineSection, divideSection, ledSection]
+  const sections = [readSection, findSection, seriesSection, smdSection, combineSection, divideSection, ledSection, practiceSection]
     .map((section) => section({ ...bench, search: workerRunner() }));
   state = fragmentState(sections);
   for (const button of document.querySelectorAll('#workbench .copy-link')) button.addEventListener('click', () => copyLink(button, state.link()));

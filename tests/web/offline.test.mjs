@@ -134,6 +134,9 @@ test('after a first load the page works with the network cut and its server gone
     assert.equal(await page.locator(`#${section}-answer`).getAttribute('data-via'), 'worker', section);
     assert.ok((await page.locator(`#${section}-answer .ways > li`).count()) > 0, `${section} answers offline`);
   }
+  // Practice asks quiz of the same module, in its worker.
+  assert.match(await page.locator('#practice-prompt').textContent(), /^Question 1: /, 'practice offline');
+  assert.match(await page.locator('#practice-round').textContent(), /^Question 1 of 20 · seed \d+ · 0 right of 0$/);
 
   // A new tab on the same address, and the address with a query, start from the copy too.
   for (const address of [url, `${url}index.html?from=homescreen`]) {

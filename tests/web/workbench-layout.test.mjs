@@ -58,7 +58,7 @@ test('the first screenful says the workbench is there: a link to it and to each 
       return { text: anchor.textContent, href: anchor.getAttribute('href'), shown: box.height > 0 && box.bottom <= window.innerHeight };
     }));
     const expected = [['Workbench', '#workbench'], ['Read a resistor', '#read'], ['Find the colours', '#find'],
-      ['Preferred series', '#series'], ['SMD marking', '#smd'], ['Make a value', '#combine']];
+      ['Preferred series', '#series'], ['SMD marking', '#smd'], ['Make a value', '#combine'], ['Practice', '#practice']];
     assert.deepEqual(links, expected.map(([text, href]) => ({ text, href, shown: true })), `${width} x ${height}`);
     // A section's link takes the eye and the focus there and keeps the answers in the URL.
     await page.locator('#player header a[href="#smd"]').click();

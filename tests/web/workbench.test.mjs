@@ -402,7 +402,7 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   const expected = [
-    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
+    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'link:practice', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
     'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'read:copy', 'find-value', 'find-bands',
     'find-tolerance', 'find-tempco', 'find:submit', 'find:copy', 'series-value', 'series-name', 'series:submit', 'series-table',
     'series:copy', 'smd-code', 'smd:submit', 'smd:copy', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list',
