@@ -29,6 +29,15 @@ constexpr std::int16_t lastTolerance = 3;
 
 } // namespace
 
+// Where a click steps each band, for the screen's facts: the middle of its region on the picture.
+void BandSelection::describeBands() {
+    ScreenFacts& facts = display_.describe();
+    for (std::size_t band = 0; band < facts.bands.size(); ++band) {
+        const Region& region = regions[band * 2];
+        facts.bands[band].cell = {(region.firstRow + region.lastRow) / 2, (region.firstColumn + region.lastColumn) / 2};
+    }
+}
+
 void BandSelection::pollBandClicks() {
     pollMouse(mouse_, mouseState_);
     if (mouseState_.leftDown == 0 && mouseState_.rightDown == 0) {

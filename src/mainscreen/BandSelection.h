@@ -24,7 +24,9 @@ public:
     BandSelection(Display& display, MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands,
                   MainScreen& mainScreen, ValueReadout& readout, Clock clock)
         : display_(display), mouse_(mouse), mouseState_(mouseState), bands_(bands), mainScreen_(mainScreen),
-          readout_(readout), clock_(std::move(clock)) {}
+          readout_(readout), clock_(std::move(clock)) {
+        describeBands();
+    }
 
     void pollBandClicks();
 
@@ -34,6 +36,7 @@ public:
     void stepTolerance();
 
 private:
+    void describeBands();
     void stepRegion(int region);
     void stepBand(std::int16_t& index, std::int16_t lastIndex, bool tolerance);
 

@@ -1,6 +1,7 @@
 #include "model/ValueReadout.h"
 
 #include "model/BasicNumbers.h"
+#include "text/Ascii.h"
 
 #include <array>
 
@@ -83,7 +84,11 @@ void ValueReadout::showValueAndTable() {
         &tables_.multiplierTable.at(static_cast<std::size_t>(bands_.multiplierIndex)),
         &tables_.toleranceTable.at(static_cast<std::size_t>(bands_.toleranceIndex)),
     };
+    ScreenFacts& facts = display_.describe();
+    facts.value = Display::formatted(value);
     for (std::size_t band = 0; band < entries.size(); ++band) {
+        facts.bands[band].value = text::trimmedBlanks(entries[band]->valueText);
+        facts.bands[band].colour = text::trimmedBlanks(entries[band]->colourName);
         const TableColumn& column = tableColumns[band];
         display_.setColour(tableValueColour);
         display_.moveCursor(column.valueCell);

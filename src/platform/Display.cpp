@@ -171,6 +171,12 @@ void Display::printText(std::string_view text, bool lineEnd) {
     if (lineEnd || wrapDue) advanceCursor();
 }
 
+std::string Display::formatted(double value) {
+    std::string text = formatValue(value);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 void Display::printFormatted(double value) {
     std::string text(1, ' ');
     text += formatValue(value);

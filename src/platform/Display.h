@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backend.h"
+#include "ScreenFacts.h"
 #include "TextCell.h"
 
 #include <array>
@@ -68,7 +69,7 @@ public:
     std::uint8_t pixel(int x, int y) const { return pixels_[index(x, y)]; }
     void setPixel(int x, int y, int attribute); // clipped; for tests and fixtures
     const Palette& palette() const { return palette_; }
-    FrameView frame() const { return {pixels_, palette_, text()}; }
+    FrameView frame() const { return {pixels_, palette_, text(), &facts_}; }
     // Counts every change of pixels or palette, so a backend presents only what changed.
     std::uint64_t changeCount() const { return changes_; }
     // The character last drawn in each text cell of the graphics screen, as 80 code page 437
@@ -77,6 +78,15 @@ public:
     std::string_view textRow(int row) const;
     // All 30 rows, one after the other.
     std::string_view text() const { return {text_.data(), text_.size()}; }
+    // What the program says about its screen, carried by the frame; a change is presented as
+    // a change of the picture is. Drawing does not touch them.
+    const ScreenFacts& facts() const { return facts_; }
+    ScreenFacts& describe() {
+        ++changes_;
+        return facts_;
+    }
+    // The value as printFormatted shows it, without the blanks before it.
+    static std::string formatted(double value);
 
 private:
     struct PixelOffset final {
@@ -119,6 +129,7 @@ private:
     std::vector<FillSpan> fillSpans_; // kept between fills to save allocations
     std::vector<Curve> curves_;
     std::array<char, textRows * textColumns> text_;
+    ScreenFacts facts_;
 };
 
 } // namespace ohm

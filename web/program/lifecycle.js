@@ -73,6 +73,7 @@ export function createLifecycle(parts) {
         queue.wait(milliseconds, resume);
       },
       text: (screen) => { if (current()) text.show(screen); },
+      facts: () => {}, // the screen's facts: nothing on the page uses them yet
       write: (written) => { if (current()) messages.textContent += written; },
       clearText: () => { if (current()) messages.textContent = ''; },
       ended: () => { if (current()) ended(); },
