@@ -21,6 +21,12 @@ import { readSection } from './workbench/read.js';
 import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
 
+// Nothing speaks while the page loads: the answers' live regions are off until every section
+// has shown its first answer.
+const answers = [...document.querySelectorAll('#workbench [aria-live="polite"]')];
+for (const answer of answers) answer.setAttribute('aria-live', 'off');
+const speak = () => { for (const answer of answers) answer.setAttribute('aria-live', 'polite'); };
+
 function start(runner) {
   let state = null;
   const bench = {
@@ -33,11 +39,15 @@ function start(runner) {
   state = fragmentState(sections);
   window.addEventListener('popstate', state.apply);
   window.addEventListener('hashchange', state.apply);
-  return state.apply().then(() => { document.documentElement.dataset.workbench = 'ready'; });
+  return state.apply().then(() => {
+    speak();
+    document.documentElement.dataset.workbench = 'ready';
+  });
 }
 
 companion.then(start).catch((error) => {
   const answer = byId('read-answer');
   if (answer) answer.replaceChildren(element('p', { class: 'error' }, `The workbench could not start: ${error}`));
+  speak();
   document.documentElement.dataset.workbench = 'failed';
 });

@@ -253,8 +253,8 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   const expected = [
-    'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
-    'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'find-value', 'find-bands',
+    'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options',
+    ...[0, 1, 2, 3].flatMap((band) => [`band:${band}:previous`, `band:${band}:next`]), 'right-button', 'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'find-value', 'find-bands',
     'find-tolerance', 'find-tempco', 'find:submit', 'series-value', 'series-name', 'series:submit', 'smd-code',
     'smd:submit', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list', 'combine-parts', 'combine-count',
     'combine:submit',
@@ -268,6 +268,7 @@ test('the keyboard reaches every control in order, each with a visible focus rin
       const ring = (element) => getComputedStyle(element).outlineStyle !== 'none';
       const name = active.tagName === 'SUMMARY' ? 'summary'
         : active.dataset.key ? `key:${active.dataset.key}`
+          : active.dataset.band ? `band:${active.dataset.band}:${active.dataset.step}`
           : active.type === 'submit' ? `${active.form.id.replace('-form', '')}:submit` : active.id;
       // The picture's ring is drawn round its box, never over it.
       const shown = active.id === 'screen' ? ring(document.getElementById('stage')) : ring(active);
