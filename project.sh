@@ -20,7 +20,7 @@ test_packages=("${run_packages[@]}" "${web_packages[@]}"
                # the package and its metadata
                desktop-file-utils dpkg-dev lintian appstream man-db
                # the style checks
-               clang-format-14
+               clang-format-14 clang-tidy-14
                # the fuzz targets
                clang-14 libclang-rt-14-dev
                # the page's tests in a browser (npm may come with node)

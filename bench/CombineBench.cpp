@@ -41,5 +41,24 @@ void BM_combine(benchmark::State& state) {
 }
 BENCHMARK(BM_combine)->ArgsProduct({{0, 1, 2}, {2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// Four parts: E24, E96 and E192 across 1 Ω to 10 MΩ (169, 673 and 1,345 values) and the stock of
+// 1,000.
+void BM_combineFour(benchmark::State& state) {
+    static const std::vector<Resistance> e96 = seriesValues(Series::e96);
+    const int which = static_cast<int>(state.range(0));
+    const auto& set = which == 0 ? setOf(0) : which == 1 ? e96 : which == 2 ? setOf(1) : setOf(2);
+    const Resistance target = state.range(1) == 0 ? Resistance::of(48, 2) : Resistance::of(5, -1);
+    for (auto _ : state) {
+        const auto ways = bestWays(target, set, 4, 5);
+        benchmark::DoNotOptimize(ways.ok());
+    }
+    state.SetLabel(std::string(which == 0   ? "E24"
+                               : which == 1 ? "E96"
+                               : which == 2 ? "E192"
+                                            : "stock of 1000") +
+                   ", 4 parts, " + (state.range(1) == 0 ? "4.8 kΩ" : "0.5 Ω"));
+}
+BENCHMARK(BM_combineFour)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace ohm::colourcode

@@ -38,8 +38,7 @@ struct MainScreenBench final {
     MenuModel menus{display, mouse, bar};
     MenuPoll poll{display, mouse, bar, menus};
     MainScreen mainScreen{display, mouse, menus, readout, tables, bands};
-    BandSelection selection{
-        display, mouse, mouseState, bands, mainScreen, readout, [] { return std::chrono::milliseconds{0}; }};
+    BandSelection selection{mouse, mouseState, bands, mainScreen, readout, [] { return std::chrono::milliseconds{0}; }};
 };
 
 } // namespace ohm

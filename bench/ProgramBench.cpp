@@ -39,8 +39,9 @@ BENCHMARK(BM_floodFillBand);
 
 void BM_pollMenuIdle(benchmark::State& state) {
     Bench bench;
-    std::int16_t menu = 0, item = 0, button = 0, row = 0, column = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(bench.poll.pollMenu(menu, item, button, row, column));
+    MenuPollOutputs outputs;
+    MouseSnapshot pointer;
+    for (auto _ : state) benchmark::DoNotOptimize(bench.poll.pollMenu(outputs, pointer));
 }
 BENCHMARK(BM_pollMenuIdle);
 

@@ -29,8 +29,6 @@ endif()
 add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/CharconvCompat.h")
 # Above -O0 every link runs emscripten's JavaScript optimiser, which finds acorn through NODE_PATH.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
-# clang reports a reference member kept for symmetry that g++ does not; the code is shared.
-add_compile_options(-Wno-unused-private-field)
 # Wasm SIMD lets clang vectorise the fills' byte loops as g++ does natively: a band step takes
 # about 0.7 times as long with it. Every current browser has it (Chrome 91, Firefox 89,
 # Safari 16.4); page.js names the lack of it when the program cannot start.

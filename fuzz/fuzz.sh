@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the libFuzzer targets with clang, apart from the main build.
 #   fuzz.sh build SOURCE_DIR BUILD_DIR CLANGXX VERSION
-#   fuzz.sh run   SOURCE_DIR BUILD_DIR CLANGXX notation|command_line|smd|stock_list [RUNS]
+#   fuzz.sh run   SOURCE_DIR BUILD_DIR CLANGXX notation|command_line|smd|stock_list|quantity [RUNS]
 # Exits 77 (skipped) when there is no clang. A run starts from the committed seed corpus in a
 # scratch copy, with a fixed seed, for RUNS inputs (default 500000).
 set -euo pipefail
@@ -22,6 +22,7 @@ run)
     command_line) binary=$build/CommandLineFuzzer max_len=256 ;;
     smd) binary=$build/SmdFuzzer max_len=8 ;;
     stock_list) binary=$build/StockListFuzzer max_len=256 ;;
+    quantity) binary=$build/QuantityFuzzer max_len=48 ;;
     *) echo "unknown fuzz target $target" >&2; exit 2 ;;
     esac
     work=$build/corpus-$target

@@ -1,5 +1,8 @@
 #include "CommandDispatch.h"
 
+#include <string_view>
+#include <utility>
+
 namespace ohm {
 
 const std::string& CommandDispatch::itemText(std::int16_t menuNumber, std::int16_t itemNumber) const {
@@ -11,13 +14,19 @@ const std::string& CommandDispatch::itemText(std::int16_t menuNumber, std::int16
     return row[static_cast<std::size_t>(itemNumber - 1)];
 }
 
-// Each comparison reads the item text afresh: they are independent tests, not alternatives.
-void CommandDispatch::dispatch(const std::string& event, std::int16_t menuNumber, std::int16_t itemNumber) {
-    if (event != "menuchoice") return;
-    if (itemText(menuNumber, itemNumber) == "Info") screens_.showInfoScreen();
-    if (itemText(menuNumber, itemNumber) == "Quit") screens_.confirmQuit();
-    if (itemText(menuNumber, itemNumber) == "About") screens_.showAboutBox();
-    if (itemText(menuNumber, itemNumber) == "Power Rating") screens_.showPowerRating();
+void CommandDispatch::dispatch(const MenuEvent& event, std::int16_t menuNumber, std::int16_t itemNumber) {
+    if (event.kind != MenuEventKind::menuChoice) return;
+    // The item texts and their screens, in the order they are compared. Each comparison reads
+    // the item text afresh: they are independent tests, not alternatives.
+    const std::pair<std::string_view, std::function<void()> Screens::*> commands[] = {
+        {"Info", &Screens::showInfoScreen},
+        {"Quit", &Screens::confirmQuit},
+        {"About", &Screens::showAboutBox},
+        {"Power Rating", &Screens::showPowerRating},
+    };
+    for (const auto& [text, screen] : commands) {
+        if (itemText(menuNumber, itemNumber) == text) (screens_.*screen)();
+    }
 }
 
 } // namespace ohm

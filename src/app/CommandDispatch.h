@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menu/MenuBar.h"
+#include "menu/MenuPoll.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,7 +9,7 @@
 
 namespace ohm {
 
-// Runs the screen of a chosen menu item, found by the item's text.
+// On a menu choice, runs the screen of the chosen item, found by the item's text.
 class CommandDispatch final {
 public:
     struct Screens final {
@@ -20,7 +21,7 @@ public:
 
     CommandDispatch(const MenuDefinition& menus, Screens screens) : menus_(menus), screens_(std::move(screens)) {}
 
-    void dispatch(const std::string& event, std::int16_t menuNumber, std::int16_t itemNumber);
+    void dispatch(const MenuEvent& event, std::int16_t menuNumber, std::int16_t itemNumber);
 
 private:
     const std::string& itemText(std::int16_t menuNumber, std::int16_t itemNumber) const;

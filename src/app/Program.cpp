@@ -8,12 +8,6 @@ namespace ohm {
 
 namespace {
 
-// The palette, components 0..63, attributes 0..15.
-constexpr PaletteEntry systemPalette[16] = {
-    {0, 0, 0},    {63, 63, 63}, {63, 0, 0},  {0, 63, 0},   {0, 0, 63}, {37, 22, 3},  {63, 30, 12}, {63, 63, 0},
-    {20, 23, 24}, {34, 37, 36}, {63, 43, 0}, {40, 57, 18}, {2, 22, 7}, {23, 51, 61}, {47, 30, 5},  {62, 11, 57},
-};
-
 constexpr std::int16_t pullDownColour = 97;
 
 // Tells the display, for the screen's facts, which screen a menu item shows and the text rows it
@@ -45,8 +39,7 @@ Program::Program(Machine& machine)
       menuModel_(machine.display(), machine.mouse(), menuBar_),
       menuPoll_(machine.display(), machine.mouse(), menuBar_, menuModel_),
       mainScreen_(machine.display(), machine.mouse(), menuModel_, readout_, tables_, bands_),
-      bandSelection_(machine.display(), machine.mouse(), mouseState_, bands_, mainScreen_, readout_,
-                     [&machine] { return machine.now(); }),
+      bandSelection_(machine.mouse(), mouseState_, bands_, mainScreen_, readout_, [&machine] { return machine.now(); }),
       aboutBox_(machine, mouseState_), infoScreen_(machine, mainScreen_), powerRating_(machine, mainScreen_),
       quitConfirmation_(machine, mouseState_),
       dispatch_(menuDefinition_, {[this] {
@@ -64,7 +57,12 @@ Program::Program(Machine& machine)
                                   [this] {
                                       const Showing shown(machine_.display(), "Power Rating", 1, textRows);
                                       powerRating_.showPowerRating();
-                                  }}) {}
+                                  }}) {
+    // Where a click steps each band, for the screen's facts: the middle of its area on the picture.
+    ScreenFacts& facts = machine.display().describe();
+    for (std::size_t band = 0; band < facts.bands.size(); ++band)
+        facts.bands[band].cell = BandSelection::bandAreas[band].picture.middle();
+}
 
 void Program::run() {
     startUp();
@@ -93,7 +91,7 @@ void Program::startUp() {
     display.setGraphicsMode();
     if (!display.inGraphicsMode()) fail(noVgaMessage); // the screen could not be shown after all
     for (int attribute = 0; attribute < 16; ++attribute) {
-        const PaletteEntry& entry = systemPalette[attribute];
+        const PaletteEntry& entry = palette[static_cast<std::size_t>(attribute)];
         display.setPaletteEntry(attribute, entry.red, entry.green, entry.blue);
     }
 
@@ -114,11 +112,10 @@ void Program::enterMainLoop() {
 
 void Program::runPass() {
     bandSelection_.pollBandClicks();
-    lastMenuEvent_ =
-        menuPoll_.pollMenu(menuNumber_, itemNumber_, menuButton_, mouseState_.mouseRow, mouseState_.mouseColumn);
+    lastMenuEvent_ = menuPoll_.pollMenu(menuOutputs_, mouseState_);
     bandSelection_.pollBandClicks();
     machine_.display().moveCursor(3, 1);
-    dispatch_.dispatch(lastMenuEvent_, menuNumber_, itemNumber_);
+    dispatch_.dispatch(lastMenuEvent_, menuOutputs_.menuNumber, menuOutputs_.itemNumber);
 }
 
 } // namespace ohm

@@ -14,6 +14,7 @@
 #include "screens/PowerRatingScreen.h"
 #include "screens/QuitConfirmation.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,25 @@ class Program final {
 public:
     static constexpr const char* noMouseMessage = " Mouse driver must be installed, sorry...";
     static constexpr const char* noVgaMessage = " Must have VGA graphics hardware for OhmChromatix, sorry ...";
+    // The palette start-up programs, components 0..63, attributes 0..15.
+    static constexpr std::array<PaletteEntry, 16> palette{{
+        {0, 0, 0},
+        {63, 63, 63},
+        {63, 0, 0},
+        {0, 63, 0},
+        {0, 0, 63},
+        {37, 22, 3},
+        {63, 30, 12},
+        {63, 63, 0},
+        {20, 23, 24},
+        {34, 37, 36},
+        {63, 43, 0},
+        {40, 57, 18},
+        {2, 22, 7},
+        {23, 51, 61},
+        {47, 30, 5},
+        {62, 11, 57},
+    }};
 
     explicit Program(Machine& machine);
     Program(const Program&) = delete;
@@ -40,7 +60,7 @@ public:
     const std::string& ohmsText() const { return ohmsText_; }
     const MenuBar& menuBar() const { return menuBar_; }
     const MenuDefinition& menuDefinition() const { return menuDefinition_; }
-    const std::string& lastMenuEvent() const { return lastMenuEvent_; }
+    const MenuEvent& lastMenuEvent() const { return lastMenuEvent_; }
 
 private:
     [[noreturn]] void fail(const char* message);
@@ -52,10 +72,8 @@ private:
     MenuDefinition menuDefinition_;
     MenuBar menuBar_;
     MouseSnapshot mouseState_;
-    std::int16_t menuNumber_ = 0;
-    std::int16_t itemNumber_ = 0;
-    std::int16_t menuButton_ = 0;
-    std::string lastMenuEvent_;
+    MenuPollOutputs menuOutputs_;
+    MenuEvent lastMenuEvent_;
 
     ValueReadout readout_;
     MenuModel menuModel_;

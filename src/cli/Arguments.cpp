@@ -7,7 +7,8 @@ namespace ohm::cli {
 namespace {
 
 constexpr std::string_view optionList =
-    "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version";
+    "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --ratio, --total, --output, --leds, "
+    "--help and --version";
 
 struct OptionRule {
     std::string_view name;
@@ -24,8 +25,12 @@ constexpr OptionRule optionRules[] = {
     {"--from", &Request::from,
      "a list of values separated by commas or blanks, such as 1k,2k2,4k7 (no decimal comma: 4.7 or 4R7), or @FILE, a "
      "file of one value a line"},
-    {"--parts", &Request::parts, "2 or 3"},
-    {"--count", &Request::count, "how many ways to list, 1 to 1000"},
+    {"--parts", &Request::parts, "2, 3 or 4 (combine), 2 or 3 (divide)"},
+    {"--count", &Request::count, "how many answers to list, 1 to 1000"},
+    {"--ratio", &Request::ratio, "VOUT / VIN such as 0.2424 or 8:33"},
+    {"--total", &Request::total, "a range of R1 + R2 such as 50k..200k"},
+    {"--output", &Request::output, "a range of the output resistance R1 ‖ R2 such as 5k..20k"},
+    {"--leds", &Request::leds, "how many LEDs in the string, 1 to 100"},
 };
 
 // Characters that show nothing where they stand: format characters (the byte-order mark, zero
@@ -119,6 +124,121 @@ std::string escaped(std::string_view text, std::size_t most) {
     return shown;
 }
 
+const OptionRule* ruleNamed(std::string_view name) {
+    for (const OptionRule& rule : optionRules) {
+        if (rule.name == name) return &rule;
+    }
+    return nullptr;
+}
+
+// The words of a command line read one by one into a Request, then checked as a whole.
+class ArgumentReader final {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> words) : words_(words) {
+        for (std::string_view word : words) help_ = help_ || isHelp(word);
+    }
+
+    std::optional<UsageError> readWords() {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const std::string_view word = words_[i];
+            if (isHelp(word)) continue;
+            if (word == "--version") {
+                version_ = true;
+                continue;
+            }
+            auto error = word.empty() || word[0] != '-' || looksLikeNumber(word) ? readOperand(word) : readOption(i);
+            if (error) return error;
+        }
+        return std::nullopt;
+    }
+
+    std::variant<Request, UsageError> finish() {
+        if (version_ && !help_ && besidesVersion_) {
+            return UsageError{quoted(*besidesVersion_) + ": --version takes no other words but --json"};
+        }
+        if (auto error = optionsMisplaced()) return *std::move(error);
+        if (help_) {
+            request_.command = Command::help;
+        } else if (version_) {
+            request_.command = Command::version;
+        } else if (!command_) {
+            return UsageError{"no command: give " + commandList()};
+        } else {
+            request_.command = command_->command;
+        }
+        return request_;
+    }
+
+private:
+    struct Given {
+        std::string_view option;
+        std::string_view word;
+    };
+
+    // The command's name, or one of its operands.
+    std::optional<UsageError> readOperand(std::string_view word) {
+        if (!command_) {
+            command_ = commandNamed(word);
+            if (!command_) return UsageError{"unknown command " + quoted(word) + ": the commands are " + commandList()};
+        } else {
+            request_.operands.push_back(word);
+        }
+        if (!besidesVersion_) besidesVersion_ = word;
+        return std::nullopt;
+    }
+
+    // The option at words_[i], and its value (`--name=value`, or the next word, taken).
+    std::optional<UsageError> readOption(std::size_t& i) {
+        const std::string_view word = words_[i];
+        const std::size_t equals = word.find('=');
+        const OptionRule* rule = ruleNamed(word.substr(0, equals));
+        if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
+        for (const Given& earlier : given_) {
+            if (earlier.option == rule->name)
+                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
+        }
+        given_.push_back({rule->name, word});
+        if (!rule->field) {
+            if (equals != std::string_view::npos) return UsageError{quoted(word) + ": --json takes no value"};
+            request_.json = true;
+            return std::nullopt;
+        }
+        if (!besidesVersion_) besidesVersion_ = word;
+        if (equals != std::string_view::npos) {
+            request_.*(rule->field) = word.substr(equals + 1);
+        } else if (i + 1 < words_.size() && !isHelp(words_[i + 1])) {
+            request_.*(rule->field) = words_[++i];
+        } else if (!help_) { // with the help asked for, an option short of its value is no matter
+            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};
+        }
+        return std::nullopt;
+    }
+
+    // An option given without a command, or to a command that does not take it.
+    std::optional<UsageError> optionsMisplaced() const {
+        for (const Given& option : given_) {
+            if (option.option == "--json") continue;
+            if (!command_)
+                return UsageError{
+                    quoted(option.word) +
+                    ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
+            if (!takes(*command_, option.option)) {
+                return UsageError{quoted(option.word) + ": " + std::string(command_->name) + " takes " +
+                                  optionsOf(*command_)};
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::span<const std::string_view> words_;
+    Request request_;
+    bool help_ = false;
+    bool version_ = false;
+    const CommandEntry* command_ = nullptr;
+    std::vector<Given> given_;
+    std::optional<std::string_view> besidesVersion_; // the first word beside --version but --json
+};
+
 } // namespace
 
 // Built by appending: g++ 12 with _FORTIFY_SOURCE sees a false overlap in "'" + std::string.
@@ -132,89 +252,9 @@ std::string quoted(std::string_view word) {
 std::string printable(std::string_view text) { return escaped(text, std::string_view::npos); }
 
 std::variant<Request, UsageError> parseArguments(std::span<const std::string_view> words) {
-    Request request;
-    bool help = false;
-    for (std::string_view word : words) help = help || isHelp(word);
-    bool version = false;
-    const CommandEntry* command = nullptr;
-    struct Given {
-        std::string_view option;
-        std::string_view word;
-    };
-    std::vector<Given> given;
-    std::optional<std::string_view> besidesVersion; // the first word beside --version but --json
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view word = words[i];
-        if (isHelp(word)) continue;
-        if (word == "--version") {
-            version = true;
-            continue;
-        }
-        if (word.empty() || word[0] != '-' || looksLikeNumber(word)) {
-            if (!command) {
-                command = commandNamed(word);
-                if (!command)
-                    return UsageError{"unknown command " + quoted(word) + ": the commands are " + commandList()};
-            } else {
-                request.operands.push_back(word);
-            }
-            if (!besidesVersion) besidesVersion = word;
-            continue;
-        }
-        const std::size_t equals = word.find('=');
-        const std::string_view name = word.substr(0, equals);
-        const OptionRule* rule = nullptr;
-        for (const OptionRule& candidate : optionRules) {
-            if (candidate.name == name) rule = &candidate;
-        }
-        if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
-        for (const Given& earlier : given) {
-            if (earlier.option == rule->name)
-                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice"};
-        }
-        given.push_back({rule->name, word});
-        if (!rule->field) {
-            if (equals != std::string_view::npos) return UsageError{quoted(word) + ": --json takes no value"};
-            request.json = true;
-            continue;
-        }
-        if (!besidesVersion) besidesVersion = word;
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = word.substr(equals + 1);
-        } else if (i + 1 < words.size() && !isHelp(words[i + 1])) {
-            value = words[++i];
-        } else if (help) {
-            continue; // the help is asked for: an option short of its value is no matter
-        } else {
-            return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};
-        }
-        request.*(rule->field) = value;
-    }
-    if (version && !help && besidesVersion) {
-        return UsageError{quoted(*besidesVersion) + ": --version takes no other words but --json"};
-    }
-    for (const Given& option : given) {
-        if (option.option == "--json") continue;
-        if (!command)
-            return UsageError{
-                quoted(option.word) +
-                ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
-        if (!takes(*command, option.option)) {
-            return UsageError{quoted(option.word) + ": " + std::string(command->name) + " takes " +
-                              optionsOf(*command)};
-        }
-    }
-    if (help) {
-        request.command = Command::help;
-    } else if (version) {
-        request.command = Command::version;
-    } else if (!command) {
-        return UsageError{"no command: give " + commandList()};
-    } else {
-        request.command = command->command;
-    }
-    return request;
+    ArgumentReader reader(words);
+    if (auto error = reader.readWords()) return *std::move(error);
+    return reader.finish();
 }
 
 } // namespace ohm::cli

@@ -16,7 +16,7 @@ namespace ohm::cli {
 // file or directory"). The command line's own code opens no file: its caller supplies this.
 using FileReader = std::function<colourcode::Result<std::string>(std::string_view path)>;
 
-enum class Command { decode, encode, series, smd, combine, help, version };
+enum class Command { decode, encode, series, smd, combine, divide, led, help, version };
 
 // The words of a command line, sorted into the command, its operands and its options. Only
 // the shape is checked here (known command, known option, an option the command takes, a value
@@ -32,6 +32,10 @@ struct Request final {
     std::optional<std::string_view> from;
     std::optional<std::string_view> parts;
     std::optional<std::string_view> count;
+    std::optional<std::string_view> ratio;
+    std::optional<std::string_view> total;
+    std::optional<std::string_view> output;
+    std::optional<std::string_view> leds;
     // Reads the file of `--from @FILE`: set by runCommand from what its caller supplies.
     const FileReader* readFile = nullptr;
 };

@@ -13,14 +13,15 @@ using namespace ohm::colourcode;
 namespace {
 
 constexpr int defaultParts = 3;
+constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken to have, unless told
 
 // The parts of --from: a list as typed, or @FILE, one value a line, read by the caller's reader.
-Result<std::vector<Resistance>> partsFrom(const Request& request, CombineFacts& facts) {
+Result<std::vector<Resistance>> partsFrom(const Request& request, std::string_view command, StockFacts& facts) {
     const std::string_view word = *request.from;
-    const std::string option = "combine: --from " + quoted(word) + ": ";
+    const std::string option = std::string(command) + ": --from " + quoted(word) + ": ";
     if (!word.starts_with('@')) {
         facts.source = PartSource::list;
-        const auto parsed = parseStockList(word);
+        auto parsed = parseStockList(word);
         if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
         return parsed;
     }
@@ -31,7 +32,7 @@ Result<std::vector<Resistance>> partsFrom(const Request& request, CombineFacts& 
     if (!request.readFile || !*request.readFile) return Refusal{option + "files cannot be read here: give the values"};
     const auto text = (*request.readFile)(path);
     if (!text.ok()) return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason)};
-    const auto parsed = parseStockLines(text.value());
+    auto parsed = parseStockLines(text.value());
     if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason)};
     return parsed;
 }
@@ -57,53 +58,69 @@ Result<CombineFacts> combineFacts(const Request& request) {
     if (tolerance.value()) facts.tolerance = toleranceOfBand(*tolerance.value());
     facts.maxParts = defaultParts;
     if (request.parts) {
-        const auto parts = wholeNumberFrom(*request.parts, 2, 3);
+        const auto parts = wholeNumberFrom(*request.parts, 2, 4);
         if (!parts)
             return Refusal{"combine: --parts " + quoted(*request.parts) +
-                           ": give 2 or 3, the most parts a way may take"};
+                           ": give 2, 3 or 4, the most parts a way may take"};
         facts.maxParts = *parts;
     }
-    std::size_t count = defaultWayCount;
-    if (request.count) {
-        const auto given = wholeNumberFrom(*request.count, 1, static_cast<int>(maxWays));
-        if (!given)
-            return Refusal{"combine: --count " + quoted(*request.count) + ": give 1 to " + std::to_string(maxWays)};
-        count = static_cast<std::size_t>(*given);
-    }
-    if (request.series && request.from) {
-        return Refusal{"combine: --series " + quoted(*request.series) + " --from " + quoted(*request.from) +
-                       ": give one of them, a series or the parts at hand"};
-    }
-    std::vector<Resistance> stock;
-    if (request.from) {
-        auto parts = partsFrom(request, facts);
-        if (!parts.ok()) return parts.refusal();
-        stock = parts.value();
-        if (std::any_of(stock.begin(), stock.end(), [](const Resistance& part) { return part.isZero(); })) {
-            return Refusal{"combine: --from " + quoted(*request.from) +
-                           ": a zero-ohm value among the parts; leave it out"};
-        }
-    } else {
-        const auto named = seriesOption(request, "combine");
-        if (!named.ok()) return named.refusal();
-        const Series series =
-            named.value().value_or(facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries);
-        facts.series = series;
-        stock = seriesValues(series);
-    }
-    std::sort(stock.begin(), stock.end());
-    stock.erase(std::unique(stock.begin(), stock.end()), stock.end());
-    facts.valueCount = stock.size();
-    facts.lowest = stock.front();
-    facts.highest = stock.back();
-    const auto ways = bestWays(facts.target, stock, facts.maxParts, count);
+    const auto count = countOption(request, "combine", defaultWayCount);
+    if (!count.ok()) return count.refusal();
+    auto stock =
+        stockFacts(request, "combine", facts.tolerance ? seriesForTolerance(*facts.tolerance) : defaultCombineSeries);
+    if (!stock.ok()) return stock.refusal();
+    facts.searched = stock.value();
+    facts.partsTolerance = facts.tolerance         ? *facts.tolerance
+                           : facts.searched.series ? seriesTolerance(*facts.searched.series)
+                                                   : listTolerance;
+    const auto ways =
+        bestWays(facts.target, facts.searched.values, facts.maxParts, count.value(), facts.partsTolerance);
     if (!ways.ok()) return Refusal{"combine: " + quoted(request.operands[0]) + ": " + ways.refusal().reason};
-    for (const Way& way : ways.value()) {
+    const auto wayFacts = [&](const Way& way) {
         WayFacts found{way, Resistance::of(way.ohms.significand, way.ohms.exponent), {}};
         for (const Resistance& part : way.parts)
             found.parts.push_back(PartFacts{part, defaultBands(part, tolerance.value())});
-        facts.ways.push_back(std::move(found));
+        return found;
+    };
+    for (const Way& way : ways.value()) facts.ways.push_back(wayFacts(way));
+    // Whether fewer parts than a listed way has already make the target within the tolerance.
+    int most = 0;
+    for (const WayFacts& way : facts.ways) most = std::max(most, partCount(way.way.arrangement));
+    for (int fewer = 1; fewer < most; ++fewer) {
+        const auto best = bestWays(facts.target, facts.searched.values, fewer, 1, facts.partsTolerance);
+        if (!best.ok() || !best.value().front().withinTolerance) continue;
+        facts.fewestWithin = wayFacts(best.value().front());
+        for (WayFacts& way : facts.ways) way.moreThanNeeded = partCount(way.way.arrangement) > fewer;
+        break;
     }
+    return facts;
+}
+
+Result<StockFacts> stockFacts(const Request& request, std::string_view command, Series fallback) {
+    const std::string name(command);
+    if (request.series && request.from) {
+        return Refusal{name + ": --series " + quoted(*request.series) + " --from " + quoted(*request.from) +
+                       ": give one of them, a series or the parts at hand"};
+    }
+    StockFacts facts;
+    std::vector<Resistance> values;
+    if (request.from) {
+        auto parts = partsFrom(request, command, facts);
+        if (!parts.ok()) return parts.refusal();
+        values = parts.value();
+        if (std::any_of(values.begin(), values.end(), [](const Resistance& part) { return part.isZero(); })) {
+            return Refusal{name + ": --from " + quoted(*request.from) +
+                           ": a zero-ohm value among the parts; leave it out"};
+        }
+    } else {
+        const auto named = seriesOption(request, command);
+        if (!named.ok()) return named.refusal();
+        facts.series = named.value().value_or(fallback);
+        values = seriesValues(*facts.series);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    facts.values = std::move(values);
     return facts;
 }
 

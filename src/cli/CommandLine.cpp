@@ -39,15 +39,37 @@ Commands:
                      R for the point (4R7, R47) or EIA-96 (01C); both readings where two
                      schemes read a code (10R)
                        ohmchromatix smd 01C
-  combine VALUE      the best ways to make a value from 1 to 3 parts, in series and in
+  combine VALUE      the best ways to make a value from 1 to 4 parts, in series and in
                      parallel, ranked by error, then fewer parts; from E24 across 1 Ω
                      to 10 MΩ, another series, or the parts at hand (a list, or @FILE
                      with one value a line); --tolerance (or a letter after the value)
-                     gives the parts' bands and, without --series or --from, the series
-        [--series E3|...|E192 | --from 1k,2k2,4k7|@FILE] [--parts 2|3]
+                     gives the parts' bands and, without --series or --from, the series;
+                     each way's range at the parts' tolerance, and a note where fewer
+                     parts lie within it already. The target and the parts span at most
+                     12 figures (4 parts: 10, among at most 1400 values), from the largest
+                     value down to the smallest figure written: 1.2345 with E24, not 1.23456
+        [--series E3|...|E192 | --from 1k,2k2,4k7|@FILE] [--parts 2|3|4]
         [--tolerance 1%|F|...] [--count N (5)]
                        ohmchromatix combine 4k8 --series E12 --parts 2
                        ohmchromatix combine 3k3 --from 1k,2k2,4k7,10k
+  divide VIN VOUT    a voltage divider: the top part R1 (VIN to the output) and the
+  divide --ratio R   bottom part R2 (output to ground) from E24 or --series/--from, ranked
+                     by the output's error, then fewer parts, then R1 + R2 (--total) or
+                     R1 ‖ R2 (--output) nearest the middle of its range, else the lowest
+                     current with R1 + R2 within 1 kΩ to 1 MΩ; each with the output, its
+                     worst case at the parts' tolerance, the current and the powers
+        [--series ...|--from ...] [--total 50k..200k | --output 5k..20k] [--parts 2|3]
+        [--tolerance 1%|...] [--count N (5)]
+                       ohmchromatix divide 12 3.3
+                       ohmchromatix divide --ratio 8:33 --series E96 --parts 3
+  led VSUPPLY VF CURRENT
+                     the resistor for an LED, or a string of --leds N: the exact value,
+                     the nearest members below and above with the current and power each
+                     gives and the smallest power rating (1/16 to 5 W) of which that
+                     power is at most 50 %
+        [--series ...|--from ...] [--leds N (1)] [--count N (1)]
+                       ohmchromatix led 5 2.0 20mA
+                       ohmchromatix led 12 3.1 15m --leds 3
   --help             this text (also after a command's words)
   --version          the version (alone, or with --json)
 
@@ -61,6 +83,8 @@ Lists:      --from 1k,2k2,4k7 or "1k, 2k2" or "1k 2k2": commas or blanks separat
             comma always separates, so a list has no decimal comma (write 4.7 or 4R7);
             @FILE: one value a line, # for a comment
 Tolerances: 10% ±5% +-2% 1 0.5% (percent), M K J G F D C B (IEC letters), colours, none
+Volts:      3.3 3V3 0.8 800m "800 mV" 12V, 1 mV to 10 kV; currents: 20mA "20 mA" 15m 0.02
+            150uA, 1 µA to 1 A; ratios: 0.2424 8:33; ranges: 50k..200k
 Colours:    black brown red orange yellow green blue violet (purple) grey (gray) white gold
             silver pink, in any case, or BK BN RD OG YE GN BU VT GY WH GD SR PK
 Exit status: 0 done, 1 the output could not be written (a reader gone, a full disk, standard

@@ -18,6 +18,9 @@ constexpr std::array<std::string_view, 0> noOptions{};
 constexpr std::array<std::string_view, 3> encodeOptions{"--bands", "--tolerance", "--tempco"};
 constexpr std::array<std::string_view, 1> seriesOptions{"--series"};
 constexpr std::array<std::string_view, 5> combineOptions{"--series", "--from", "--parts", "--tolerance", "--count"};
+constexpr std::array<std::string_view, 8> divideOptions{"--ratio",  "--series", "--from",  "--total",
+                                                        "--output", "--parts",  "--count", "--tolerance"};
+constexpr std::array<std::string_view, 4> ledOptions{"--series", "--from", "--leds", "--count"};
 
 constexpr CommandEntry commands[] = {
     {Command::decode, "decode", noOptions, answer<DecodeFacts, decodeFacts>},
@@ -25,6 +28,8 @@ constexpr CommandEntry commands[] = {
     {Command::series, "series", seriesOptions, answer<SeriesFacts, seriesFacts>},
     {Command::smd, "smd", noOptions, answer<SmdFacts, smdFacts>},
     {Command::combine, "combine", combineOptions, answer<CombineFacts, combineFacts>},
+    {Command::divide, "divide", divideOptions, answer<DivideFacts, divideFacts>},
+    {Command::led, "led", ledOptions, answer<LedFacts, ledFacts>},
 };
 
 } // namespace

@@ -8,9 +8,22 @@ namespace {
 
 using namespace ohm::colourcode;
 
-constexpr std::string_view colourWords =
-    "black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink "
-    "or BK BN RD OG YE GN BU VT GY WH GD SR PK";
+// "black, brown, ..., violet (purple), grey (gray), ..., pink or BK BN ... PK": every colour word.
+std::string colourWords() {
+    // Built by appending: g++ 12 with _FORTIFY_SOURCE sees a false overlap in " (" + std::string.
+    std::string names, abbreviations;
+    for (Colour colour : allColours) {
+        if (!names.empty()) names += ", ", abbreviations += ' ';
+        names += colourName(colour);
+        if (const std::string_view alias = colourAlias(colour); !alias.empty()) {
+            names += " (";
+            names += alias;
+            names += ')';
+        }
+        abbreviations += colourAbbreviation(colour);
+    }
+    return names + " or " + abbreviations;
+}
 
 // No part starts with a black figure; a code that does still reads, with this said.
 std::string blackFigureNote(const std::vector<Colour>& bands) {
@@ -43,7 +56,7 @@ Result<DecodeFacts> decodeFacts(const Request& request) {
     std::vector<Colour> bands;
     for (std::string_view word : words) {
         const auto colour = colourFromWord(word);
-        if (!colour) return Refusal{"decode: " + quoted(word) + " is not a colour: give " + std::string(colourWords)};
+        if (!colour) return Refusal{"decode: " + quoted(word) + " is not a colour: give " + colourWords()};
         bands.push_back(*colour);
     }
     if (bands.size() == 1 && bands[0] != Colour::black) return countRefusal(1);

@@ -3,6 +3,8 @@
 #include "cli/Arguments.h"
 #include "colourcode/BandCode.h"
 #include "colourcode/Combine.h"
+#include "colourcode/Divider.h"
+#include "colourcode/Led.h"
 #include "colourcode/Notation.h"
 #include "colourcode/PreferredSeries.h"
 #include "colourcode/Result.h"
@@ -97,22 +99,70 @@ struct PartFacts final {
 struct WayFacts final {
     colourcode::Way way;
     colourcode::Resistance value; // the value made, as rounded in `way.ohms`
-    std::vector<PartFacts> parts; // a, b, c of the formula
+    std::vector<PartFacts> parts; // a, b, c, d of the formula
+    bool moreThanNeeded = false;  // a way of fewer parts lies within the parts' tolerance already
 };
 
 // What combine searched: a series across a range, a typed list or a file's list.
 enum class PartSource { series, list, file };
 
+// The parts searched by combine, divide and led.
+struct StockFacts final {
+    PartSource source = PartSource::series;
+    std::optional<colourcode::Series> series;   // the series searched
+    std::string fileName;                       // of --from @FILE
+    std::vector<colourcode::Resistance> values; // distinct, ascending
+    const colourcode::Resistance& lowest() const { return values.front(); }
+    const colourcode::Resistance& highest() const { return values.back(); }
+};
+
 struct CombineFacts final {
     colourcode::Resistance target;
     std::optional<colourcode::Tolerance> tolerance; // --tolerance, or a letter after the target
-    PartSource source = PartSource::series;
-    std::optional<colourcode::Series> series; // the series searched
-    std::string fileName;                     // of --from @FILE
-    std::size_t valueCount = 0;               // distinct values searched
-    colourcode::Resistance lowest, highest;
+    StockFacts searched;
     int maxParts = 3;
+    colourcode::Tolerance partsTolerance; // for the ranges: the given one, the series' own, or ±5 % for a list
     std::vector<WayFacts> ways;
+    std::optional<WayFacts> fewestWithin; // the best way of the fewest parts within that tolerance of the target,
+                                          // where a listed way has more parts
+};
+
+// One leg of a divider and the bands of its parts.
+struct LegFacts final {
+    colourcode::Leg leg;
+    std::vector<PartFacts> parts; // a, b of the formula
+};
+
+struct DividerFacts final {
+    colourcode::Divider divider;
+    LegFacts top, bottom; // R1, R2
+};
+
+struct DivideFacts final {
+    std::optional<colourcode::Quantity> input, output; // VIN and VOUT, when given as volts
+    std::string ratioWord;                             // --ratio as given, else empty
+    colourcode::Ratio ratio;                           // VOUT / VIN, reduced
+    colourcode::Tolerance tolerance;                   // of the parts
+    bool toleranceGiven = false;                       // by --tolerance, else the series' own (or ±5 % for a list)
+    StockFacts searched;
+    int maxParts = 2;
+    colourcode::DividerGoal goal = colourcode::DividerGoal::none;
+    colourcode::ResistanceRange range; // of the goal, or of R1 + R2 without one
+    std::vector<DividerFacts> dividers;
+};
+
+struct LedPartFacts final {
+    colourcode::LedPart part;
+    std::optional<std::vector<colourcode::Colour>> colours;
+};
+
+struct LedFacts final {
+    colourcode::Quantity supply, forward, current;
+    int leds = 1;
+    StockFacts searched;
+    colourcode::LedResistor resistor;
+    std::optional<LedPartFacts> member;
+    std::vector<LedPartFacts> below, above;
 };
 
 struct HelpFacts final {
@@ -130,6 +180,8 @@ colourcode::Result<EncodeFacts> encodeFacts(const Request& request);
 colourcode::Result<SeriesFacts> seriesFacts(const Request& request);
 colourcode::Result<SmdFacts> smdFacts(const Request& request);
 colourcode::Result<CombineFacts> combineFacts(const Request& request);
+colourcode::Result<DivideFacts> divideFacts(const Request& request);
+colourcode::Result<LedFacts> ledFacts(const Request& request);
 
 // The facts of one reading, as decode and its other reading give them.
 ReadingFacts readingFacts(std::vector<colourcode::Colour> colours, const colourcode::BandReading& reading);
@@ -137,6 +189,11 @@ ReadingFacts readingFacts(std::vector<colourcode::Colour> colours, const colourc
 // The value of encode, series and combine: one operand, read by the notation rules with a
 // tolerance letter after it where there is one (4K7J), not zero.
 colourcode::Result<colourcode::ValueReading> valueOperand(const Request& request, std::string_view command);
+
+// The parts of --from (a list, or @FILE read by the request's reader), else of --series, else
+// of `fallback`, a series across 1 Ω to 10 MΩ; never empty. `command` starts a refusal.
+colourcode::Result<StockFacts> stockFacts(const Request& request, std::string_view command,
+                                          colourcode::Series fallback);
 
 // The series --series names for series and combine, nothing where it is not given.
 colourcode::Result<std::optional<colourcode::Series>> seriesOption(const Request& request, std::string_view command);
@@ -152,6 +209,12 @@ std::optional<std::vector<colourcode::Colour>> defaultBands(const colourcode::Re
 colourcode::Result<std::optional<std::optional<colourcode::Colour>>>
 chosenTolerance(const Request& request, const colourcode::ValueReading& value, std::string_view command);
 
+// The tolerance of a series' parts: ±20 % for E3 and E6, ±10 % E12, ±5 % E24, ±2 % E48, ±1 % E96,
+// ±0.5 % E192.
+colourcode::Tolerance seriesTolerance(colourcode::Series series);
+// --count: 1 to maxWays, `fallback` when not given.
+colourcode::Result<std::size_t> countOption(const Request& request, std::string_view command, std::size_t fallback);
+
 // Hundredths as a decimal number: "2.13", "-5.88", "0".
 std::string hundredthsText(std::int64_t hundredths);
 // An error in per cent as people read it: "+2.08 %", "-0.0417 %", "0 %".
@@ -164,6 +227,8 @@ std::string textAnswer(const EncodeFacts& facts);
 std::string textAnswer(const SeriesFacts& facts);
 std::string textAnswer(const SmdFacts& facts);
 std::string textAnswer(const CombineFacts& facts);
+std::string textAnswer(const DivideFacts& facts);
+std::string textAnswer(const LedFacts& facts);
 std::string textAnswer(const HelpFacts& facts);
 std::string textAnswer(const VersionFacts& facts);
 std::string jsonAnswer(const DecodeFacts& facts);
@@ -171,6 +236,8 @@ std::string jsonAnswer(const EncodeFacts& facts);
 std::string jsonAnswer(const SeriesFacts& facts);
 std::string jsonAnswer(const SmdFacts& facts);
 std::string jsonAnswer(const CombineFacts& facts);
+std::string jsonAnswer(const DivideFacts& facts);
+std::string jsonAnswer(const LedFacts& facts);
 std::string jsonAnswer(const HelpFacts& facts);
 std::string jsonAnswer(const VersionFacts& facts);
 

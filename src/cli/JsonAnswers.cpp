@@ -96,6 +96,16 @@ std::string_view arrangementName(Arrangement arrangement) {
     case Arrangement::parallel3: return "parallel_of_3";
     case Arrangement::seriesInParallel: return "series_in_parallel";
     case Arrangement::parallelInSeries: return "parallel_in_series";
+    case Arrangement::series4: return "series_of_4";
+    case Arrangement::parallel4: return "parallel_of_4";
+    case Arrangement::parallelPlusTwo: return "parallel_plus_two_in_series";
+    case Arrangement::seriesByTwo: return "series_in_parallel_with_two";
+    case Arrangement::parallelPairs: return "parallel_pairs_in_series";
+    case Arrangement::seriesPairs: return "series_pairs_in_parallel";
+    case Arrangement::seriesParallelPlus: return "series_in_parallel_in_series";
+    case Arrangement::parallelSeriesBy: return "parallel_in_series_in_parallel";
+    case Arrangement::parallel3Plus: return "parallel_of_3_in_series";
+    case Arrangement::series3By: return "series_of_3_in_parallel";
     }
     return "";
 }
@@ -107,6 +117,39 @@ std::string_view sourceName(PartSource source) {
     case PartSource::file: return "file";
     }
     return "";
+}
+
+// "error": an error in per cent.
+void writeError(JsonWriter& json, const RoundedDecimal& percent) {
+    json.key("error")
+        .beginObject()
+        .key("percent")
+        .number(percent.text())
+        .key("text")
+        .string(errorText(percent))
+        .key("exact")
+        .boolean(percent.exact)
+        .endObject();
+}
+
+// Where the parts came from: "searched".
+void writeSearched(JsonWriter& json, const StockFacts& facts) {
+    json.key("searched").beginObject().key("source").string(sourceName(facts.source)).key("series");
+    if (facts.series) {
+        json.string(seriesName(*facts.series));
+    } else {
+        json.null();
+    }
+    json.key("file");
+    if (facts.source == PartSource::file) {
+        json.string(printable(facts.fileName));
+    } else {
+        json.null();
+    }
+    json.key("values").number(std::to_string(facts.values.size()));
+    writeValue(json, "lowest", facts.lowest());
+    writeValue(json, "highest", facts.highest());
+    json.endObject();
 }
 
 std::string finished(const JsonWriter& json) { return json.text() + "\n"; }
@@ -243,68 +286,240 @@ std::string jsonAnswer(const SmdFacts& facts) {
     return finished(json.endObject());
 }
 
+namespace {
+
+// {"<number key>": NUMBER, "text": STRING, "exact": BOOLEAN} of a rounded quantity.
+void writeRounded(JsonWriter& json, std::string_view numberKey, const RoundedDecimal& value, std::string_view unit) {
+    const Quantity quantity = Quantity::of(value.significand, value.exponent);
+    json.beginObject().key(numberKey).number(value.text()).key("text");
+    json.string(unit.empty() ? value.text() : unit == "Ω" ? quantity.siText() : quantityText(quantity, unit));
+    json.key("exact").boolean(value.exact).endObject();
+}
+
+// The same under `key`, or null.
+void writeRounded(JsonWriter& json, std::string_view key, const std::optional<RoundedDecimal>& value,
+                  std::string_view numberKey, std::string_view unit) {
+    json.key(key);
+    if (value) {
+        writeRounded(json, numberKey, *value, unit);
+    } else {
+        json.null();
+    }
+}
+
+void writeQuantity(JsonWriter& json, std::string_view key, const Quantity& value, std::string_view numberKey,
+                   std::string_view unit) {
+    json.key(key).beginObject().key(numberKey).number(value.decimalText()).key("text");
+    json.string(quantityText(value, unit)).endObject();
+}
+
+void writeRating(JsonWriter& json, const std::optional<PowerRating>& rating) {
+    json.key("rating");
+    if (!rating) {
+        json.null();
+        return;
+    }
+    json.beginObject()
+        .key("watts")
+        .number(roundedQuotient(rating->numerator, rating->denominator, 0, 6).text())
+        .key("text")
+        .string(powerRatingText(*rating))
+        .endObject();
+}
+
+void writePart(JsonWriter& json, const PartFacts& part) {
+    json.beginObject();
+    writeValue(json, "value", part.value);
+    if (part.colours) {
+        writeColours(json, *part.colours);
+    } else {
+        json.key("colours").null();
+    }
+    json.endObject();
+}
+
+void writeLeg(JsonWriter& json, std::string_view key, const LegFacts& leg, const RoundedDecimal& ohms) {
+    json.key(key)
+        .beginObject()
+        .key("arrangement")
+        .string(arrangementName(leg.leg.arrangement))
+        .key("formula")
+        .string(arrangementFormula(leg.leg.arrangement))
+        .key("parts")
+        .beginArray();
+    for (const PartFacts& part : leg.parts) writePart(json, part);
+    json.endArray().key("value");
+    writeRounded(json, "ohms", ohms, "Ω");
+    json.endObject();
+}
+
+void writeLedPart(JsonWriter& json, const LedPartFacts& part) {
+    json.beginObject();
+    writeValue(json, "value", part.part.value);
+    if (part.colours) {
+        writeColours(json, *part.colours);
+    } else {
+        json.key("colours").null();
+    }
+    json.key("current");
+    writeRounded(json, "amperes", part.part.current, "A");
+    json.key("power");
+    writeRounded(json, "watts", part.part.watts, "W");
+    writeRating(json, part.part.rating);
+    json.endObject();
+}
+
+// One way of combine.
+void writeWay(JsonWriter& json, const WayFacts& way) {
+    json.beginObject()
+        .key("arrangement")
+        .string(arrangementName(way.way.arrangement))
+        .key("formula")
+        .string(arrangementFormula(way.way.arrangement))
+        .key("parts")
+        .beginArray();
+    for (const PartFacts& part : way.parts) writePart(json, part);
+    json.endArray();
+    json.key("value")
+        .beginObject()
+        .key("ohms")
+        .number(way.value.decimalText())
+        .key("text")
+        .string(way.value.siText())
+        .key("exact")
+        .boolean(way.way.ohms.exact)
+        .endObject();
+    writeError(json, way.way.errorPercent);
+    json.key("range").beginObject().key("low");
+    writeRounded(json, "ohms", way.way.low, "Ω");
+    json.key("high");
+    writeRounded(json, "ohms", way.way.high, "Ω");
+    json.endObject();
+    json.key("within_tolerance").boolean(way.way.withinTolerance);
+    json.key("more_parts_than_needed").boolean(way.moreThanNeeded);
+    json.endObject();
+}
+
+} // namespace
+
 std::string jsonAnswer(const CombineFacts& facts) {
     JsonWriter json;
     json.beginObject().key("command").string("combine");
     writeValue(json, "target", facts.target);
     json.key("tolerance");
     writeToleranceObject(json, facts.tolerance);
-    json.key("searched").beginObject().key("source").string(sourceName(facts.source)).key("series");
-    if (facts.series) {
-        json.string(seriesName(*facts.series));
+    writeSearched(json, facts.searched);
+    json.key("max_parts").number(std::to_string(facts.maxParts));
+    json.key("parts_tolerance");
+    writeToleranceObject(json, facts.partsTolerance);
+    json.key("ways").beginArray();
+    for (const WayFacts& way : facts.ways) writeWay(json, way);
+    json.endArray().key("fewest_within");
+    if (facts.fewestWithin) {
+        writeWay(json, *facts.fewestWithin);
     } else {
         json.null();
     }
-    json.key("file");
-    if (facts.source == PartSource::file) {
-        json.string(printable(facts.fileName));
+    return finished(json.endObject());
+}
+
+std::string jsonAnswer(const DivideFacts& facts) {
+    JsonWriter json;
+    json.beginObject().key("command").string("divide");
+    if (facts.input) {
+        writeQuantity(json, "input", *facts.input, "volts", "V");
+        writeQuantity(json, "output", *facts.output, "volts", "V");
     } else {
-        json.null();
+        json.key("input").null().key("output").null();
     }
-    json.key("values").number(std::to_string(facts.valueCount));
-    writeValue(json, "lowest", facts.lowest);
-    writeValue(json, "highest", facts.highest);
-    json.endObject().key("max_parts").number(std::to_string(facts.maxParts)).key("ways").beginArray();
-    for (const WayFacts& way : facts.ways) {
-        json.beginObject()
-            .key("arrangement")
-            .string(arrangementName(way.way.arrangement))
-            .key("formula")
-            .string(arrangementFormula(way.way.arrangement))
-            .key("parts")
-            .beginArray();
-        for (const PartFacts& part : way.parts) {
+    json.key("ratio")
+        .beginObject()
+        .key("numerator")
+        .number(std::to_string(facts.ratio.numerator))
+        .key("denominator")
+        .number(std::to_string(facts.ratio.denominator))
+        .endObject();
+    json.key("tolerance");
+    writeToleranceObject(json, facts.tolerance);
+    json.key("tolerance_given").boolean(facts.toleranceGiven);
+    writeSearched(json, facts.searched);
+    json.key("max_parts").number(std::to_string(facts.maxParts));
+    json.key("goal")
+        .beginObject()
+        .key("of")
+        .string(facts.goal == DividerGoal::output ? "output_resistance" : "total")
+        .key("given")
+        .boolean(facts.goal != DividerGoal::none);
+    writeValue(json, "low", facts.range.low);
+    writeValue(json, "high", facts.range.high);
+    json.key("ranks").string(facts.goal == DividerGoal::none ? "lowest_current" : "nearest_middle").endObject();
+    json.key("dividers").beginArray();
+    for (const DividerFacts& shown : facts.dividers) {
+        const Divider& divider = shown.divider;
+        json.beginObject();
+        writeLeg(json, "top", shown.top, divider.topOhms);
+        writeLeg(json, "bottom", shown.bottom, divider.bottomOhms);
+        json.key("ratio");
+        writeRounded(json, "value", divider.ratio, "");
+        writeError(json, divider.errorPercent);
+        writeRounded(json, "volts", divider.volts, "volts", "V");
+        json.key("total");
+        writeRounded(json, "ohms", divider.total, "Ω");
+        json.key("output_resistance");
+        writeRounded(json, "ohms", divider.output, "Ω");
+        writeRounded(json, "current", divider.current, "amperes", "A");
+        json.key("power");
+        if (divider.volts) {
             json.beginObject();
-            writeValue(json, "value", part.value);
-            if (part.colours) {
-                writeColours(json, *part.colours);
-            } else {
-                json.key("colours").null();
+            for (const auto& [key, watts] :
+                 {std::pair{"top", divider.topWatts}, std::pair{"bottom", divider.bottomWatts}}) {
+                json.key(key).beginObject().key("watts");
+                json.number(roundedApproximation(watts, 3).text());
+                writeRating(json, ratingWithMargin(watts));
+                json.endObject();
             }
             json.endObject();
+        } else {
+            json.null();
         }
-        json.endArray();
-        json.key("value")
-            .beginObject()
-            .key("ohms")
-            .number(way.value.decimalText())
-            .key("text")
-            .string(way.value.siText())
-            .key("exact")
-            .boolean(way.way.ohms.exact)
-            .endObject();
-        json.key("error")
-            .beginObject()
-            .key("percent")
-            .number(way.way.errorPercent.text())
-            .key("text")
-            .string(errorText(way.way.errorPercent))
-            .key("exact")
-            .boolean(way.way.errorPercent.exact)
-            .endObject();
+        json.key("worst_case").beginObject().key("ratio_low");
+        writeRounded(json, "value", divider.ratioLow, "");
+        json.key("ratio_high");
+        writeRounded(json, "value", divider.ratioHigh, "");
+        writeRounded(json, "volts_low", divider.voltsLow, "volts", "V");
+        writeRounded(json, "volts_high", divider.voltsHigh, "volts", "V");
+        json.key("holds_target").boolean(divider.targetWithin).endObject();
         json.endObject();
     }
-    json.endArray();
+    json.endArray().key("rating_margin_percent").number("50");
+    return finished(json.endObject());
+}
+
+std::string jsonAnswer(const LedFacts& facts) {
+    JsonWriter json;
+    json.beginObject().key("command").string("led");
+    writeQuantity(json, "supply", facts.supply, "volts", "V");
+    writeQuantity(json, "forward_voltage", facts.forward, "volts", "V");
+    json.key("leds").number(std::to_string(facts.leds));
+    writeQuantity(json, "current", facts.current, "amperes", "A");
+    writeQuantity(json, "drop", facts.resistor.drop, "volts", "V");
+    writeSearched(json, facts.searched);
+    json.key("resistance");
+    writeRounded(json, "ohms", facts.resistor.ohms, "Ω");
+    json.key("power");
+    writeRounded(json, "watts", facts.resistor.watts, "W");
+    writeRating(json, facts.resistor.rating);
+    json.key("member");
+    if (facts.member) {
+        writeLedPart(json, *facts.member);
+    } else {
+        json.null();
+    }
+    json.key("below").beginArray();
+    for (const LedPartFacts& part : facts.below) writeLedPart(json, part);
+    json.endArray().key("above").beginArray();
+    for (const LedPartFacts& part : facts.above) writeLedPart(json, part);
+    json.endArray().key("rating_margin_percent").number("50");
     return finished(json.endObject());
 }
 

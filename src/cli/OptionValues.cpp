@@ -3,7 +3,10 @@
 #include "cli/Arguments.h"
 #include "colourcode/ToleranceLetter.h"
 #include "text/Ascii.h"
+#include "text/List.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace ohm::cli {
@@ -11,11 +14,49 @@ namespace {
 
 using namespace ohm::colourcode;
 
-constexpr std::string_view toleranceWords =
-    "20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 or 0.02%, the letters M K J G F D C B, or brown, "
-    "red, orange, yellow, green, blue, violet, grey, gold, silver or none";
-constexpr std::string_view coefficientWords =
-    "250, 100, 50, 25, 20, 15, 10, 5 or 1 (ppm/K), or black, brown, red, yellow, green, orange, blue, violet or grey";
+// "0.25" for 25 hundredths.
+std::string percentFigure(std::uint32_t hundredths) {
+    std::string figure = std::to_string(hundredths / 100);
+    if (const std::uint32_t fraction = hundredths % 100) {
+        figure += '.';
+        figure += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) figure += static_cast<char>('0' + fraction % 10);
+    }
+    return figure;
+}
+
+// What --tolerance takes: "20% (no band, 3 bands), 10, 5, ... 0.02%" (the tolerances of the
+// colours, widest first), "the letters M K J G F D C B, or brown, red, ..., gold, silver or none".
+std::string toleranceWords() {
+    std::vector<std::uint32_t> tolerances;
+    for (Colour colour : allColours) {
+        if (const auto tolerance = toleranceOf(colour)) tolerances.push_back(tolerance->hundredthsOfPercent);
+    }
+    std::sort(tolerances.begin(), tolerances.end(), std::greater<>());
+    tolerances.erase(std::unique(tolerances.begin(), tolerances.end()), tolerances.end());
+    std::vector<std::string> figures;
+    figures.reserve(tolerances.size());
+    for (std::uint32_t hundredths : tolerances) figures.push_back(percentFigure(hundredths));
+    return "20% (no band, 3 bands), " + text::listOf(figures) + "%, the letters " + toleranceLetterList() + ", or " +
+           colourNamesFor(BandKind::tolerance, ", ") + " or none";
+}
+
+// What --tempco takes: the coefficients, largest first, and their colours in that order.
+std::string coefficientWords() {
+    std::vector<std::pair<int, Colour>> coefficients;
+    for (Colour colour : allColours) {
+        if (const auto ppm = temperatureCoefficientOf(colour)) coefficients.emplace_back(*ppm, colour);
+    }
+    std::stable_sort(coefficients.begin(), coefficients.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> figures;
+    std::vector<std::string_view> names;
+    for (const auto& [ppm, colour] : coefficients) {
+        figures.push_back(std::to_string(ppm));
+        names.push_back(colourName(colour));
+    }
+    return text::listOf(figures) + " (ppm/K), or " + text::listOf(names);
+}
 
 // "±", "+-" or "+/-" before a figure, taken off.
 std::string_view withoutPlusMinus(std::string_view word) {
@@ -76,7 +117,9 @@ std::optional<int> bandCountFrom(std::string_view word) {
 
 // The tolerance band: a colour, or none for the 3-band code.
 std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_view word) {
-    const auto refuse = [&](std::string why) { return OptionFailure{"--tolerance " + quoted(word) + ": " + why}; };
+    const auto refuse = [&](const std::string& why) {
+        return OptionFailure{"--tolerance " + quoted(word) + ": " + why};
+    };
     if (text::equalsIgnoringAsciiCase(word, "none")) return std::optional<Colour>{};
     std::optional<std::uint32_t> hundredths;
     if (word.size() == 1) {
@@ -84,13 +127,12 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_vie
         if (lettered) hundredths = lettered->hundredthsOfPercent;
     } else if (const auto colour = colourFromWord(word)) {
         if (!toleranceOf(*colour)) {
-            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " +
-                          std::string(toleranceWords));
+            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " + toleranceWords());
         }
         return colour;
     }
     if (!hundredths) hundredths = percentFrom(word);
-    if (!hundredths) return refuse("not a tolerance: give " + std::string(toleranceWords));
+    if (!hundredths) return refuse("not a tolerance: give " + toleranceWords());
     auto band = toleranceBand(Tolerance{*hundredths});
     if (auto* failure = std::get_if<OptionFailure>(&band)) return refuse(failure->message);
     return band;
@@ -107,7 +149,7 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceBand(Tolerance toler
                              std::string(colourName(matches[1])) + ": give the colour"};
     }
     if (matches.empty())
-        return OptionFailure{"no band marks " + toleranceText(tolerance) + ": give " + std::string(toleranceWords)};
+        return OptionFailure{"no band marks " + toleranceText(tolerance) + ": give " + toleranceWords()};
     return std::optional<Colour>{matches[0]};
 }
 
@@ -125,11 +167,11 @@ std::optional<int> wholeNumberFrom(std::string_view word, int low, int high) {
 }
 
 std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
-    const auto refuse = [&](std::string why) { return OptionFailure{"--tempco " + quoted(word) + ": " + why}; };
+    const auto refuse = [&](const std::string& why) { return OptionFailure{"--tempco " + quoted(word) + ": " + why}; };
     if (const auto colour = colourFromWord(word)) {
         if (!temperatureCoefficientOf(*colour)) {
             return refuse(std::string(colourName(*colour)) + " is no temperature-coefficient colour: give " +
-                          std::string(coefficientWords));
+                          coefficientWords());
         }
         return *colour;
     }
@@ -143,9 +185,9 @@ std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
         for (Colour colour : allColours) {
             if (temperatureCoefficientOf(colour) == ppm) return colour;
         }
-        return refuse("no band marks " + coefficientText(ppm) + ": give " + std::string(coefficientWords));
+        return refuse("no band marks " + coefficientText(ppm) + ": give " + coefficientWords());
     }
-    return refuse("not a temperature coefficient: give " + std::string(coefficientWords));
+    return refuse("not a temperature coefficient: give " + coefficientWords());
 }
 
 } // namespace ohm::cli

@@ -54,7 +54,7 @@ std::string markingList(const std::vector<SmdMarking>& markings) {
 std::string formulaWith(const WayFacts& way) {
     std::string text;
     for (char c : arrangementFormula(way.way.arrangement)) {
-        if (c >= 'a' && c <= 'c') {
+        if (c >= 'a' && c <= 'd') {
             text += way.parts[static_cast<std::size_t>(c - 'a')].value.siText();
         } else {
             text += c;
@@ -64,16 +64,20 @@ std::string formulaWith(const WayFacts& way) {
 }
 
 // "E24 from 1 Ω to 10 MΩ, 169 values".
-std::string searchedText(const CombineFacts& facts) {
+std::string searchedText(const StockFacts& facts) {
     std::string text;
     switch (facts.source) {
     case PartSource::series: text = std::string(seriesName(*facts.series)); break;
     case PartSource::list: text = "the list"; break;
     case PartSource::file: text = quoted(facts.fileName); break;
     }
-    text += " from " + facts.lowest.siText() + " to " + facts.highest.siText() + ", " +
-            std::to_string(facts.valueCount) + (facts.valueCount == 1 ? " value" : " values");
+    text += " from " + facts.lowest().siText() + " to " + facts.highest().siText() + ", " +
+            std::to_string(facts.values.size()) + (facts.values.size() == 1 ? " value" : " values");
     return text;
+}
+
+std::string roundedOhms(const RoundedDecimal& value) {
+    return (value.exact ? "" : "≈ ") + Resistance::of(value.significand, value.exponent).siText();
 }
 
 // "+2.13 %", "-5.88 %".
@@ -200,13 +204,20 @@ std::string textAnswer(const SmdFacts& facts) {
 
 std::string textAnswer(const CombineFacts& facts) {
     std::string text = "target: " + facts.target.siText() + "\n";
-    if (facts.tolerance) text += "tolerance: " + toleranceText(*facts.tolerance) + "\n";
-    text += "searched: " + searchedText(facts) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
+    text += "tolerance: " + toleranceText(facts.partsTolerance);
+    if (!facts.tolerance) {
+        text += facts.searched.series ? " (" + std::string(seriesName(*facts.searched.series)) + "'s)"
+                                      : std::string(" (assumed for a list; --tolerance tells)");
+    }
+    text += "\n";
+    text += "searched: " + searchedText(facts.searched) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
+    const auto made = [](const WayFacts& way) {
+        return formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") + way.value.siText() + ", error " +
+               (way.way.errorPercent.exact ? "" : "≈ ") + errorText(way.way.errorPercent);
+    };
     for (std::size_t i = 0; i < facts.ways.size(); ++i) {
         const WayFacts& way = facts.ways[i];
-        text += std::to_string(i + 1) + ". " + formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") +
-                way.value.siText() + ", error " + (way.way.errorPercent.exact ? "" : "≈ ") +
-                errorText(way.way.errorPercent) + "\n";
+        text += std::to_string(i + 1) + ". " + made(way) + "\n";
         std::vector<Resistance> shown;
         for (const PartFacts& part : way.parts) {
             if (std::find(shown.begin(), shown.end(), part.value) != shown.end()) continue;
@@ -214,7 +225,140 @@ std::string textAnswer(const CombineFacts& facts) {
             text += "   " + part.value.siText() + ": " +
                     (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
         }
+        text += "   range at " + toleranceText(facts.partsTolerance) + ": " + roundedOhms(way.way.low) + " to " +
+                roundedOhms(way.way.high) + "\n";
+        if (way.moreThanNeeded) {
+            text += "   note: fewer parts lie within " + toleranceText(facts.partsTolerance) +
+                    " of the target already: " + made(*facts.fewestWithin) + "\n";
+        }
     }
+    return text;
+}
+
+namespace {
+
+// "≈ 3.24324 V", "20 mA": a rounded quantity with its unit, "≈" where rounded.
+std::string roundedText(const RoundedDecimal& value, std::string_view unit) {
+    return (value.exact ? "" : "≈ ") + quantityText(Quantity::of(value.significand, value.exponent), unit);
+}
+
+std::string ratingText(const std::optional<PowerRating>& rating) {
+    return rating ? powerRatingText(*rating) : "none up to 5 W";
+}
+
+// "27 kΩ: red violet orange gold", or for two parts "10 kΩ + 22 kΩ = 32 kΩ" and a line a part.
+std::string legText(const LegFacts& leg, const RoundedDecimal& ohms) {
+    const auto bands = [](const PartFacts& part) {
+        return part.value.siText() + ": " + (part.colours ? colourList(*part.colours) : "no colour code carries it");
+    };
+    if (leg.parts.size() == 1) return bands(leg.parts[0]) + "\n";
+    std::string text = leg.parts[0].value.siText() + (leg.leg.arrangement == Arrangement::series ? " + " : " ‖ ") +
+                       leg.parts[1].value.siText() + (ohms.exact ? " = " : " ≈ ") +
+                       Resistance::of(ohms.significand, ohms.exponent).siText() + "\n";
+    for (std::size_t i = 0; i < leg.parts.size(); ++i) {
+        if (i == 1 && leg.parts[1].value == leg.parts[0].value) break;
+        text += "      " + bands(leg.parts[i]) + "\n";
+    }
+    return text;
+}
+
+std::string legShort(const LegFacts& leg) {
+    if (leg.parts.size() == 1) return leg.parts[0].value.siText();
+    return "(" + leg.parts[0].value.siText() + (leg.leg.arrangement == Arrangement::series ? " + " : " ‖ ") +
+           leg.parts[1].value.siText() + ")";
+}
+
+std::string ratioTerms(const Ratio& ratio) {
+    return std::to_string(ratio.numerator) + ":" + std::to_string(ratio.denominator);
+}
+
+// "150 Ω: ≈ 23.1 mA, ≈ 69.2 mW, rating 1/4 W: brown green brown gold".
+std::string ledPartText(const LedPartFacts& part) {
+    return part.part.value.siText() + ": " + roundedText(part.part.current, "A") + ", " +
+           roundedText(part.part.watts, "W") + ", rating " + ratingText(part.part.rating) + ": " +
+           (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
+}
+
+} // namespace
+
+std::string textAnswer(const DivideFacts& facts) {
+    std::string text;
+    if (facts.input) {
+        text += "input: " + quantityText(*facts.input, "V") + "\n";
+        text += "output: " + quantityText(*facts.output, "V") + "\n";
+    }
+    text += "ratio: " + roundedQuotient(facts.ratio.numerator, facts.ratio.denominator, 0, 6).text() + " (" +
+            ratioTerms(facts.ratio) + ", VOUT / VIN)\n";
+    text += "tolerance: " + toleranceText(facts.tolerance) +
+            (facts.toleranceGiven    ? std::string()
+             : facts.searched.series ? " (" + std::string(seriesName(*facts.searched.series)) + "'s)"
+                                     : std::string(" (assumed for a list; --tolerance tells)")) +
+            "\n";
+    text += "searched: " + searchedText(facts.searched) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
+    const std::string within = " within " + facts.range.low.siText() + " to " + facts.range.high.siText();
+    switch (facts.goal) {
+    case DividerGoal::none: text += "goal: R1 + R2" + within + " (no range given), the lowest current first\n"; break;
+    case DividerGoal::total: text += "goal: R1 + R2" + within + ", nearest the middle first\n"; break;
+    case DividerGoal::output:
+        text += "goal: output resistance R1 ‖ R2" + within + ", nearest the middle first\n";
+        break;
+    }
+    for (std::size_t i = 0; i < facts.dividers.size(); ++i) {
+        const DividerFacts& shown = facts.dividers[i];
+        const Divider& divider = shown.divider;
+        text += std::to_string(i + 1) + ". R1 = " + legShort(shown.top) + ", R2 = " + legShort(shown.bottom) + ": ";
+        if (divider.volts) {
+            text += "VOUT " + roundedText(*divider.volts, "V") + " (ratio " + (divider.ratio.exact ? "" : "≈ ") +
+                    divider.ratio.text() + ")";
+        } else {
+            text += "ratio " + std::string(divider.ratio.exact ? "" : "≈ ") + divider.ratio.text();
+        }
+        text +=
+            ", error " + std::string(divider.errorPercent.exact ? "" : "≈ ") + errorText(divider.errorPercent) + "\n";
+        text += "   R1 (top, from VIN to the output): " + legText(shown.top, divider.topOhms);
+        text += "   R2 (bottom, from the output to ground): " + legText(shown.bottom, divider.bottomOhms);
+        text += "   R1 + R2 " + std::string(divider.total.exact ? "= " : "≈ ") +
+                Resistance::of(divider.total.significand, divider.total.exponent).siText() +
+                ", output resistance R1 ‖ R2 " + (divider.output.exact ? "= " : "≈ ") +
+                Resistance::of(divider.output.significand, divider.output.exponent).siText();
+        if (divider.current) text += ", current at VIN " + roundedText(*divider.current, "A");
+        text += "\n";
+        if (divider.volts) {
+            const auto watts = [](double power) { return roundedApproximation(power, 3); };
+            text += "   power: R1 " + roundedText(watts(divider.topWatts), "W") + " (" +
+                    ratingText(ratingWithMargin(divider.topWatts)) + "), R2 " +
+                    roundedText(watts(divider.bottomWatts), "W") + " (" +
+                    ratingText(ratingWithMargin(divider.bottomWatts)) + ")\n";
+            text += "   worst case at " + toleranceText(facts.tolerance) + ": " + roundedText(*divider.voltsLow, "V") +
+                    " to " + roundedText(*divider.voltsHigh, "V") + ", " +
+                    (divider.targetWithin ? "holds " : "does not hold ") + quantityText(*facts.output, "V") + "\n";
+        } else {
+            text += "   worst case at " + toleranceText(facts.tolerance) + ": ratio " +
+                    (divider.ratioLow.exact ? "" : "≈ ") + divider.ratioLow.text() + " to " +
+                    (divider.ratioHigh.exact ? "" : "≈ ") + divider.ratioHigh.text() + ", " +
+                    (divider.targetWithin ? "holds " : "does not hold ") + ratioTerms(facts.ratio) + "\n";
+        }
+    }
+    if (facts.input) text += "ratings: the smallest standard rating of which the power is at most 50 %\n";
+    return text;
+}
+
+std::string textAnswer(const LedFacts& facts) {
+    const LedResistor& resistor = facts.resistor;
+    std::string text = "supply: " + quantityText(facts.supply, "V") + "\n";
+    text += "LEDs: " + std::to_string(facts.leds) + (facts.leds == 1 ? " at " : " in series at ") +
+            quantityText(facts.forward, "V") + (facts.leds == 1 ? "" : " each") + ", " +
+            quantityText(facts.current, "A") + "\n";
+    text += "resistor: " + quantityText(resistor.drop, "V") + " at " + quantityText(facts.current, "A") + ": " +
+            roundedOhms(resistor.ohms) + ", " + roundedText(resistor.watts, "W") + ", rating " +
+            ratingText(resistor.rating) + "\n";
+    text += "searched: " + searchedText(facts.searched) + "\n";
+    if (facts.member) text += "member: " + ledPartText(*facts.member);
+    for (const LedPartFacts& part : facts.below) text += "below: " + ledPartText(part);
+    if (facts.below.empty()) text += "below: none from " + facts.searched.lowest().siText() + " up\n";
+    for (const LedPartFacts& part : facts.above) text += "above: " + ledPartText(part);
+    if (facts.above.empty()) text += "above: none up to " + facts.searched.highest().siText() + "\n";
+    text += "ratings: the smallest standard rating (1/16 W to 5 W) of which the power is at most 50 %\n";
     return text;
 }
 

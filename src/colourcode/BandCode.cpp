@@ -7,12 +7,6 @@
 namespace ohm::colourcode {
 namespace {
 
-constexpr std::string_view figureColours = "black, brown, red, orange, yellow, green, blue, violet, grey or white";
-constexpr std::string_view multiplierColours =
-    "black, brown, red, orange, yellow, green, blue, violet, grey, white, gold, silver or pink";
-constexpr std::string_view toleranceColours = "brown, red, orange, yellow, green, blue, violet, grey, gold or silver";
-constexpr std::string_view coefficientColours = "black, brown, red, orange, yellow, green, blue, violet or grey";
-
 std::string ordinal(int position) {
     static constexpr const char* words[] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
     if (position >= 0 && position < 6) return words[position];
@@ -55,21 +49,21 @@ Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
         const auto figure = figureOf(bands[static_cast<std::size_t>(i)]);
         if (!figure) {
             fault(i);
-            return misplaced(bands, i, figureColours);
+            return misplaced(bands, i, colourNamesFor(BandKind::figure));
         }
         significand = significand * 10 + static_cast<std::uint64_t>(*figure);
     }
     const auto exponent = multiplierExponentOf(bands[static_cast<std::size_t>(figures)]);
     if (!exponent) {
         fault(figures);
-        return misplaced(bands, figures, multiplierColours);
+        return misplaced(bands, figures, colourNamesFor(BandKind::multiplier));
     }
     BandReading reading{Resistance::of(significand, *exponent), noBandTolerance, std::nullopt};
     if (count >= 4) {
         const auto tolerance = toleranceOf(bands[static_cast<std::size_t>(figures + 1)]);
         if (!tolerance) {
             fault(figures + 1);
-            return misplaced(bands, figures + 1, toleranceColours);
+            return misplaced(bands, figures + 1, colourNamesFor(BandKind::tolerance));
         }
         reading.tolerance = *tolerance;
     }
@@ -77,7 +71,7 @@ Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
         const auto coefficient = temperatureCoefficientOf(bands[5]);
         if (!coefficient) {
             fault(5);
-            return misplaced(bands, 5, coefficientColours);
+            return misplaced(bands, 5, colourNamesFor(BandKind::temperatureCoefficient));
         }
         reading.temperatureCoefficient = coefficient;
     }
@@ -134,7 +128,7 @@ std::optional<Refusal> markingFault(const Marking& marking) {
     }
     if (marking.tolerance && !toleranceOf(*marking.tolerance)) {
         return Refusal{std::string(colourName(*marking.tolerance)) + " is no tolerance colour: a tolerance band is " +
-                       std::string(toleranceColours)};
+                       colourNamesFor(BandKind::tolerance)};
     }
     if (count == 6 && !marking.temperatureCoefficient) return Refusal{"a 6-band code needs a temperature coefficient"};
     if (count != 6 && marking.temperatureCoefficient) {
@@ -142,7 +136,8 @@ std::optional<Refusal> markingFault(const Marking& marking) {
     }
     if (marking.temperatureCoefficient && !temperatureCoefficientOf(*marking.temperatureCoefficient)) {
         return Refusal{std::string(colourName(*marking.temperatureCoefficient)) +
-                       " is no temperature-coefficient colour: that band is " + std::string(coefficientColours)};
+                       " is no temperature-coefficient colour: that band is " +
+                       colourNamesFor(BandKind::temperatureCoefficient)};
     }
     return std::nullopt;
 }

@@ -2,8 +2,10 @@
 
 #include "colourcode/Resistance.h"
 #include "text/Ascii.h"
+#include "text/List.h"
 
 #include <string>
+#include <vector>
 
 namespace ohm::colourcode {
 namespace {
@@ -31,12 +33,20 @@ const ColourFacts& factsOf(Colour colour) { return facts[static_cast<std::size_t
 std::string_view colourName(Colour colour) { return factsOf(colour).name; }
 std::string_view colourAbbreviation(Colour colour) { return factsOf(colour).abbreviation; }
 
+std::string_view colourAlias(Colour colour) {
+    switch (colour) {
+    case Colour::violet: return "purple";
+    case Colour::grey: return "gray";
+    default: return {};
+    }
+}
+
 std::optional<Colour> colourFromWord(std::string_view word) {
-    if (text::equalsIgnoringAsciiCase(word, "gray")) return Colour::grey;
-    if (text::equalsIgnoringAsciiCase(word, "purple")) return Colour::violet;
     for (Colour colour : allColours) {
+        const std::string_view alias = colourAlias(colour);
         if (text::equalsIgnoringAsciiCase(word, colourName(colour)) ||
-            text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour)))
+            text::equalsIgnoringAsciiCase(word, colourAbbreviation(colour)) ||
+            (!alias.empty() && text::equalsIgnoringAsciiCase(word, alias)))
             return colour;
     }
     return std::nullopt;
@@ -60,6 +70,23 @@ std::optional<int> temperatureCoefficientOf(Colour colour) {
     const int coefficient = factsOf(colour).temperatureCoefficient;
     if (coefficient == 0) return std::nullopt;
     return coefficient;
+}
+
+std::string colourNamesFor(BandKind kind, std::string_view last) {
+    const auto canBe = [kind](Colour colour) {
+        switch (kind) {
+        case BandKind::figure: return figureOf(colour).has_value();
+        case BandKind::multiplier: return multiplierExponentOf(colour).has_value();
+        case BandKind::tolerance: return toleranceOf(colour).has_value();
+        case BandKind::temperatureCoefficient: return temperatureCoefficientOf(colour).has_value();
+        }
+        return false;
+    };
+    std::vector<std::string_view> names;
+    for (Colour colour : allColours) {
+        if (canBe(colour)) names.push_back(colourName(colour));
+    }
+    return text::listOf(names, last);
 }
 
 Colour figureColour(int figure) { return static_cast<Colour>(figure); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ohm::colourcode {
@@ -40,8 +41,10 @@ inline constexpr Tolerance noBandTolerance{2000};
 std::string_view colourName(Colour colour);
 // The two-letter IEC abbreviation: "BK" ... "PK".
 std::string_view colourAbbreviation(Colour colour);
-// A colour word, case-insensitive: a name, "gray" for grey, "purple" for violet, or an
-// abbreviation. Anything else is no colour.
+// The other name a colour word may give it: "purple" for violet, "gray" for grey, else empty.
+std::string_view colourAlias(Colour colour);
+// A colour word, case-insensitive: a name, its alias, or an abbreviation. Anything else is no
+// colour.
 std::optional<Colour> colourFromWord(std::string_view word);
 
 // What a colour stands for in each kind of band; empty where it cannot be that band.
@@ -49,6 +52,11 @@ std::optional<int> figureOf(Colour colour);                 // black 0 ... white
 std::optional<int> multiplierExponentOf(Colour colour);     // black 0 ... white 9, gold -1, silver -2, pink -3
 std::optional<Tolerance> toleranceOf(Colour colour);        // brown ±1 % ... silver ±10 %
 std::optional<int> temperatureCoefficientOf(Colour colour); // ppm/K: black 250 ... grey 1
+
+// The kinds of band, and the names of the colours that can be one, in the code's order, as a
+// list: "brown, red, ... gold or silver" (`last` between the last two).
+enum class BandKind : std::uint8_t { figure, multiplier, tolerance, temperatureCoefficient };
+std::string colourNamesFor(BandKind kind, std::string_view last = " or ");
 
 // The inverse lookups for encoding.
 Colour figureColour(int figure);                      // 0..9

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace ohm::colourcode {
 namespace {
-
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
 
 // Every value (parts and target) is an integer count of the smallest figure among them, at most
 // 10^maxFigures. With a, b, c, t <= V = 10^12:
@@ -17,20 +15,10 @@ __extension__ typedef unsigned __int128 UInt128;
 //   two errors are compared as |P1 - t Q1| Q2 against |P2 - t Q2| Q1 <= 9 x 10^60, below 2^256;
 //   a value P / Q and a relative error |P - t Q| / (t Q) are below 3V + 1, within 64 bits.
 constexpr int maxFigures = 12;
-
-struct Wide final { // 256 bits
-    UInt128 high;
-    UInt128 low;
-    auto operator<=>(const Wide&) const = default;
-};
-
-Wide multiplied(UInt128 a, UInt128 b) {
-    const UInt128 mask = ~std::uint64_t{0};
-    const UInt128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
-    const UInt128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const UInt128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
-    return Wide{p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
-}
+// With four parts a value's numerator reaches V^4 (a ‖ b ‖ c ‖ d) and its denominator 4V^3:
+// with V <= 10^9, |P - t Q| <= 4 x 10^36 stays within 127 bits and a comparison of errors below
+// 2^256.
+constexpr std::uint64_t maxFourPartUnits = 1'000'000'000;
 
 struct Fraction final {
     Int128 numerator;
@@ -47,6 +35,28 @@ Fraction exactValue(Arrangement arrangement, Int128 a, Int128 b, Int128 c) {
     case Arrangement::parallel3: return {a * b * c, a * b + b * c + c * a};
     case Arrangement::seriesInParallel: return {(a + b) * c, a + b + c};
     case Arrangement::parallelInSeries: return {a * b + (a + b) * c, a + b};
+    default: break; // four parts: exactValue4
+    }
+    return {0, 1};
+}
+
+// A four-part arrangement's value from its parts a, b, c, d in formula order.
+Fraction exactValue4(Arrangement arrangement, Int128 a, Int128 b, Int128 c, Int128 d) {
+    switch (arrangement) {
+    case Arrangement::series4: return {a + b + c + d, 1};
+    case Arrangement::parallel4: return {a * b * c * d, a * b * c + a * b * d + a * c * d + b * c * d};
+    case Arrangement::parallelPlusTwo: return {a * b + (c + d) * (a + b), a + b};
+    case Arrangement::seriesByTwo: return {(a + b) * c * d, (a + b) * (c + d) + c * d};
+    case Arrangement::parallelPairs: return {a * b * (c + d) + c * d * (a + b), (a + b) * (c + d)};
+    case Arrangement::seriesPairs: return {(a + b) * (c + d), a + b + c + d};
+    case Arrangement::seriesParallelPlus: return {(a + b) * c + d * (a + b + c), a + b + c};
+    case Arrangement::parallelSeriesBy: {
+        const Int128 top = a * b + c * (a + b);
+        return {top * d, top + d * (a + b)};
+    }
+    case Arrangement::parallel3Plus: return {a * b * c + d * (a * b + b * c + c * a), a * b + b * c + c * a};
+    case Arrangement::series3By: return {(a + b + c) * d, a + b + c + d};
+    default: break;
     }
     return {0, 1};
 }
@@ -60,6 +70,7 @@ double approximateValue(Arrangement arrangement, double a, double b, double c) {
     case Arrangement::parallel3: return a * b * c / (a * b + b * c + c * a);
     case Arrangement::seriesInParallel: return (a + b) * c / (a + b + c);
     case Arrangement::parallelInSeries: return a * b / (a + b) + c;
+    default: break;
     }
     return 0;
 }
@@ -68,7 +79,7 @@ double approximateValue(Arrangement arrangement, double a, double b, double c) {
 // first look.
 struct Candidate final {
     Arrangement arrangement;
-    std::array<std::uint32_t, 3> index; // into the sorted values, formula order; unused ones 0
+    std::array<std::uint32_t, 4> index; // into the sorted values, formula order; unused ones 0
     Fraction value;
     UInt128 errorNumerator;
     double approximate;
@@ -82,52 +93,6 @@ bool better(const Candidate& x, const Candidate& y) {
     // The arrangements are in order of their part counts.
     if (x.arrangement != y.arrangement) return x.arrangement < y.arrangement;
     return x.index < y.index;
-}
-
-// Digits of numerator / denominator rounded half up to `figures` significant figures, times
-// 10^exponent.
-RoundedDecimal roundedQuotient(UInt128 numerator, UInt128 denominator, int exponent, int figures) {
-    RoundedDecimal rounded;
-    if (numerator == 0) return rounded;
-    const auto whole = static_cast<std::uint64_t>(numerator / denominator);
-    UInt128 rest = numerator % denominator;
-    std::uint64_t significand = whole;
-    int shown = 0;
-    for (std::uint64_t w = whole; w != 0; w /= 10) ++shown;
-    // Too many figures already: drop the excess, keeping what is dropped for the rounding.
-    int dropped = 0;
-    bool beyond = rest != 0;
-    std::uint64_t lastDropped = 0;
-    while (shown - dropped > figures) {
-        beyond = beyond || lastDropped != 0;
-        lastDropped = significand % 10;
-        significand /= 10;
-        ++dropped;
-    }
-    if (dropped > 0) {
-        rounded.exact = !beyond && lastDropped == 0;
-        if (lastDropped >= 5) ++significand;
-        rounded.significand = significand;
-        rounded.exponent = exponent + dropped;
-    } else {
-        int fraction = 0;
-        while ((significand == 0 || shown < figures) && rest != 0) {
-            rest *= 10;
-            significand = significand * 10 + static_cast<std::uint64_t>(rest / denominator);
-            rest %= denominator;
-            ++fraction;
-            if (significand != 0) ++shown;
-        }
-        rounded.exact = rest == 0;
-        if (rest != 0 && rest * 10 / denominator >= 5) ++significand;
-        rounded.significand = significand;
-        rounded.exponent = exponent - fraction;
-    }
-    while (rounded.significand % 10 == 0) {
-        rounded.significand /= 10;
-        ++rounded.exponent;
-    }
-    return rounded;
 }
 
 class Search final {
@@ -165,9 +130,186 @@ public:
         }
     }
 
+    // Four parts, met in the middle: every four-part arrangement is two halves joined in series
+    // or in parallel, a two-part value with another (a pair with a pair), or a pair inside an
+    // arrangement with two single parts. The pairs are sorted by value; for each outer half the
+    // value rises with the inner pair, so a binary search finds where it crosses the target, and
+    // the walk outwards ends where a way is clearly worse than the last listed.
+    void runFour() {
+        const std::uint32_t n = static_cast<std::uint32_t>(units_.size());
+        std::vector<Pair> sums, parallels;
+        sums.reserve(static_cast<std::size_t>(n) * (n + 1) / 2);
+        parallels.reserve(sums.capacity());
+        for (std::uint32_t i = 0; i < n; ++i) {
+            for (std::uint32_t j = i; j < n; ++j) {
+                const double a = approximate_[i], b = approximate_[j];
+                sums.push_back({a + b, i, j});
+                parallels.push_back({a * b / (a + b), i, j});
+            }
+        }
+        sortExactly(sums, Arrangement::series);
+        sortExactly(parallels, Arrangement::parallel);
+        // A pair with a pair.
+        struct Join {
+            Arrangement arrangement;
+            const std::vector<Pair>* outer;
+            const std::vector<Pair>* inner;
+            bool inSeries;
+        };
+        const Join joins[] = {
+            {Arrangement::series4, &sums, &sums, true},
+            {Arrangement::parallel4, &parallels, &parallels, false},
+            {Arrangement::parallelPlusTwo, &parallels, &sums, true},
+            {Arrangement::seriesByTwo, &sums, &parallels, false},
+            {Arrangement::parallelPairs, &parallels, &parallels, true},
+            {Arrangement::seriesPairs, &sums, &sums, false},
+        };
+        for (const Join& join : joins) {
+            const bool same = join.outer == join.inner;
+            for (std::size_t x = 0; x < join.outer->size(); ++x) {
+                const Pair& outer = (*join.outer)[x];
+                const double value = outer.approximate;
+                // The inner value that would make the target.
+                double wanted = join.inSeries ? approximateTarget_ - value
+                                              : value * approximateTarget_ / (value - approximateTarget_);
+                if (!join.inSeries && value <= approximateTarget_) wanted = std::numeric_limits<double>::infinity();
+                const std::size_t begin = same ? x : 0;
+                walk(
+                    *join.inner, begin, wanted,
+                    [&](const Pair& inner) {
+                        return std::array<std::uint32_t, 4>{outer.first, outer.second, inner.first, inner.second};
+                    },
+                    join.arrangement);
+            }
+        }
+        // A pair inside an arrangement with two single parts c and d.
+        struct Nest {
+            Arrangement arrangement;
+            const std::vector<Pair>* inner;
+        };
+        const Nest nests[] = {
+            {Arrangement::seriesParallelPlus, &sums},
+            {Arrangement::parallelSeriesBy, &parallels},
+            {Arrangement::parallel3Plus, &parallels},
+            {Arrangement::series3By, &sums},
+        };
+        for (const Nest& nest : nests) {
+            for (std::uint32_t k = 0; k < n; ++k) {
+                for (std::uint32_t l = 0; l < n; ++l) {
+                    const double c = approximate_[k], d = approximate_[l], t = approximateTarget_;
+                    double wanted = std::numeric_limits<double>::infinity();
+                    switch (nest.arrangement) {
+                    case Arrangement::seriesParallelPlus: // X ‖ c = t - d
+                    case Arrangement::parallel3Plus:
+                        if (t <= d) {
+                            wanted = 0;
+                        } else if (t - d < c) {
+                            wanted = (t - d) * c / (c - (t - d));
+                        }
+                        break;
+                    default: // X + c = t d / (d - t)
+                        if (d > t) wanted = t * d / (d - t) - c;
+                        break;
+                    }
+                    if (wanted < 0) wanted = 0;
+                    walk(
+                        *nest.inner, 0, wanted,
+                        [&](const Pair& inner) {
+                            return std::array<std::uint32_t, 4>{inner.first, inner.second, k, l};
+                        },
+                        nest.arrangement);
+                }
+            }
+        }
+    }
+
     const std::vector<Candidate>& best() const { return best_; }
 
 private:
+    struct Pair {
+        double approximate;
+        std::uint32_t first;
+        std::uint32_t second;
+    };
+
+    Fraction pairValue(const Pair& pair, Arrangement arrangement) const {
+        return exactValue(arrangement, units_[pair.first], 0, units_[pair.second]);
+    }
+
+    // Sorted in floating point, then put in exact order: only neighbours nearly equal move.
+    void sortExactly(std::vector<Pair>& pairs, Arrangement arrangement) const {
+        std::sort(pairs.begin(), pairs.end(),
+                  [](const Pair& x, const Pair& y) { return x.approximate < y.approximate; });
+        const auto less = [&](const Pair& x, const Pair& y) {
+            const Fraction u = pairValue(x, arrangement), v = pairValue(y, arrangement);
+            return u.numerator * v.denominator < v.numerator * u.denominator;
+        };
+        for (std::size_t i = 1; i < pairs.size(); ++i) {
+            for (std::size_t k = i; k > 0 && less(pairs[k], pairs[k - 1]); --k) std::swap(pairs[k], pairs[k - 1]);
+        }
+    }
+
+    // From where `inner` crosses `wanted` outwards, within [begin, end), offering each way the
+    // parts make.
+    template <typename Parts>
+    void walk(const std::vector<Pair>& inner, std::size_t begin, double wanted, Parts&& parts,
+              Arrangement arrangement) {
+        const auto start = std::lower_bound(inner.begin() + static_cast<std::ptrdiff_t>(begin), inner.end(), wanted,
+                                            [](const Pair& pair, double value) { return pair.approximate < value; });
+        const std::size_t crossing = static_cast<std::size_t>(start - inner.begin());
+        for (std::size_t k = crossing; k < inner.size(); ++k) {
+            if (!offerFour(arrangement, parts(inner[k]))) break;
+        }
+        for (std::size_t k = crossing; k > begin; --k) {
+            if (!offerFour(arrangement, parts(inner[k - 1]))) break;
+        }
+    }
+
+    // The parts in the order the formula's symmetries allow (see Way).
+    static std::array<std::uint32_t, 4> canonical(Arrangement arrangement, std::array<std::uint32_t, 4> index) {
+        switch (arrangement) {
+        case Arrangement::series4:
+        case Arrangement::parallel4: std::sort(index.begin(), index.end()); break;
+        case Arrangement::parallel3Plus:
+        case Arrangement::series3By: std::sort(index.begin(), index.begin() + 3); break;
+        case Arrangement::parallelPairs:
+        case Arrangement::seriesPairs:
+            if (std::pair{index[2], index[3]} < std::pair{index[0], index[1]}) {
+                std::swap(index[0], index[2]);
+                std::swap(index[1], index[3]);
+            }
+            break;
+        default: break;
+        }
+        return index;
+    }
+
+    // Whether the walk goes on: the way is not clearly worse than the last listed (the exact
+    // comparison decides the list; a way found twice is listed once).
+    bool offerFour(Arrangement arrangement, const std::array<std::uint32_t, 4>& found) {
+        const std::array<std::uint32_t, 4> index = canonical(arrangement, found);
+        const Fraction value =
+            exactValue4(arrangement, units_[index[0]], units_[index[1]], units_[index[2]], units_[index[3]]);
+        const double approximate = static_cast<double>(value.numerator) / static_cast<double>(value.denominator);
+        const double error = std::fabs(approximate - approximateTarget_);
+        const bool full = best_.size() == count_;
+        if (full) {
+            const Candidate& last = best_.back();
+            const double margin = 1e-12 * (approximate + last.approximate + 2 * approximateTarget_);
+            if (error > last.approximateError + margin) return false;
+        }
+        Candidate candidate{arrangement, index, value, 0, approximate, error};
+        const Int128 difference = value.numerator - target_ * value.denominator;
+        candidate.errorNumerator = static_cast<UInt128>(difference < 0 ? -difference : difference);
+        if (full && !better(candidate, best_.back())) return true;
+        for (const Candidate& listed : best_) {
+            if (listed.arrangement == arrangement && listed.index == index) return true;
+        }
+        if (full) best_.pop_back();
+        best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, better), candidate);
+        return true;
+    }
+
     bool reaches(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t k) const {
         const Fraction value = exactValue(arrangement, units_[i], units_[j], units_[k]);
         return value.numerator >= target_ * value.denominator;
@@ -219,12 +361,12 @@ private:
         return true;
     }
 
-    static std::array<std::uint32_t, 3> indices(Arrangement arrangement, std::uint32_t i, std::uint32_t j,
+    static std::array<std::uint32_t, 4> indices(Arrangement arrangement, std::uint32_t i, std::uint32_t j,
                                                 std::uint32_t k) {
         switch (partCount(arrangement)) {
-        case 1: return {k, 0, 0};
-        case 2: return {i, k, 0};
-        default: return {i, j, k};
+        case 1: return {k, 0, 0, 0};
+        case 2: return {i, k, 0, 0};
+        default: return {i, j, k, 0};
         }
     }
 
@@ -247,6 +389,16 @@ std::string_view arrangementFormula(Arrangement arrangement) {
     case Arrangement::parallel3: return "a ‖ b ‖ c";
     case Arrangement::seriesInParallel: return "(a + b) ‖ c";
     case Arrangement::parallelInSeries: return "(a ‖ b) + c";
+    case Arrangement::series4: return "a + b + c + d";
+    case Arrangement::parallel4: return "a ‖ b ‖ c ‖ d";
+    case Arrangement::parallelPlusTwo: return "(a ‖ b) + c + d";
+    case Arrangement::seriesByTwo: return "(a + b) ‖ c ‖ d";
+    case Arrangement::parallelPairs: return "(a ‖ b) + (c ‖ d)";
+    case Arrangement::seriesPairs: return "(a + b) ‖ (c + d)";
+    case Arrangement::seriesParallelPlus: return "((a + b) ‖ c) + d";
+    case Arrangement::parallelSeriesBy: return "((a ‖ b) + c) ‖ d";
+    case Arrangement::parallel3Plus: return "(a ‖ b ‖ c) + d";
+    case Arrangement::series3By: return "(a + b + c) ‖ d";
     }
     return "";
 }
@@ -256,20 +408,18 @@ int partCount(Arrangement arrangement) {
     case Arrangement::single: return 1;
     case Arrangement::series:
     case Arrangement::parallel: return 2;
-    default: return 3;
+    case Arrangement::series3:
+    case Arrangement::parallel3:
+    case Arrangement::seriesInParallel:
+    case Arrangement::parallelInSeries: return 3;
+    default: return 4;
     }
 }
 
-std::string RoundedDecimal::text() const {
-    std::string text = negative && significand != 0 ? "-" : "";
-    text += decimalText(significand, exponent);
-    return text;
-}
-
 Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
-                                  std::size_t count) {
+                                  std::size_t count, Tolerance tolerance) {
     if (target.isZero()) return Refusal{"a target of zero ohms: a zero-ohm link makes it"};
-    if (maxParts < 1 || maxParts > 3) return Refusal{"1, 2 or 3 parts"};
+    if (maxParts < 1 || maxParts > 4) return Refusal{"1, 2, 3 or 4 parts"};
     if (count == 0 || count > maxWays) return Refusal{"1 to " + std::to_string(maxWays) + " ways"};
     if (stock.empty()) return Refusal{"no parts to make the value from"};
     if (stock.size() > maxStock) return Refusal{"more than " + std::to_string(maxStock) + " parts to choose from"};
@@ -293,6 +443,17 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
         return Refusal{"the target and the parts span more than 12 figures, from the largest value down to the "
                        "smallest figure written; leave out figures or parts"};
     }
+    if (maxParts == 4) {
+        if (values.size() > maxStockForFour) {
+            return Refusal{"four parts are searched among at most " + std::to_string(maxStockForFour) +
+                           " values (any series, or a list of up to as many), not " + std::to_string(values.size()) +
+                           "; give 3 parts or fewer values"};
+        }
+        if (*targetUnits > maxFourPartUnits || *inUnits(values.back()) > maxFourPartUnits) {
+            return Refusal{"with four parts, the target and the parts span more than 10 figures, from the largest "
+                           "value down to the smallest figure written; leave out figures or parts"};
+        }
+    }
     std::vector<Int128> units;
     std::vector<double> approximate;
     for (const Resistance& value : values) {
@@ -302,7 +463,8 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
     }
 
     Search search(std::move(units), std::move(approximate), static_cast<Int128>(*targetUnits), count);
-    search.run(maxParts);
+    search.run(std::min(maxParts, 3));
+    if (maxParts == 4) search.runFour();
 
     std::vector<Way> ways;
     for (const Candidate& candidate : search.best()) {
@@ -317,6 +479,16 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
         way.errorPercent = roundedQuotient(candidate.errorNumerator, static_cast<UInt128>(*targetUnits) * denominator,
                                            2, combineErrorFigures);
         way.errorPercent.negative = numerator < static_cast<UInt128>(*targetUnits) * denominator;
+        // The range: the value to 18 figures, times 1 -+ the tolerance, rounded to 6.
+        const std::uint32_t h = std::min<std::uint32_t>(tolerance.hundredthsOfPercent, 10000);
+        const RoundedDecimal fine = roundedQuotient(numerator, denominator, unit, 18);
+        for (const auto& [end, factor] : {std::pair{&way.low, 10000 - h}, std::pair{&way.high, 10000 + h}}) {
+            *end = roundedQuotient(static_cast<UInt128>(fine.significand) * factor, 10000, fine.exponent,
+                                   combineValueFigures);
+            end->exact = end->exact && fine.exact;
+        }
+        way.withinTolerance = multiplied(candidate.errorNumerator, 10000) <=
+                              multiplied(static_cast<UInt128>(h) * static_cast<UInt128>(*targetUnits), denominator);
         ways.push_back(std::move(way));
     }
     return ways;

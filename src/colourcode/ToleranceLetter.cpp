@@ -1,5 +1,7 @@
 #include "colourcode/ToleranceLetter.h"
 
+#include <iterator>
+
 namespace ohm::colourcode {
 namespace {
 
@@ -19,6 +21,15 @@ std::optional<Tolerance> toleranceFromLetter(char letter) {
         if (entry.letter == letter) return Tolerance{entry.hundredthsOfPercent};
     }
     return std::nullopt;
+}
+
+std::string toleranceLetterList() {
+    std::string list;
+    for (auto entry = std::rbegin(letters); entry != std::rend(letters); ++entry) {
+        if (!list.empty()) list += ' ';
+        list += entry->letter;
+    }
+    return list;
 }
 
 std::optional<char> toleranceLetter(Tolerance tolerance) {

@@ -3,6 +3,7 @@
 #include "colourcode/Colour.h"
 
 #include <optional>
+#include <string>
 
 namespace ohm::colourcode {
 
@@ -13,5 +14,8 @@ std::optional<Tolerance> toleranceFromLetter(char letter);
 
 // The letter of a tolerance, where it has one: 'J' for ±5 %.
 std::optional<char> toleranceLetter(Tolerance tolerance);
+
+// Every letter, the widest tolerance first: "M K J G F D C B".
+std::string toleranceLetterList();
 
 } // namespace ohm::colourcode

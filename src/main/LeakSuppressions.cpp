@@ -5,8 +5,10 @@
 //
 // SDL starts D-Bus (screen saver and input method services) and libdbus keeps a buffer it never
 // frees at exit; SDL 2.26 cannot release it (dbus_shutdown is not called).
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer asks for
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 // A suppressed system leak is no news: the report of suppressions used would otherwise follow
 // the program's own last words on standard error at every exit.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer asks for
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -6,37 +6,16 @@ namespace ohm {
 
 namespace {
 
-struct Region final {
-    int firstRow, lastRow, firstColumn, lastColumn;
-    void (BandSelection::*step)();
-};
-
-// In the order they are tested; they do not overlap.
-constexpr std::array<Region, 8> regions{{
-    {10, 14, 26, 30, &BandSelection::stepFirstFigure},  // band 1 on the picture
-    {25, 28, 10, 27, &BandSelection::stepFirstFigure},  // its table column
-    {10, 14, 33, 37, &BandSelection::stepSecondFigure}, // band 2
-    {25, 28, 30, 47, &BandSelection::stepSecondFigure},
-    {10, 14, 42, 45, &BandSelection::stepMultiplier}, // band 3
-    {25, 28, 50, 65, &BandSelection::stepMultiplier},
-    {10, 14, 56, 60, &BandSelection::stepTolerance}, // band 4
-    {25, 28, 67, 79, &BandSelection::stepTolerance},
-}};
+// Each band's step, in the order of bandAreas.
+constexpr std::array<void (BandSelection::*)(), 4> steps{&BandSelection::stepFirstFigure,
+                                                         &BandSelection::stepSecondFigure,
+                                                         &BandSelection::stepMultiplier, &BandSelection::stepTolerance};
 
 constexpr std::int16_t lastFigure = 9;
 constexpr std::int16_t lastMultiplier = 8;
 constexpr std::int16_t lastTolerance = 3;
 
 } // namespace
-
-// Where a click steps each band, for the screen's facts: the middle of its region on the picture.
-void BandSelection::describeBands() {
-    ScreenFacts& facts = display_.describe();
-    for (std::size_t band = 0; band < facts.bands.size(); ++band) {
-        const Region& region = regions[band * 2];
-        facts.bands[band].cell = {(region.firstRow + region.lastRow) / 2, (region.firstColumn + region.lastColumn) / 2};
-    }
-}
 
 void BandSelection::pollBandClicks() {
     pollMouse(mouse_, mouseState_);
@@ -45,12 +24,13 @@ void BandSelection::pollBandClicks() {
         lastStepRegion_ = noRegion;
         return;
     }
-    for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
-        const Region& region = regions[static_cast<std::size_t>(i)];
-        if (mouseState_.mouseRow < region.firstRow || mouseState_.mouseRow > region.lastRow ||
-            mouseState_.mouseColumn < region.firstColumn || mouseState_.mouseColumn > region.lastColumn)
-            continue;
-        stepRegion(i);
+    // Region 2b is band b's on the picture, 2b + 1 its table column, tested in that order.
+    for (std::size_t band = 0; band < bandAreas.size(); ++band) {
+        const CellArea* areas[] = {&bandAreas[band].picture, &bandAreas[band].table};
+        for (std::size_t place = 0; place < 2; ++place) {
+            if (areas[place]->contains(mouseState_.mouseRow, mouseState_.mouseColumn))
+                stepRegion(static_cast<int>(band * 2 + place));
+        }
     }
 }
 
@@ -62,7 +42,7 @@ void BandSelection::stepRegion(int region) {
     if (repeat && now < nextStepAt_) return;
     lastStepRegion_ = region;
     nextStepAt_ = now + (repeat ? repeatInterval : firstRepeatDelay);
-    (this->*regions[static_cast<std::size_t>(region)].step)();
+    (this->*steps[static_cast<std::size_t>(region / 2)])();
 }
 
 void BandSelection::stepFirstFigure() { stepBand(bands_.firstIndex, lastFigure, false); }

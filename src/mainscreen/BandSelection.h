@@ -3,9 +3,10 @@
 #include "mainscreen/MainScreen.h"
 #include "model/ColourCodeTables.h"
 #include "model/ValueReadout.h"
-#include "platform/Display.h"
 #include "platform/MouseDriver.h"
+#include "platform/TextCell.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 
@@ -21,12 +22,23 @@ public:
     static constexpr std::chrono::milliseconds firstRepeatDelay{400};
     static constexpr std::chrono::milliseconds repeatInterval{150};
 
-    BandSelection(Display& display, MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands,
-                  MainScreen& mainScreen, ValueReadout& readout, Clock clock)
-        : display_(display), mouse_(mouse), mouseState_(mouseState), bands_(bands), mainScreen_(mainScreen),
-          readout_(readout), clock_(std::move(clock)) {
-        describeBands();
-    }
+    // Where a press steps each band: on the picture (text rows 10..14) and in its column of the
+    // band table (rows 25..28). They do not overlap.
+    struct BandArea final {
+        CellArea picture;
+        CellArea table;
+    };
+    static constexpr std::array<BandArea, 4> bandAreas{{
+        {{10, 14, 26, 30}, {25, 28, 10, 27}}, // first figure
+        {{10, 14, 33, 37}, {25, 28, 30, 47}}, // second figure
+        {{10, 14, 42, 45}, {25, 28, 50, 65}}, // multiplier
+        {{10, 14, 56, 60}, {25, 28, 67, 79}}, // tolerance
+    }};
+
+    BandSelection(MouseDriver& mouse, MouseSnapshot& mouseState, BandState& bands, MainScreen& mainScreen,
+                  ValueReadout& readout, Clock clock)
+        : mouse_(mouse), mouseState_(mouseState), bands_(bands), mainScreen_(mainScreen), readout_(readout),
+          clock_(std::move(clock)) {}
 
     void pollBandClicks();
 
@@ -36,11 +48,9 @@ public:
     void stepTolerance();
 
 private:
-    void describeBands();
     void stepRegion(int region);
     void stepBand(std::int16_t& index, std::int16_t lastIndex, bool tolerance);
 
-    Display& display_;
     MouseDriver& mouse_;
     MouseSnapshot& mouseState_;
     BandState& bands_;

@@ -61,14 +61,14 @@ void MainScreen::drawResistorOutline() {
 }
 
 void MainScreen::paintBands() {
-    const int first = attributeOf(tables_.firstFigureTable[static_cast<std::size_t>(bands_.firstIndex)]);
-    const int second = attributeOf(tables_.secondFigureTable[static_cast<std::size_t>(bands_.secondIndex)]);
-    const int multiplier = attributeOf(tables_.multiplierTable[static_cast<std::size_t>(bands_.multiplierIndex)]);
-    const int tolerance = attributeOf(tables_.toleranceTable[static_cast<std::size_t>(bands_.toleranceIndex)]);
-    display_.floodFill(235, 206, first, outlineColour);
-    display_.floodFill(295, 206, second, outlineColour);
-    display_.floodFill(355, 206, multiplier, outlineColour);
-    display_.floodFill(475, 206, tolerance, outlineColour);
+    const int attributes[] = {
+        attributeOf(tables_.firstFigureTable[static_cast<std::size_t>(bands_.firstIndex)]),
+        attributeOf(tables_.secondFigureTable[static_cast<std::size_t>(bands_.secondIndex)]),
+        attributeOf(tables_.multiplierTable[static_cast<std::size_t>(bands_.multiplierIndex)]),
+        attributeOf(tables_.toleranceTable[static_cast<std::size_t>(bands_.toleranceIndex)]),
+    };
+    for (std::size_t band = 0; band < bandFillPoints.size(); ++band)
+        display_.floodFill(bandFillPoints[band].x, bandFillPoints[band].y, attributes[band], outlineColour);
 }
 
 void MainScreen::drawFourthBandEdges() {

@@ -6,6 +6,8 @@
 #include "platform/Display.h"
 #include "platform/MouseDriver.h"
 
+#include <array>
+
 namespace ohm {
 
 // The main screen: the resistor with its painted bands, the labels, the resistance, the band
@@ -15,6 +17,13 @@ public:
     MainScreen(Display& display, MouseDriver& mouse, MenuModel& menus, ValueReadout& readout, ColourCodeTables& tables,
                const BandState& bands)
         : display_(display), mouse_(mouse), menus_(menus), readout_(readout), tables_(tables), bands_(bands) {}
+
+    // A point inside each band's painted region, where its fill starts: first figure, second
+    // figure, multiplier, tolerance.
+    struct Point final {
+        int x, y;
+    };
+    static constexpr std::array<Point, 4> bandFillPoints{{{235, 206}, {295, 206}, {355, 206}, {475, 206}}};
 
     // The full redraw. Callers hide the pointer first; it leaves the pointer visible, the
     // cursor at (2, 1) and the colour 13.

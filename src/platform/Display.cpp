@@ -53,7 +53,7 @@ std::string formatValue(double value) {
 } // namespace
 
 Display::Display(Backend& backend, InputWaiter& waiter)
-    : backend_(backend), waiter_(waiter), pixels_(screenWidth * screenHeight, 0) {
+    : backend_(backend), waiter_(waiter), pixels_(std::size_t{screenWidth} * screenHeight, 0) {
     clearText();
 }
 
@@ -316,98 +316,128 @@ void Display::drawEllipse(int x, int y, float radius, float aspect, float start,
     ++changes_;
 }
 
-// A span fill over 4-neighbours (after Heckbert's seed fill): each stacked span is a run of
-// the row `y - dy` already painted, whose neighbours on row `y` are still to be explored.
-// Painted pixels carry a mark bit until the fill ends, so a fill whose paint equals what is
-// already there still reaches (and repaints) the whole region, and always ends.
-void Display::floodFill(int x, int y, int paint, int border) {
-    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
-    constexpr std::uint8_t mark = 0x80;
-    const auto borderValue = static_cast<std::uint8_t>(border & 15);
-    const auto painted = static_cast<std::uint8_t>((paint & 15) | mark);
-    std::uint8_t* const pixels = pixels_.data();
-    if (pixels[index(x, y)] == borderValue) return;
-    // A pixel stops the fill when it is the border or already painted: one look-up per pixel.
-    std::array<bool, 256> stops{};
-    std::fill(stops.begin() + mark, stops.end(), true);
-    stops[borderValue] = true;
+namespace {
+constexpr std::uint64_t eachByte = 0x0101010101010101;
+constexpr std::uint64_t highBits = 0x8080808080808080;
+} // namespace
+
+// What a fill paints and what stops it: a pixel stops the fill when it is the border or already
+// painted, one look-up per pixel. Painted pixels carry a mark bit until the fill ends.
+struct Display::FillRule final {
+    static constexpr std::uint8_t mark = 0x80;
+
+    FillRule(int paint, int border)
+        : borderValue(static_cast<std::uint8_t>(border & 15)), painted(static_cast<std::uint8_t>((paint & 15) | mark)),
+          borderWord(eachByte * borderValue), paintWord(eachByte * painted) {
+        std::fill(stops.begin() + mark, stops.end(), true);
+        stops[borderValue] = true;
+    }
+
+    bool open(std::uint8_t value) const { return !stops[value]; }
 
     // Paints from px rightwards while pixels are open, eight at a time where it can; returns
     // the first pixel that stops the run.
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highBits = 0x8080808080808080;
-    const std::uint64_t borderWord = ones * borderValue;
-    const std::uint64_t paintWord = ones * painted;
-    auto paintRun = [&](std::uint8_t* row, int px) {
+    int paintRun(std::uint8_t* row, int px) const {
         for (; px + 8 <= screenWidth; px += 8) {
             std::uint64_t word;
             std::memcpy(&word, row + px, sizeof word);
             const std::uint64_t differs = word ^ borderWord;
-            const std::uint64_t hasBorder = (differs - ones) & ~differs & highBits;
+            const std::uint64_t hasBorder = (differs - eachByte) & ~differs & highBits;
             if (hasBorder | (word & highBits)) break;
             std::memcpy(row + px, &paintWord, sizeof paintWord);
         }
-        for (; px < screenWidth && !stops[row[px]]; ++px) row[px] = painted;
+        for (; px < screenWidth && open(row[px]); ++px) row[px] = painted;
         return px;
-    };
-    std::vector<FillSpan>& spans = fillSpans_;
-    spans.clear();
-    auto push = [&](int row, int left, int right, int dy) {
-        if (row + dy >= 0 && row + dy < screenHeight) spans.push_back({row, left, right, dy});
-    };
-    int top = y, bottom = y, leftmost = x, rightmost = x;
-    push(y, x, x, 1);
-    push(y + 1, x, x, -1);
-    while (!spans.empty()) {
-        const FillSpan span = spans.back();
-        spans.pop_back();
-        const int dy = span.dy;
-        const int rowY = span.y + dy;
-        std::uint8_t* const row = pixels + index(0, rowY);
-        auto rowOpen = [&](int px) { return !stops[row[px]]; };
-        top = std::min(top, rowY);
-        bottom = std::max(bottom, rowY);
-        int px = span.left;
-        for (; px >= 0 && rowOpen(px); --px) row[px] = painted;
-        leftmost = std::min(leftmost, px + 1);
-        int left = px + 1;
-        bool skip = px >= span.left;
-        if (!skip) {
-            if (left < span.left) push(rowY, left, span.left - 1, -dy);
-            px = span.left + 1;
-        }
-        do {
-            if (!skip) {
-                px = paintRun(row, px);
-                rightmost = std::max(rightmost, px - 1);
-                push(rowY, left, px - 1, dy);
-                if (px > span.right + 1) push(rowY, span.right + 1, px - 1, -dy);
-            }
-            skip = false;
-            for (++px; px <= span.right && !rowOpen(px); ++px) {}
-            left = px;
-        } while (px <= span.right);
     }
-    // The marks come off, a cell's eight pixels of a row at a time (pixels beside the fill have
-    // no mark, so they keep their values), and each cell with a painted pixel shows no
-    // character any more.
+
+    std::uint8_t borderValue;
+    std::uint8_t painted;
+    std::uint64_t borderWord;
+    std::uint64_t paintWord;
+    std::array<bool, 256> stops{};
+};
+
+// The rows and columns a fill has reached.
+struct Display::FillArea final {
+    int top, bottom, leftmost, rightmost;
+};
+
+// A span fill over 4-neighbours (after Heckbert's seed fill): each stacked span is a run of
+// the row `y - dy` already painted, whose neighbours on row `y` are still to be explored.
+// The mark bit lets a fill whose paint equals what is already there still reach (and repaint)
+// the whole region, and always end.
+void Display::floodFill(int x, int y, int paint, int border) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    const FillRule rule(paint, border);
+    if (pixels_[static_cast<std::size_t>(index(x, y))] == rule.borderValue) return;
+    fillSpans_.clear();
+    FillArea area{y, y, x, x};
+    pushFillSpan({y, x, x, 1});
+    pushFillSpan({y + 1, x, x, -1});
+    while (!fillSpans_.empty()) {
+        const FillSpan span = fillSpans_.back();
+        fillSpans_.pop_back();
+        fillNextRow(span, rule, area);
+    }
+    unmarkFill(area);
+    ++changes_;
+}
+
+void Display::pushFillSpan(const FillSpan& span) {
+    if (span.y + span.dy >= 0 && span.y + span.dy < screenHeight) fillSpans_.push_back(span);
+}
+
+// Paints the open runs of row span.y + span.dy that touch the span, and stacks what lies
+// beyond them on both sides.
+void Display::fillNextRow(const FillSpan& span, const FillRule& rule, FillArea& area) {
+    const int dy = span.dy;
+    const int rowY = span.y + dy;
+    std::uint8_t* const row = pixels_.data() + index(0, rowY);
+    area.top = std::min(area.top, rowY);
+    area.bottom = std::max(area.bottom, rowY);
+    int px = span.left;
+    for (; px >= 0 && rule.open(row[px]); --px) row[px] = rule.painted;
+    area.leftmost = std::min(area.leftmost, px + 1);
+    int left = px + 1;
+    bool skip = px >= span.left;
+    if (!skip) {
+        if (left < span.left) pushFillSpan({rowY, left, span.left - 1, -dy});
+        px = span.left + 1;
+    }
+    do {
+        if (!skip) {
+            px = rule.paintRun(row, px);
+            area.rightmost = std::max(area.rightmost, px - 1);
+            pushFillSpan({rowY, left, px - 1, dy});
+            if (px > span.right + 1) pushFillSpan({rowY, span.right + 1, px - 1, -dy});
+        }
+        skip = false;
+        for (++px; px <= span.right && !rule.open(row[px]); ++px) {}
+        left = px;
+    } while (px <= span.right);
+}
+
+// The marks come off, a cell's eight pixels of a row at a time (pixels beside the fill have no
+// mark, so they keep their values), and each cell with a painted pixel shows no character any
+// more.
+void Display::unmarkFill(const FillArea& area) {
     static_assert(cellWidth == sizeof(std::uint64_t));
     constexpr std::uint64_t lowNibbles = 0x0F0F0F0F0F0F0F0F;
-    const int firstColumn = leftmost / cellWidth;
-    const int lastColumn = rightmost / cellWidth;
-    for (int row = top; row <= bottom; ++row) {
-        std::uint8_t* const line = pixels + index(0, row);
+    const int firstColumn = area.leftmost / cellWidth;
+    const int lastColumn = area.rightmost / cellWidth;
+    for (int row = area.top; row <= area.bottom; ++row) {
+        std::uint8_t* const line = pixels_.data() + index(0, row);
         char* const cells = &text_[static_cast<std::size_t>((row / cellHeight) * textColumns)];
         for (int column = firstColumn; column <= lastColumn; ++column) {
+            std::uint8_t* const cell = line + static_cast<std::ptrdiff_t>(column) * cellWidth;
             std::uint64_t word;
-            std::memcpy(&word, line + column * cellWidth, sizeof word);
+            std::memcpy(&word, cell, sizeof word);
             if (!(word & highBits)) continue;
             word &= lowNibbles;
-            std::memcpy(line + column * cellWidth, &word, sizeof word);
+            std::memcpy(cell, &word, sizeof word);
             cells[column] = ' ';
         }
     }
-    ++changes_;
 }
 
 CellContents Display::readCell(TextCell cell) const {

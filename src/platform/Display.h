@@ -126,9 +126,14 @@ private:
     struct FillSpan final {
         int y, left, right, dy;
     };
+    struct FillRule;
+    struct FillArea;
+    void pushFillSpan(const FillSpan& span);
+    void fillNextRow(const FillSpan& span, const FillRule& rule, FillArea& area);
+    void unmarkFill(const FillArea& area);
     std::vector<FillSpan> fillSpans_; // kept between fills to save allocations
     std::vector<Curve> curves_;
-    std::array<char, textRows * textColumns> text_;
+    std::array<char, std::size_t{textRows} * textColumns> text_;
     ScreenFacts facts_;
 };
 

@@ -126,7 +126,7 @@ inline char keyLetter(const KeyStroke& stroke) {
         letter = stroke.letter;
     else if (stroke.key == DesktopKey::other && !stroke.latinLayout)
         letter = stroke.physicalLetter;
-    return text::isAsciiLower(letter) ? letter : 0;
+    return text::isAsciiLower(letter) ? letter : '\0';
 }
 
 } // namespace keymapping

@@ -37,9 +37,10 @@ constexpr std::uint32_t blue(std::uint32_t pixel) { return pixel & 0xFF; }
 template <std::uint32_t total>
 void pack(const std::uint32_t* sums, int width, std::uint32_t* out) {
     for (int x = 0; x < width; ++x) {
-        const std::uint32_t r = (sums[3 * x] + total / 2) / total;
-        const std::uint32_t g = (sums[3 * x + 1] + total / 2) / total;
-        const std::uint32_t b = (sums[3 * x + 2] + total / 2) / total;
+        const std::uint32_t* const sum = sums + std::ptrdiff_t{3} * x;
+        const std::uint32_t r = (sum[0] + total / 2) / total;
+        const std::uint32_t g = (sum[1] + total / 2) / total;
+        const std::uint32_t b = (sum[2] + total / 2) / total;
         out[x] = r << 16 | g << 8 | b;
     }
 }
@@ -89,7 +90,8 @@ const std::uint32_t* PictureScaler::rowSums(std::span<const std::uint8_t> pictur
                 r += weight[k] * red(pixel), g += weight[k] * green(pixel), b += weight[k] * blue(pixel);
             }
         }
-        sums[3 * x] = r, sums[3 * x + 1] = g, sums[3 * x + 2] = b;
+        std::uint32_t* const sum = sums + std::ptrdiff_t{3} * x;
+        sum[0] = r, sum[1] = g, sum[2] = b;
     }
     return sums;
 }

@@ -21,4 +21,15 @@ inline constexpr int textColumns = 80;
 // The text cell that holds pixel (x, y).
 constexpr TextCell cellAt(int x, int y) { return {y / cellHeight + 1, x / cellWidth + 1}; }
 
+// A rectangle of text cells, its first and last rows and columns included.
+struct CellArea final {
+    int firstRow, lastRow, firstColumn, lastColumn;
+
+    constexpr bool contains(int row, int column) const {
+        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+    }
+    // The cell in its middle (of two middles, the lower and the right one).
+    constexpr TextCell middle() const { return {(firstRow + lastRow + 1) / 2, (firstColumn + lastColumn + 1) / 2}; }
+};
+
 } // namespace ohm

@@ -18,13 +18,6 @@ constexpr int noColumn = 44;
 constexpr const char* noLabel = "[N]o";
 
 // The "[Y]es" button, bars included, is the mouse area that confirms.
-struct CellArea final {
-    int firstRow, lastRow, firstColumn, lastColumn;
-
-    constexpr bool contains(int row, int column) const {
-        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
-    }
-};
 constexpr CellArea confirmingArea{3, 5, yesColumn, yesColumn + 6};
 
 std::string upperCase(std::string key) {

@@ -176,7 +176,14 @@ TEST(CommandDispatch, RunsOnlyTheScreenOfTheChosenItemByItsExactText) {
     };
     for (const Case& c : cases) {
         ran.clear();
-        dispatch.dispatch(c.event, c.menu, c.item);
+        // A word that is no menu event is a key handed back, as the poll would report it.
+        const std::string word = c.event;
+        const MenuEvent event = word == "menuchoice" ? MenuEvent{MenuEventKind::menuChoice, {}}
+                                : word == "menuopen" ? MenuEvent{MenuEventKind::menuOpen, {}}
+                                : word.empty()       ? MenuEvent{}
+                                                     : MenuEvent{MenuEventKind::key, word};
+        ASSERT_EQ(event.word(), word);
+        dispatch.dispatch(event, c.menu, c.item);
         EXPECT_EQ(ran, c.runs) << c.event << " " << c.menu << "," << c.item;
     }
 }

@@ -34,7 +34,7 @@ TEST(ScreenFacts, TheMainScreenAtTheStart) {
     EXPECT_TRUE(facts.items.empty());
     EXPECT_EQ(facts.value, "290.00");
     const ScreenBand expected[] = {
-        {"2", "RED", {12, 28}}, {"9", "WHITE", {12, 35}}, {"0", "BROWN", {12, 43}}, {"+/- 20%", "NONE", {12, 58}}};
+        {"2", "RED", {12, 28}}, {"9", "WHITE", {12, 35}}, {"0", "BROWN", {12, 44}}, {"+/- 20%", "NONE", {12, 58}}};
     for (std::size_t band = 0; band < 4; ++band) EXPECT_EQ(facts.bands[band], expected[band]) << band;
 }
 

@@ -124,6 +124,23 @@ TEST(CommandLine, Answers) {
     }
 }
 
+// One line of an answer, where the rest of it is checked elsewhere.
+TEST(CommandLine, AnswerLines) {
+    const std::vector<Answer> cases{
+        {{"encode", "4k7", "--bands", "6", "--tolerance", "0.1%", "--tempco", "25"},
+         "colours: yellow violet black brown violet yellow"},
+        {{"series", "4K7J"}, "tolerance: ±5 %, the series of such parts: E24"},
+        {{"--help"}, "Commands:"},
+        {{"encode", "--help"}, "Commands:"},
+    };
+    for (const Answer& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        EXPECT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
+        EXPECT_NE(("\n" + outcome.output).find("\n" + c.output + "\n"), std::string::npos) << joined(c.words) << ":\n"
+                                                                                           << outcome.output;
+    }
+}
+
 // The choices encode makes when it is not told.
 TEST(CommandLine, EncodeDefaults) {
     struct Case {
@@ -187,17 +204,20 @@ constexpr std::string_view smdLooks =
 TEST(CommandLine, Refusals) {
     const std::vector<Refusal> cases{
         {{"frobnicate"},
-         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, --help or --version"},
+         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, divide, led, --help or "
+         "--version"},
         {{"-h", "--bands", "4"},
          "'--bands': an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"},
         // Every word must be one the command line takes, beside --help and --version too.
         {{"--version", "extra"},
-         "unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version"},
+         "unknown command 'extra': the commands are decode, encode, series, smd, combine, divide, led, --help or "
+         "--version"},
         {{"--help", "garbage"},
-         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version"},
+         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, divide, led, --help or "
+         "--version"},
         {{"--frob", "--help"},
          "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --help and --version"},
+         "--count, --ratio, --total, --output, --leds, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
         {{"decode", "red", "red", "red", "--version"}, "'decode': --version takes no other words but --json"},
         // No part starts with a black figure: the other end does not count then.
@@ -230,10 +250,10 @@ TEST(CommandLine, Refusals) {
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
          "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --help and --version"},
+         "--count, --ratio, --total, --output, --leds, --help and --version"},
         {{"-x"},
          "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --help and --version"},
+         "--count, --ratio, --total, --output, --leds, --help and --version"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
@@ -336,8 +356,8 @@ TEST(CommandLine, Refusals) {
         {{"combine"}, "combine needs a value, as in: ohmchromatix combine 4k7"},
         {{"combine", "0"}, "combine: '0': zero ohms is made by a zero-ohm link, not by resistors"},
         {{"combine", "-1k"}, "combine: '-1k': a resistance cannot be negative"},
-        {{"combine", "1k", "--parts", "4"}, "combine: --parts '4': give 2 or 3, the most parts a way may take"},
-        {{"combine", "1k", "--parts", "1"}, "combine: --parts '1': give 2 or 3, the most parts a way may take"},
+        {{"combine", "1k", "--parts", "5"}, "combine: --parts '5': give 2, 3 or 4, the most parts a way may take"},
+        {{"combine", "1k", "--parts", "1"}, "combine: --parts '1': give 2, 3 or 4, the most parts a way may take"},
         {{"combine", "1k", "--count", "0"}, "combine: --count '0': give 1 to 1000"},
         {{"combine", "1k", "--count", "1001"}, "combine: --count '1001': give 1 to 1000"},
         {{"combine", "1k", "--count", "5x"}, "combine: --count '5x': give 1 to 1000"},
@@ -361,13 +381,35 @@ TEST(CommandLine, Refusals) {
         // runCommand alone reads no file: the page's module and the fuzz target have no reader.
         {{"combine", "1k", "--from", "@stock.txt"},
          "combine: --from '@stock.txt': files cannot be read here: give the values"},
+        // The limit of the exact search, as the help says: E24 up to 10 MΩ takes 1.2345, not 1.23456.
+        {{"combine", "1.23456"},
+         "combine: '1.23456': the target and the parts span more than 12 figures, from the largest value down to the "
+         "smallest figure written; leave out figures or parts"},
+        {{"combine", "1.234", "--parts", "4"},
+         "combine: '1.234': with four parts, the target and the parts span more than 10 figures, from the largest "
+         "value down to the smallest figure written; leave out figures or parts"},
         {{"combine", "1.23456789k", "--from", "0.001 10M"},
          "combine: '1.23456789k': the target and the parts span more than 12 figures, from the largest value down to "
          "the smallest figure written; leave out figures or parts"},
         {{"series", "4k7", "--parts", "2"}, "'--parts': series takes --series and --json"},
-        {{"\x1b[2J\xff\xc2\x85\xce\xa9"},
-         "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, --help or "
+        {{"decode", "red", "red", "red", "red", "red", "red", "red"},
+         "decode: 'red': a 7th band; a code has 3 to 6 bands"},
+        {{"series", "4,700"}, "series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700"},
+        {{"decode", "red", "red", "red", "--colour"},
+         "unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, "
+         "--parts, --count, --ratio, --total, --output, --leds, --help and --version"},
+        {{"decodes", "red", "red", "red"},
+         "unknown command 'decodes': the commands are decode, encode, series, smd, combine, divide, led, --help or "
          "--version"},
+        {{"smd", "97C"},
+         "smd: '97C': EIA-96 numbers its values 01 to 96, not 97; an SMD code is 3 digits (472), 4 digits (4702), "
+         "digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)"},
+        {{"smd", "R4R7"},
+         "smd: 'R4R7': two Rs (an R code has one, for the point); an SMD code is 3 digits (472), 4 digits (4702), "
+         "digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)"},
+        {{"\x1b[2J\xff\xc2\x85\xce\xa9"},
+         "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, divide, "
+         "led, --help or --version"},
     };
     for (const Refusal& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -486,49 +528,100 @@ TEST(CommandLine, ToleranceLetters) {
     EXPECT_EQ(json.output.find("\"E96\""), std::string::npos) << json.output;
 }
 
-// combine: each way with its formula filled in, = or ≈ for the value made, the error, and each
-// part once with its bands (none where no colour code carries it).
+// combine: each way with its formula filled in, = or ≈ for the value made, the error, each part
+// once with its bands (none where no colour code carries it), the range the parts' tolerance
+// gives, and a note where fewer parts lie within that tolerance already.
 TEST(CommandLine, CombineAnswers) {
     const std::vector<Answer> cases{
         {{"combine", "3k3", "--from", "1k,2k2,4k7,10k", "--parts", "2", "--count", "3"},
-         "target: 3.3 kΩ\nsearched: the list from 1 kΩ to 10 kΩ, 4 values, up to 2 parts\n"
-         "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error ≈ -3.03 %\n   1 kΩ: brown black red gold\n   2.2 kΩ: red red red gold\n"
-         "2. 4.7 kΩ ‖ 10 kΩ ≈ 3.19728 kΩ, error ≈ -3.11 %\n   4.7 kΩ: yellow violet red gold\n   10 kΩ: brown black "
-         "orange gold\n"
-         "3. 4.7 kΩ ‖ 4.7 kΩ = 2.35 kΩ, error ≈ -28.8 %\n   4.7 kΩ: yellow violet red gold\n"},
+         "target: 3.3 kΩ\n"
+         "tolerance: ±5 % (assumed for a list; --tolerance tells)\n"
+         "searched: the list from 1 kΩ to 10 kΩ, 4 values, up to 2 parts\n"
+         "1. 1 kΩ + 2.2 kΩ = 3.2 kΩ, error ≈ -3.03 %\n"
+         "   1 kΩ: brown black red gold\n"
+         "   2.2 kΩ: red red red gold\n"
+         "   range at ±5 %: 3.04 kΩ to 3.36 kΩ\n"
+         "2. 4.7 kΩ ‖ 10 kΩ ≈ 3.19728 kΩ, error ≈ -3.11 %\n"
+         "   4.7 kΩ: yellow violet red gold\n"
+         "   10 kΩ: brown black orange gold\n"
+         "   range at ±5 %: ≈ 3.03741 kΩ to ≈ 3.35714 kΩ\n"
+         "3. 4.7 kΩ ‖ 4.7 kΩ = 2.35 kΩ, error ≈ -28.8 %\n"
+         "   4.7 kΩ: yellow violet red gold\n"
+         "   range at ±5 %: 2.2325 kΩ to 2.4675 kΩ\n"},
         {{"combine", "150", "--from", "100 4751 4751", "--tolerance", "1%", "--count", "2"},
-         "target: 150 Ω\ntolerance: ±1 %\nsearched: the list from 100 Ω to 4.751 kΩ, 2 values, up to 3 parts\n"
-         "1. (100 Ω ‖ 100 Ω) + 100 Ω = 150 Ω, error 0 %\n   100 Ω: brown black brown brown\n"
-         "2. (100 Ω + 100 Ω) ‖ 4.751 kΩ ≈ 191.921 Ω, error ≈ +27.9 %\n   100 Ω: brown black brown brown\n"
-         "   4.751 kΩ: no colour code carries it\n"},
+         "target: 150 Ω\n"
+         "tolerance: ±1 %\n"
+         "searched: the list from 100 Ω to 4.751 kΩ, 2 values, up to 3 parts\n"
+         "1. (100 Ω ‖ 100 Ω) + 100 Ω = 150 Ω, error 0 %\n"
+         "   100 Ω: brown black brown brown\n"
+         "   range at ±1 %: 148.5 Ω to 151.5 Ω\n"
+         "2. (100 Ω + 100 Ω) ‖ 4.751 kΩ ≈ 191.921 Ω, error ≈ +27.9 %\n"
+         "   100 Ω: brown black brown brown\n"
+         "   4.751 kΩ: no colour code carries it\n"
+         "   range at ±1 %: ≈ 190.002 Ω to ≈ 193.84 Ω\n"},
         {{"combine", "4k8", "--series", "E12", "--parts", "2", "--count", "3"},
-         "target: 4.8 kΩ\nsearched: E12 from 1 Ω to 10 MΩ, 85 values, up to 2 parts\n"
-         "1. 100 Ω + 4.7 kΩ = 4.8 kΩ, error 0 %\n   100 Ω: brown black brown gold\n   4.7 kΩ: yellow violet red gold\n"
-         "2. 1.5 kΩ + 3.3 kΩ = 4.8 kΩ, error 0 %\n   1.5 kΩ: brown green red gold\n   3.3 kΩ: orange orange red gold\n"
-         "3. 5.6 kΩ ‖ 33 kΩ ≈ 4.78756 kΩ, error ≈ -0.259 %\n   5.6 kΩ: green blue red gold\n"
-         "   33 kΩ: orange orange orange gold\n"},
+         "target: 4.8 kΩ\n"
+         "tolerance: ±10 % (E12's)\n"
+         "searched: E12 from 1 Ω to 10 MΩ, 85 values, up to 2 parts\n"
+         "1. 100 Ω + 4.7 kΩ = 4.8 kΩ, error 0 %\n"
+         "   100 Ω: brown black brown gold\n"
+         "   4.7 kΩ: yellow violet red gold\n"
+         "   range at ±10 %: 4.32 kΩ to 5.28 kΩ\n"
+         "   note: fewer parts lie within ±10 % of the target already: 4.7 kΩ = 4.7 kΩ, error ≈ -2.08 %\n"
+         "2. 1.5 kΩ + 3.3 kΩ = 4.8 kΩ, error 0 %\n"
+         "   1.5 kΩ: brown green red gold\n"
+         "   3.3 kΩ: orange orange red gold\n"
+         "   range at ±10 %: 4.32 kΩ to 5.28 kΩ\n"
+         "   note: fewer parts lie within ±10 % of the target already: 4.7 kΩ = 4.7 kΩ, error ≈ -2.08 %\n"
+         "3. 5.6 kΩ ‖ 33 kΩ ≈ 4.78756 kΩ, error ≈ -0.259 %\n"
+         "   5.6 kΩ: green blue red gold\n"
+         "   33 kΩ: orange orange orange gold\n"
+         "   range at ±10 %: ≈ 4.30881 kΩ to ≈ 5.26632 kΩ\n"
+         "   note: fewer parts lie within ±10 % of the target already: 4.7 kΩ = 4.7 kΩ, error ≈ -2.08 %\n"},
         {{"combine", "3k3", "--from", "1k,2k2,4k7,10k", "--parts", "2", "--count", "2", "--json"},
          R"({"command":"combine","target":{"ohms":3300,"text":"3.3 kΩ"},"tolerance":null,)"
-         R"("searched":{"source":"list","series":null,"file":null,"values":4,"lowest":{"ohms":1000,"text":"1 kΩ"},)"
-         R"("highest":{"ohms":10000,"text":"10 kΩ"}},"max_parts":2,"ways":[)"
-         R"({"arrangement":"series","formula":"a + b","parts":[)"
-         R"({"value":{"ohms":1000,"text":"1 kΩ"},"colours":["brown","black","red","gold"]},)"
-         R"({"value":{"ohms":2200,"text":"2.2 kΩ"},"colours":["red","red","red","gold"]}],)"
-         R"("value":{"ohms":3200,"text":"3.2 kΩ","exact":true},"error":{"percent":-3.03,"text":"-3.03 %","exact":false}},)"
-         R"({"arrangement":"parallel","formula":"a ‖ b","parts":[)"
-         R"({"value":{"ohms":4700,"text":"4.7 kΩ"},"colours":["yellow","violet","red","gold"]},)"
+         R"("searched":{"source":"list","series":null,"file":null,"values":4,"lowest":{"ohms":1000,)"
+         R"("text":"1 kΩ"},"highest":{"ohms":10000,"text":"10 kΩ"}},"max_parts":2,"parts_tolerance":{"percent":5,)"
+         R"("text":"±5 %"},"ways":[{"arrangement":"series","formula":"a + b","parts":[{"value":{"ohms":1000,)"
+         R"("text":"1 kΩ"},"colours":["brown","black","red","gold"]},{"value":{"ohms":2200,"text":"2.2 kΩ"},)"
+         R"("colours":["red","red","red","gold"]}],"value":{"ohms":3200,"text":"3.2 kΩ","exact":true},)"
+         R"("error":{"percent":-3.03,"text":"-3.03 %","exact":false},"range":{"low":{"ohms":3040,)"
+         R"("text":"3.04 kΩ","exact":true},"high":{"ohms":3360,"text":"3.36 kΩ","exact":true}},)"
+         R"("within_tolerance":true,"more_parts_than_needed":false},{"arrangement":"parallel","formula":"a ‖ b",)"
+         R"("parts":[{"value":{"ohms":4700,"text":"4.7 kΩ"},"colours":["yellow","violet","red","gold"]},)"
          R"({"value":{"ohms":10000,"text":"10 kΩ"},"colours":["brown","black","orange","gold"]}],)"
-         R"("value":{"ohms":3197.28,"text":"3.19728 kΩ","exact":false},"error":{"percent":-3.11,"text":"-3.11 %","exact":false}}]})"
+         R"("value":{"ohms":3197.28,"text":"3.19728 kΩ","exact":false},"error":{"percent":-3.11,"text":"-3.11 %",)"
+         R"("exact":false},"range":{"low":{"ohms":3037.41,"text":"3.03741 kΩ","exact":false},)"
+         R"("high":{"ohms":3357.14,"text":"3.35714 kΩ","exact":false}},"within_tolerance":true,)"
+         R"("more_parts_than_needed":false}],"fewest_within":null})"
          "\n"},
         {{"combine", "150", "--from", "4751", "--count", "1", "--json", "--tolerance", "1%"},
          R"({"command":"combine","target":{"ohms":150,"text":"150 Ω"},"tolerance":{"percent":1,"text":"±1 %"},)"
-         R"("searched":{"source":"list","series":null,"file":null,"values":1,"lowest":{"ohms":4751,"text":"4.751 kΩ"},)"
-         R"("highest":{"ohms":4751,"text":"4.751 kΩ"}},"max_parts":3,"ways":[)"
-         R"({"arrangement":"parallel_of_3","formula":"a ‖ b ‖ c","parts":[)"
-         R"({"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null},{"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null},)"
-         R"({"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null}],)"
-         R"("value":{"ohms":1583.67,"text":"1.58367 kΩ","exact":false},"error":{"percent":956,"text":"+956 %","exact":false}}]})"
+         R"("searched":{"source":"list","series":null,"file":null,"values":1,"lowest":{"ohms":4751,)"
+         R"("text":"4.751 kΩ"},"highest":{"ohms":4751,"text":"4.751 kΩ"}},"max_parts":3,)"
+         R"("parts_tolerance":{"percent":1,"text":"±1 %"},"ways":[{"arrangement":"parallel_of_3",)"
+         R"("formula":"a ‖ b ‖ c","parts":[{"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null},)"
+         R"({"value":{"ohms":4751,"text":"4.751 kΩ"},"colours":null},{"value":{"ohms":4751,"text":"4.751 kΩ"},)"
+         R"("colours":null}],"value":{"ohms":1583.67,"text":"1.58367 kΩ","exact":false},"error":{"percent":956,)"
+         R"("text":"+956 %","exact":false},"range":{"low":{"ohms":1567.83,"text":"1.56783 kΩ","exact":false},)"
+         R"("high":{"ohms":1599.5,"text":"1.5995 kΩ","exact":false}},"within_tolerance":false,)"
+         R"("more_parts_than_needed":false}],"fewest_within":null})"
          "\n"},
+        {{"combine", "4k8", "--from", "1k,2k2,3k3,4k7", "--parts", "4", "--count", "2"},
+         "target: 4.8 kΩ\n"
+         "tolerance: ±5 % (assumed for a list; --tolerance tells)\n"
+         "searched: the list from 1 kΩ to 4.7 kΩ, 4 values, up to 4 parts\n"
+         "1. (1 kΩ ‖ 1 kΩ) + 1 kΩ + 3.3 kΩ = 4.8 kΩ, error 0 %\n"
+         "   1 kΩ: brown black red gold\n"
+         "   3.3 kΩ: orange orange red gold\n"
+         "   range at ±5 %: 4.56 kΩ to 5.04 kΩ\n"
+         "   note: fewer parts lie within ±5 % of the target already: 4.7 kΩ = 4.7 kΩ, error ≈ -2.08 %\n"
+         "2. (2.2 kΩ ‖ 4.7 kΩ) + 3.3 kΩ ≈ 4.79855 kΩ, error ≈ -0.0302 %\n"
+         "   2.2 kΩ: red red red gold\n"
+         "   4.7 kΩ: yellow violet red gold\n"
+         "   3.3 kΩ: orange orange red gold\n"
+         "   range at ±5 %: ≈ 4.55862 kΩ to ≈ 5.03848 kΩ\n"
+         "   note: fewer parts lie within ±5 % of the target already: 4.7 kΩ = 4.7 kΩ, error ≈ -2.08 %\n"},
     };
     for (const Answer& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -536,6 +629,8 @@ TEST(CommandLine, CombineAnswers) {
         EXPECT_EQ(outcome.output, c.output) << joined(c.words);
         EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.output) || outcome.output.front() != '{') << outcome.output;
     }
+    EXPECT_EQ(run({"combine", "1.2345", "--count", "1"}).status, 0);
+    EXPECT_NE(run({"--help"}).output.find("1.2345 with E24, not 1.23456"), std::string::npos);
     // By default: E24 across 1 Ω to 10 MΩ, up to 3 parts, five ways.
     const CommandOutcome outcome = run({"combine", "4k8"});
     ASSERT_EQ(outcome.status, 0) << outcome.error;
@@ -546,6 +641,156 @@ TEST(CommandLine, CombineAnswers) {
 
 // --from @FILE goes through the reader runCommand is given, with the name after the @; what it
 // returns is read one value a line, and why it failed is in the message.
+// divide and led: the facts one a line, exactly, and JSON.
+TEST(CommandLine, DivideAndLedAnswers) {
+    const std::vector<Answer> cases{
+        {{"divide", "12", "3.3", "--count", "1"},
+         "input: 12 V\n"
+         "output: 3.3 V\n"
+         "ratio: 0.275 (11:40, VOUT / VIN)\n"
+         "tolerance: ±5 % (E24's)\n"
+         "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 2 parts\n"
+         "goal: R1 + R2 within 1 kΩ to 1 MΩ (no range given), the lowest current first\n"
+         "1. R1 = 240 kΩ, R2 = 91 kΩ: VOUT ≈ 3.29909 V (ratio ≈ 0.274924), error ≈ -0.0275 %\n"
+         "   R1 (top, from VIN to the output): 240 kΩ: red yellow yellow gold\n"
+         "   R2 (bottom, from the output to ground): 91 kΩ: white brown orange gold\n"
+         "   R1 + R2 = 331 kΩ, output resistance R1 ‖ R2 ≈ 65.9819 kΩ, current at VIN ≈ 36.3 µA\n"
+         "   power: R1 ≈ 315 µW (1/16 W), R2 ≈ 120 µW (1/16 W)\n"
+         "   worst case at ±5 %: ≈ 3.06515 V to ≈ 3.54381 V, holds 3.3 V\n"
+         "ratings: the smallest standard rating of which the power is at most 50 %\n"},
+        {{"divide", "5", "3.3", "--total", "50k..200k", "--count", "1"},
+         "input: 5 V\n"
+         "output: 3.3 V\n"
+         "ratio: 0.66 (33:50, VOUT / VIN)\n"
+         "tolerance: ±5 % (E24's)\n"
+         "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 2 parts\n"
+         "goal: R1 + R2 within 50 kΩ to 200 kΩ, nearest the middle first\n"
+         "1. R1 = 47 kΩ, R2 = 91 kΩ: VOUT ≈ 3.2971 V (ratio ≈ 0.65942), error ≈ -0.0878 %\n"
+         "   R1 (top, from VIN to the output): 47 kΩ: yellow violet orange gold\n"
+         "   R2 (bottom, from the output to ground): 91 kΩ: white brown orange gold\n"
+         "   R1 + R2 = 138 kΩ, output resistance R1 ‖ R2 ≈ 30.9928 kΩ, current at VIN ≈ 36.2 µA\n"
+         "   power: R1 ≈ 61.7 µW (1/16 W), R2 ≈ 119 µW (1/16 W)\n"
+         "   worst case at ±5 %: ≈ 3.18299 V to ≈ 3.40763 V, holds 3.3 V\n"
+         "ratings: the smallest standard rating of which the power is at most 50 %\n"},
+        {{"divide", "--ratio", "8:33", "--series", "E12", "--parts", "3", "--count", "1"},
+         "ratio: 0.242424 (8:33, VOUT / VIN)\n"
+         "tolerance: ±10 % (E12's)\n"
+         "searched: E12 from 1 Ω to 10 MΩ, 85 values, up to 3 parts\n"
+         "goal: R1 + R2 within 1 kΩ to 1 MΩ (no range given), the lowest current first\n"
+         "1. R1 = (1 MΩ ‖ 2.2 MΩ), R2 = 220 kΩ: ratio ≈ 0.242424, error 0 %\n"
+         "   R1 (top, from VIN to the output): 1 MΩ ‖ 2.2 MΩ = 687.5 kΩ\n"
+         "      1 MΩ: brown black green silver\n"
+         "      2.2 MΩ: red red green silver\n"
+         "   R2 (bottom, from the output to ground): 220 kΩ: red red yellow silver\n"
+         "   R1 + R2 = 907.5 kΩ, output resistance R1 ‖ R2 ≈ 166.667 kΩ\n"
+         "   worst case at ±10 %: ratio ≈ 0.207493 to ≈ 0.28115, holds 8:33\n"},
+        {{"divide", "12", "3V3", "--count", "1", "--json"},
+         R"({"command":"divide","input":{"volts":12,"text":"12 V"},"output":{"volts":3.3,"text":"3.3 V"},)"
+         R"("ratio":{"numerator":11,"denominator":40},"tolerance":{"percent":5,"text":"±5 %"},)"
+         R"("tolerance_given":false,"searched":{"source":"series","series":"E24","file":null,"values":169,)"
+         R"("lowest":{"ohms":1,"text":"1 Ω"},"highest":{"ohms":10000000,"text":"10 MΩ"}},"max_parts":2,)"
+         R"("goal":{"of":"total","given":false,"low":{"ohms":1000,"text":"1 kΩ"},"high":{"ohms":1000000,)"
+         R"("text":"1 MΩ"},"ranks":"lowest_current"},"dividers":[{"top":{"arrangement":"single","formula":"a",)"
+         R"("parts":[{"value":{"ohms":240000,"text":"240 kΩ"},"colours":["red","yellow","yellow","gold"]}],)"
+         R"("value":{"ohms":240000,"text":"240 kΩ","exact":true}},"bottom":{"arrangement":"single","formula":"a",)"
+         R"("parts":[{"value":{"ohms":91000,"text":"91 kΩ"},"colours":["white","brown","orange","gold"]}],)"
+         R"("value":{"ohms":91000,"text":"91 kΩ","exact":true}},"ratio":{"value":0.274924,"text":"0.274924",)"
+         R"("exact":false},"error":{"percent":-0.0275,"text":"-0.0275 %","exact":false},"volts":{"volts":3.29909,)"
+         R"("text":"3.29909 V","exact":false},"total":{"ohms":331000,"text":"331 kΩ","exact":true},)"
+         R"("output_resistance":{"ohms":65981.9,"text":"65.9819 kΩ","exact":false},)"
+         R"("current":{"amperes":0.0000363,"text":"36.3 µA","exact":false},"power":{"top":{"watts":0.000315,)"
+         R"("rating":{"watts":0.0625,"text":"1/16 W"}},"bottom":{"watts":0.00012,"rating":{"watts":0.0625,)"
+         R"("text":"1/16 W"}}},"worst_case":{"ratio_low":{"value":0.255429,"text":"0.255429","exact":false},)"
+         R"("ratio_high":{"value":0.295318,"text":"0.295318","exact":false},"volts_low":{"volts":3.06515,)"
+         R"("text":"3.06515 V","exact":false},"volts_high":{"volts":3.54381,"text":"3.54381 V","exact":false},)"
+         R"("holds_target":true}}],"rating_margin_percent":50})"
+         "\n"},
+        {{"led", "5", "2.0", "20mA"},
+         "supply: 5 V\n"
+         "LEDs: 1 at 2 V, 20 mA\n"
+         "resistor: 3 V at 20 mA: 150 Ω, 60 mW, rating 1/8 W\n"
+         "searched: E24 from 1 Ω to 10 MΩ, 169 values\n"
+         "member: 150 Ω: 20 mA, 60 mW, rating 1/8 W: brown green brown gold\n"
+         "below: 130 Ω: ≈ 23.1 mA, ≈ 69.2 mW, rating 1/4 W: brown orange brown gold\n"
+         "above: 160 Ω: ≈ 18.8 mA, ≈ 56.3 mW, rating 1/8 W: brown blue brown gold\n"
+         "ratings: the smallest standard rating (1/16 W to 5 W) of which the power is at most 50 %\n"},
+        {{"led", "12", "3.1", "15m", "--leds", "3", "--series", "E12"},
+         "supply: 12 V\n"
+         "LEDs: 3 in series at 3.1 V each, 15 mA\n"
+         "resistor: 2.7 V at 15 mA: 180 Ω, 40.5 mW, rating 1/10 W\n"
+         "searched: E12 from 1 Ω to 10 MΩ, 85 values\n"
+         "member: 180 Ω: 15 mA, 40.5 mW, rating 1/10 W: brown grey brown silver\n"
+         "below: 150 Ω: 18 mA, 48.6 mW, rating 1/10 W: brown green brown silver\n"
+         "above: 220 Ω: ≈ 12.3 mA, ≈ 33.1 mW, rating 1/10 W: red red brown silver\n"
+         "ratings: the smallest standard rating (1/16 W to 5 W) of which the power is at most 50 %\n"},
+        {{"led", "5", "2.0", "20mA", "--from", "100 1k", "--json"},
+         R"({"command":"led","supply":{"volts":5,"text":"5 V"},"forward_voltage":{"volts":2,"text":"2 V"},)"
+         R"("leds":1,"current":{"amperes":0.02,"text":"20 mA"},"drop":{"volts":3,"text":"3 V"},)"
+         R"("searched":{"source":"list","series":null,"file":null,"values":2,"lowest":{"ohms":100,)"
+         R"("text":"100 Ω"},"highest":{"ohms":1000,"text":"1 kΩ"}},"resistance":{"ohms":150,"text":"150 Ω",)"
+         R"("exact":true},"power":{"watts":0.06,"text":"60 mW","exact":true},"rating":{"watts":0.125,)"
+         R"("text":"1/8 W"},"member":null,"below":[{"value":{"ohms":100,"text":"100 Ω"},"colours":["brown",)"
+         R"("black","brown","gold"],"current":{"amperes":0.03,"text":"30 mA","exact":true},"power":{"watts":0.09,)"
+         R"("text":"90 mW","exact":true},"rating":{"watts":0.25,"text":"1/4 W"}}],"above":[{"value":{"ohms":1000,)"
+         R"("text":"1 kΩ"},"colours":["brown","black","red","gold"],"current":{"amperes":0.003,"text":"3 mA",)"
+         R"("exact":true},"power":{"watts":0.009,"text":"9 mW","exact":true},"rating":{"watts":0.0625,)"
+         R"("text":"1/16 W"}}],"rating_margin_percent":50})"
+         "\n"},
+    };
+    for (const Answer& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        ASSERT_EQ(outcome.status, 0) << joined(c.words) << ": " << outcome.error;
+        EXPECT_EQ(outcome.output, c.output) << joined(c.words);
+        EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.output) || outcome.output.front() != '{') << outcome.output;
+    }
+}
+
+// divide and led refuse with one line naming the word at fault.
+TEST(CommandLine, DivideAndLedRefusals) {
+    const std::vector<Answer> cases{
+        {{"divide", "3.3", "5"}, "divide: VOUT '5' is not below VIN '3.3': a divider gives less than it is given"},
+        {{"divide", "0", "3"}, "divide: VIN '0': zero volts: give a voltage above zero"},
+        {{"divide", "12", "-3"}, "divide: VOUT '-3': cannot be negative"},
+        {{"divide", "12", "3x"}, "divide: VOUT '3x': not a voltage; write it as 3.3, 3V3, 3.3V, 800m or 800 mV"},
+        {{"divide", "--ratio", "1.2"},
+         "divide: --ratio '1.2': not below 1: the output is a part of the input, between 0 and 1"},
+        {{"divide", "--ratio", "0"},
+         "divide: --ratio '0': not a ratio; write it as 0.2424 or 8:33 (VOUT:VIN), between 0 and 1"},
+        {{"divide", "12", "3", "--total", "20k..10k"},
+         "divide: --total '20k..10k': an empty range: the low end is above the high end"},
+        {{"divide", "12", "3", "--series", "E12", "--total", "100M..200M"},
+         "divide: no divider from E12 across 1 Ω to 10 MΩ has R1 + R2 within 100 MΩ..200 MΩ"},
+        {{"divide", "12"}, "divide needs VIN and VOUT in volts, as in: ohmchromatix divide 12 3.3, or --ratio 8:33"},
+        {{"divide", "12", "3", "--ratio", "0.5"}, "divide: '12': give VIN and VOUT or --ratio, not both"},
+        {{"divide", "12", "3", "--parts", "4"},
+         "divide: --parts '4': give 2 or 3 (with 3, either leg may be two parts)"},
+        {{"divide", "12", "3", "--total", "1k..2k", "--output", "1k..2k"},
+         "divide: --total '1k..2k' --output '1k..2k': give one of them, R1 + R2 or the output resistance"},
+        {{"divide", "12", "3", "--output", "5k"},
+         "divide: --output '5k': not a range; write it as 50k..200k, the low end first"},
+        {{"divide", "12", "3", "--tolerance", "3%"},
+         "divide: --tolerance '3%': no band marks ±3 %: give 20% (no band, 3 bands), 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05 "
+         "or 0.02%, the letters M K J G F D C B, or brown, red, orange, yellow, green, blue, violet, grey, gold, "
+         "silver or none"},
+        {{"led", "5", "5", "20mA"}, "led: VF 5 V is not below the supply 5 V: nothing is left for the resistor"},
+        {{"led", "12", "3.1", "20mA", "--leds", "4"},
+         "led: 4 x VF 3.1 V = 12.4 V is not below the supply 12 V: nothing is left for the resistor"},
+        {{"led", "5", "2", "0"}, "led: CURRENT '0': zero current: give a current above zero"},
+        {{"led", "5", "2", "2A"}, "led: CURRENT '2A': above 1 A, more than an LED takes"},
+        {{"led", "5", "2"},
+         "led needs the supply, the LED's forward voltage and its current, as in: ohmchromatix led 5 2.0 20mA"},
+        {{"led", "5", "2", "20mA", "--leds", "0"}, "led: --leds '0': give 1 to 100, the LEDs in the string"},
+        {{"led", "5", "2", "20mA", "--parts", "2"},
+         "'--parts': led takes --series, --from, --leds, --count and --json"},
+    };
+    for (const Answer& c : cases) {
+        const CommandOutcome outcome = run(c.words);
+        EXPECT_EQ(outcome.status, 2) << joined(c.words);
+        EXPECT_EQ(outcome.output, "") << joined(c.words);
+        EXPECT_EQ(outcome.error, "ohmchromatix: " + c.output + "\n") << joined(c.words);
+    }
+}
+
 TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
     std::vector<std::string> asked;
     const FileReader reader = [&](std::string_view path) -> colourcode::Result<std::string> {
@@ -605,9 +850,10 @@ TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 0) << joined(words);
         EXPECT_EQ(outcome.error, "");
-        for (const char* part : {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "--json",
-                                 "--version", "ohmchromatix decode yellow violet red gold", "ohmchromatix encode 4k7",
-                                 "ohmchromatix series 4k8 --series E24"}) {
+        for (const char* part :
+             {"decode COLOUR", "encode VALUE", "series VALUE", "smd CODE", "combine VALUE", "divide VIN VOUT",
+              "led VSUPPLY VF CURRENT", "--json", "--version", "ohmchromatix decode yellow violet red gold",
+              "ohmchromatix encode 4k7", "ohmchromatix series 4k8 --series E24"}) {
             EXPECT_NE(outcome.output.find(part), std::string::npos) << part;
         }
     }
@@ -700,7 +946,7 @@ TEST(CommandLine, JsonAnswers) {
 TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
         {{"--json"},
-         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, --help or --version"})"},
+         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, --help or --version"})"},
         {{"decode", "blu", "red", "red", "--json"},
          R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
@@ -710,7 +956,7 @@ TEST(CommandLine, JsonRefusals) {
          R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)"})j"},
         {{"--json", "--version", "extra"},
          R"({"command":null,"status":2,"message":"unknown command 'extra': the commands are decode, encode, series, )"
-         R"(smd, combine, --help or --version"})"},
+         R"(smd, combine, divide, led, --help or --version"})"},
         {{"series", "4k7", "--json", "--series", "E5"},
          R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192"})"},
     };

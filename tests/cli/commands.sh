@@ -1,12 +1,41 @@
 #!/usr/bin/env bash
 # The command line as the real executable runs it: exit statuses, the answers on standard
-# output, the one-line messages on standard error, a failed write.
+# output, the one-line messages on standard error, files, pipes and a failed write.
 #   commands.sh PROGRAM VERSION
 set -uo pipefail
 program=$1 version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
+
+# What the real executable shows: the exit status and which stream each answer and refusal goes
+# to. The exact wording of every answer and refusal is checked once, in the library's tests
+# (tests/cli/CommandLineTest.cpp); here only what the process alone can show is checked word for
+# word: the version it was built with, and files.
+
+# answers ARGS...: status 0, the answer on standard output, nothing on standard error.
+answers() {
+    "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+    local status=$? problem=""
+    [ "$status" -eq 0 ] || problem+=" status $status, expected 0;"
+    [ -s "$scratch/out" ] || problem+=" no answer on standard output;"
+    [ ! -s "$scratch/err" ] || problem+=" stderr '$(cat "$scratch/err")';"
+    report "$problem" "$@"
+}
+
+# refuses ARGS...: status 2, nothing on standard output, one line on standard error: the
+# program's name and the message, or under --json one JSON object.
+refuses() {
+    "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+    local status=$? problem="" first
+    [ "$status" -eq 2 ] || problem+=" status $status, expected 2;"
+    [ ! -s "$scratch/out" ] || problem+=" output '$(cat "$scratch/out")';"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || problem+=" stderr is not one line: '$(cat "$scratch/err")';"
+    first=$(head -c 14 "$scratch/err")
+    [ "$first" = "ohmchromatix: " ] || [[ $first == '{"command":'* ]] ||
+        problem+=" stderr '$(cat "$scratch/err")' is neither 'ohmchromatix: ...' nor JSON;"
+    report "$problem" "$@"
+}
 
 # check STATUS 'text on stdout (fixed, one line of it)' 'whole stderr (one line, or empty)' ARGS...
 check() {
@@ -27,84 +56,97 @@ check() {
     else
         [ ! -s "$scratch/err" ] || problem+=" stderr '$(cat "$scratch/err")';"
     fi
+    report "$problem" "$@"
+}
+
+report() { # PROBLEM ARGS...
+    local problem=$1
+    shift
     if [ -n "$problem" ]; then
         echo "FAIL: ohmchromatix $*:$problem"
         failures=$((failures + 1))
     fi
 }
 
-check 0 "value: 4.7 kΩ" "" decode yellow violet red gold
-check 0 "range: 4.465 kΩ to 4.935 kΩ" "" decode yellow violet red gold
-check 0 "note: read from the other end; the bands as given make no code" "" decode gold red violet yellow
-check 0 "temperature coefficient: 50 ppm/K" "" decode BN BK BK BN BN RD
-check 0 "tolerance: ±20 % (no band)" "" decode Orange GRAY purple
-check 0 "colours: yellow violet red gold" "" encode 4k7
-check 0 "nearest above in E24: 5.1 kΩ" "" encode 4k8
-check 0 "colours: yellow violet black brown violet yellow" "" encode 4k7 --bands 6 --tolerance 0.1% --tempco 25
-check 0 "colours: yellow violet green brown brown" "" encode "4.75 kΩ"
-check 0 "colours: yellow violet red" "" encode 4,7k --bands=3
-check 0 "E24: not a member, next below 4.7 kΩ (+2.13 %), next above 5.1 kΩ (-5.88 %), nearer 4.7 kΩ" "" series 4k8 --series E24
-check 0 "member of: E3 E6 E12 E24 E192" "" series 4700
 check 0 "ohmchromatix $version" "" --version
-check 0 "Commands:" "" --help
-check 0 "Commands:" "" encode --help
-check 0 "likelier: cannot tell: 1 kΩ is in E96, 110 Ω is in E96" "" decode brown black black brown brown
-check 0 "note: a single black band is a zero-ohm link" "" decode black
-check 0 "colours: yellow violet red gold" "" encode 4k7 --tolerance J
-check 0 "colours: yellow violet black brown brown red" "" encode 4k7 --tempco "±50 ppm/°C"
 check 0 '{"command":"version","program":"ohmchromatix","version":"'"$version"'"}' "" --version --json
-check 0 '{"command":"series","value":{"ohms":0.47,"text":"0.47 Ω"},"member_of":["E3"],"series":[{"name":"E3","member":true,"below":{"ohms":0.22,"text":"0.22 Ω"},"above":{"ohms":1,"text":"1 Ω"},"offset_percent":{"below":113.64,"above":-53},"nearer":"above"}],"tolerance":null}' \
-    "" series R47 --series E3 --json
 
-check 2 "" "ohmchromatix: decode: 'blu' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK" \
-    decode yellow blu red
-check 2 "" "ohmchromatix: decode: 'GD': gold cannot be the 1st band (first figure) of a 4-band code: that band is black, brown, red, orange, yellow, green, blue, violet, grey or white" \
-    decode GD red red gold
-check 2 "" "ohmchromatix: decode: 2 colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode yellow violet red gold" decode red red
-check 2 "" "ohmchromatix: decode: 'red': a 7th band; a code has 3 to 6 bands" decode red red red red red red red
-check 2 "" "ohmchromatix: encode: '4k75': 4.75 kΩ has 3 significant figures; a 4-band code carries 2 (5 and 6 bands carry 3)" \
-    encode 4k75 --bands 4
-check 2 "" "ohmchromatix: encode: '-4k7': a resistance cannot be negative" encode -4k7
-check 2 "" "ohmchromatix: encode: '': an empty value; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ" encode ""
-check 2 "" "ohmchromatix: encode needs a value, as in: ohmchromatix encode 4k7" encode
-check 2 "" "ohmchromatix: series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700" series 4,700
-check 2 "" "ohmchromatix: unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --help and --version" \
-    decode red red red --colour
-check 2 "" "ohmchromatix: unknown command 'decodes': the commands are decode, encode, series, smd, combine, --help or --version" decodes red red red
-check 2 "" "ohmchromatix: decode: 'red\\x0ared' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK" \
-    decode $'red\nred' red red
+answers decode yellow violet red gold
+answers decode gold red violet yellow
+answers decode BN BK BK BN BN RD
+answers decode Orange GRAY purple
+answers decode brown black black brown brown
+answers decode black
+answers encode 4k7
+answers encode 4k8
+answers encode 4k7 --bands 6 --tolerance 0.1% --tempco 25
+answers encode "4.75 kΩ"
+answers encode 4,7k --bands=3
+answers encode 4k7 --tolerance J
+answers encode 4k7 --tempco "±50 ppm/°C"
+answers encode 10k
+answers encode 4K7F
+answers series 4k8 --series E24
+answers series 4700
+answers series 4K7J
+answers series R47 --series E3 --json
+answers smd 472
+answers smd 10r
+answers combine 4k8
+answers combine 4k8 --series E12 --parts 2
+answers combine 3k3 --from 1k,2k2,4k7,10k --parts=2 --count=3
+answers combine 4K8F
+answers --help
+answers encode --help
 
-check 2 "" "ohmchromatix: unknown command 'extra': the commands are decode, encode, series, smd, combine, --help or --version" --version extra
-check 2 "" "ohmchromatix: unknown command 'garbage': the commands are decode, encode, series, smd, combine, --help or --version" --help garbage
-check 2 "" '{"command":"decode","status":2,"message":"decode: '"'blu'"' is not a colour: give black, brown, red, orange, yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH GD SR PK"}' \
-    decode blu red red --json
-check 2 "" "ohmchromatix: decode: 'black': black cannot be the 4th band (tolerance) of a 4-band code: that band is brown, red, orange, yellow, green, blue, violet, grey, gold or silver; from the other end it would start with a black figure, which no part does" \
-    decode red red red black
-check 2 "" "ohmchromatix: encode: '0.001': 1 mΩ is below the smallest 4-band value, 10 mΩ: the multiplier ends at x0.001 (pink) and no code starts with a black figure" \
-    encode 0.001
-
-# smd and combine, and a tolerance letter after a value.
-check 0 "3-digit: 4.7 kΩ, tolerance not stated" "" smd 472
-check 0 "EIA-96: 1.24 Ω, tolerance ±1 %, range 1.2276 Ω to 1.2524 Ω" "" smd 10r
-check 0 "note: two schemes read 10R; the code alone does not tell which" "" smd 10R
-check 0 "SMD codes: 103 (3-digit), 1002 (4-digit), 01C (EIA-96)" "" encode 10k
-check 0 "colours: yellow violet red brown" "" encode 4K7F
-check 0 "tolerance: ±5 %, the series of such parts: E24" "" series 4K7J
-check 0 "searched: E24 from 1 Ω to 10 MΩ, 169 values, up to 3 parts" "" combine 4k8
-check 0 "1. 100 Ω + 4.7 kΩ = 4.8 kΩ, error 0 %" "" combine 4k8 --series E12 --parts 2
-check 0 "3. 4.7 kΩ ‖ 4.7 kΩ = 2.35 kΩ, error ≈ -28.8 %" "" combine 3k3 --from 1k,2k2,4k7,10k --parts=2 --count=3
-check 0 "searched: E96 from 1 Ω to 10 MΩ, 673 values, up to 3 parts" "" combine 4K8F
-check 2 "" "ohmchromatix: smd: '97C': EIA-96 numbers its values 01 to 96, not 97; an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)" \
-    smd 97C
-check 2 "" "ohmchromatix: smd: 'R4R7': two Rs (an R code has one, for the point); an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)" \
-    smd R4R7
-check 2 "" "ohmchromatix: encode: '4K7J' --tolerance '1%': the letter says ±5 %, --tolerance ±1 %: give one of them" encode 4K7J --tolerance 1%
-check 2 "" "ohmchromatix: combine: '0': zero ohms is made by a zero-ohm link, not by resistors" combine 0
-check 2 "" "ohmchromatix: combine: --parts '4': give 2 or 3, the most parts a way may take" combine 1k --parts 4
-check 2 "" "ohmchromatix: combine: --from '1k,,2k2': entry 2 is empty" combine 1k --from 1k,,2k2
+refuses decode yellow blu red
+refuses decode GD red red gold
+refuses decode red red
+refuses decode red red red red red red red
+refuses decode red red red black
+refuses decode $'red\nred' red red
+refuses decode blu red red --json
+refuses encode 4k75 --bands 4
+refuses encode -4k7
+refuses encode ""
+refuses encode
+refuses encode 0.001
+refuses encode 4K7J --tolerance 1%
+refuses series 4,700
+refuses decode red red red --colour
+refuses decodes red red red
+refuses --version extra
+refuses --help garbage
+refuses smd 97C
+refuses smd R4R7
+refuses combine 0
+refuses combine 1k --parts 5
+refuses combine 1k --from 1k,,2k2
 # In a list a comma separates, with blanks around it or not.
-check 0 "searched: the list from 1 kΩ to 2.2 kΩ, 2 values, up to 3 parts" "" combine 3k2 --from "1k , 2k2"
-check 0 "searched: the list from 100 Ω to 470 Ω, 3 values, up to 3 parts" "" combine 330 --from 100,220,470
+answers combine 3k2 --from "1k , 2k2"
+answers combine 330 --from 100,220,470
+
+# divide, led and four-part combine.
+answers divide 12 3.3
+answers divide 5 3V3 --total 50k..200k --series E96
+answers divide --ratio 8:33 --series E12 --parts 3
+answers led 5 2.0 20mA
+answers led 12 3.1 15m --leds 3
+answers combine 4k8 --parts 4
+answers combine 3k14159 --series E192 --parts 4 --count 1
+refuses divide 3.3 5
+refuses divide 12 3 --total 20k..10k
+refuses divide 12 3.3 --series E12 --total 100M..200M
+refuses led 5 5 20mA
+refuses led 5 2 2A
+seq 1000 2400 | sed 's/$/R/' >"$scratch/many.txt"
+refuses combine 1k --parts 4 --from "@$scratch/many.txt"
+refuses combine 1.23456
+for words in "divide 12 3.3" "divide --ratio 0.2424 --parts 3" "led 5 2.0 20mA" "combine 4k8 --parts 4"; do
+    # shellcheck disable=SC2086
+    "$program" $words --json | python3 -c 'import json, sys; json.load(sys.stdin)' ||
+        { echo "FAIL: ohmchromatix $words --json: not one JSON object"; failures=$((failures + 1)); }
+done
 
 # --from @FILE: the executable reads the file; one that cannot be read is named with the reason.
 printf '# drawer 3\n1k\r\n\n  2k2  \n4K7J\n' >"$scratch/stock.txt"

@@ -59,6 +59,40 @@ std::vector<Colour> fillerCode(int bandCount) {
     }
 }
 
+bool meaningfulAt(const ColourMeaning& meaning, Role role) {
+    switch (role) {
+    case Role::figure: return meaning.figure.has_value();
+    case Role::multiplier: return meaning.multiplier.has_value();
+    case Role::tolerance: return meaning.tolerance.has_value();
+    case Role::coefficient: return meaning.coefficient.has_value();
+    }
+    return false;
+}
+
+// The filler code's value with figure `figure` at `position`: the filler figures are 1, 0 (, 0).
+Resistance fillerWithFigure(int bandCount, int position, int figure) {
+    std::uint64_t figures = bandCount <= 4 ? 10 : 100;
+    const std::uint64_t place = bandCount <= 4 ? (position == 0 ? 10 : 1)
+                                               : (position == 0   ? 100
+                                                  : position == 1 ? 10
+                                                                  : 1);
+    figures = figures - (position == 0 ? place : 0) + place * static_cast<std::uint64_t>(figure);
+    return Resistance::of(figures, 2);
+}
+
+// The filler code read with `meaning` in the band at `position`, which has `role`.
+void expectReadWith(const BandReading& read, const ColourMeaning& meaning, Role role, int bandCount, int position,
+                    const std::string& where) {
+    switch (role) {
+    case Role::figure: EXPECT_EQ(read.value, fillerWithFigure(bandCount, position, *meaning.figure)) << where; break;
+    case Role::multiplier:
+        EXPECT_EQ(read.value, Resistance::of(bandCount <= 4 ? 10 : 100, *meaning.multiplier)) << where;
+        break;
+    case Role::tolerance: EXPECT_EQ(read.tolerance.hundredthsOfPercent, *meaning.tolerance) << where; break;
+    case Role::coefficient: EXPECT_EQ(read.temperatureCoefficient, meaning.coefficient) << where; break;
+    }
+}
+
 // Every colour in every position of every band count: accepted exactly where the code table
 // gives it a meaning there, and then read with that meaning.
 TEST(BandCode, EveryColourInEveryPosition) {
@@ -72,10 +106,7 @@ TEST(BandCode, EveryColourInEveryPosition) {
                 int fault = -1;
                 const auto reading = readBands(bands, &fault);
                 const Role role = roleAt(bandCount, position);
-                const bool possible = role == Role::figure       ? meaning.figure.has_value()
-                                      : role == Role::multiplier ? meaning.multiplier.has_value()
-                                      : role == Role::tolerance  ? meaning.tolerance.has_value()
-                                                                 : meaning.coefficient.has_value();
+                const bool possible = meaningfulAt(meaning, role);
                 ASSERT_EQ(reading.ok(), possible) << where;
                 if (!possible) {
                     EXPECT_EQ(fault, position) << where;
@@ -84,26 +115,7 @@ TEST(BandCode, EveryColourInEveryPosition) {
                         << where << ": " << reading.refusal().reason;
                     continue;
                 }
-                const BandReading& read = reading.value();
-                switch (role) {
-                case Role::figure: {
-                    // Filler figures are 1, 0 (, 0): replace the one at `position`.
-                    std::uint64_t figures = bandCount <= 4 ? 10 : 100;
-                    const std::uint64_t place = bandCount <= 4 ? (position == 0 ? 10 : 1)
-                                                               : (position == 0   ? 100
-                                                                  : position == 1 ? 10
-                                                                                  : 1);
-                    figures =
-                        figures - (position == 0 ? place : 0) + place * static_cast<std::uint64_t>(*meaning.figure);
-                    EXPECT_EQ(read.value, Resistance::of(figures, 2)) << where;
-                    break;
-                }
-                case Role::multiplier:
-                    EXPECT_EQ(read.value, Resistance::of(bandCount <= 4 ? 10 : 100, *meaning.multiplier)) << where;
-                    break;
-                case Role::tolerance: EXPECT_EQ(read.tolerance.hundredthsOfPercent, *meaning.tolerance) << where; break;
-                case Role::coefficient: EXPECT_EQ(read.temperatureCoefficient, meaning.coefficient) << where; break;
-                }
+                expectReadWith(reading.value(), meaning, role, bandCount, position, where);
             }
         }
     }

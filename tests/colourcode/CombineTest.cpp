@@ -1,5 +1,6 @@
 #include "colourcode/Combine.h"
 
+#include "colourcode/BruteForceNumbers.h"
 #include "colourcode/Notation.h"
 
 #include <gtest/gtest.h>
@@ -13,76 +14,8 @@
 namespace ohm::colourcode {
 namespace {
 
-// A non-negative integer of 384 bits, enough for any product the searches below make. Only what
-// the brute force needs: +, - (of a smaller number), x and comparison.
-struct Big {
-    std::array<std::uint32_t, 12> limbs{};
-
-    static Big of(std::uint64_t value) {
-        Big big;
-        big.limbs[0] = static_cast<std::uint32_t>(value);
-        big.limbs[1] = static_cast<std::uint32_t>(value >> 32);
-        return big;
-    }
-    friend Big operator+(const Big& x, const Big& y) {
-        Big sum;
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < sum.limbs.size(); ++i) {
-            carry += std::uint64_t{x.limbs[i]} + y.limbs[i];
-            sum.limbs[i] = static_cast<std::uint32_t>(carry);
-            carry >>= 32;
-        }
-        EXPECT_EQ(carry, 0u);
-        return sum;
-    }
-    friend Big operator-(const Big& x, const Big& y) { // x >= y
-        Big difference;
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < difference.limbs.size(); ++i) {
-            std::int64_t limb = std::int64_t{x.limbs[i]} - y.limbs[i] - borrow;
-            borrow = limb < 0;
-            if (limb < 0) limb += std::int64_t{1} << 32;
-            difference.limbs[i] = static_cast<std::uint32_t>(limb);
-        }
-        EXPECT_EQ(borrow, 0);
-        return difference;
-    }
-    friend Big operator*(const Big& x, const Big& y) {
-        Big product;
-        for (std::size_t i = 0; i < x.limbs.size(); ++i) {
-            std::uint64_t carry = 0;
-            for (std::size_t j = 0; i + j < product.limbs.size(); ++j) {
-                carry += std::uint64_t{x.limbs[i]} * y.limbs[j] + product.limbs[i + j];
-                product.limbs[i + j] = static_cast<std::uint32_t>(carry);
-                carry >>= 32;
-            }
-        }
-        return product;
-    }
-    friend std::strong_ordering operator<=>(const Big& x, const Big& y) {
-        for (std::size_t i = x.limbs.size(); i-- > 0;) {
-            if (x.limbs[i] != y.limbs[i]) return x.limbs[i] <=> y.limbs[i];
-        }
-        return std::strong_ordering::equal;
-    }
-    friend bool operator==(const Big& x, const Big& y) { return (x <=> y) == 0; }
-};
-
-struct Ratio {
-    Big numerator;
-    Big denominator;
-};
-
-Ratio inSeries(const Ratio& x, const Ratio& y) {
-    return {x.numerator * y.denominator + y.numerator * x.denominator, x.denominator * y.denominator};
-}
-// 1 / (1/x + 1/y)
-Ratio inParallel(const Ratio& x, const Ratio& y) {
-    return {x.numerator * y.numerator, x.numerator * y.denominator + y.numerator * x.denominator};
-}
-
 // The error |x - t| as a ratio.
-Ratio errorOf(const Ratio& x, const Big& target) {
+BigRatio errorOf(const BigRatio& x, const Big& target) {
     const Big scaled = target * x.denominator;
     return {x.numerator < scaled ? scaled - x.numerator : x.numerator - scaled, x.denominator};
 }
@@ -90,7 +23,7 @@ Ratio errorOf(const Ratio& x, const Big& target) {
 struct Listed {
     Arrangement arrangement;
     std::vector<std::size_t> parts; // indices into the sorted values
-    Ratio error;
+    BigRatio error;
 };
 
 // Ranked by error, then fewer parts, then the arrangements' order, then the parts' values.
@@ -117,33 +50,56 @@ public:
             return Big::of(scaled);
         };
         target_ = units(target);
-        for (const Resistance& value : values_) units_.push_back(Ratio{units(value), Big::of(1)});
+        for (const Resistance& value : values_) units_.push_back(BigRatio{units(value), Big::of(1)});
     }
 
     // The first `count` of every way of up to `maxParts` parts.
     std::vector<Listed> ranked(int maxParts, std::size_t count) const {
         std::vector<Listed> all;
         const std::size_t n = units_.size();
-        const auto add = [&](Arrangement arrangement, std::vector<std::size_t> parts, const Ratio& value) {
+        const auto add = [&](Arrangement arrangement, std::vector<std::size_t> parts, const BigRatio& value) {
             all.push_back({arrangement, std::move(parts), errorOf(value, target_)});
         };
         for (std::size_t a = 0; a < n; ++a) {
-            const Ratio& x = units_[a];
+            const BigRatio& x = units_[a];
             add(Arrangement::single, {a}, x);
             if (maxParts < 2) continue;
             for (std::size_t b = a; b < n; ++b) {
-                const Ratio& y = units_[b];
+                const BigRatio& y = units_[b];
                 add(Arrangement::series, {a, b}, inSeries(x, y));
                 add(Arrangement::parallel, {a, b}, inParallel(x, y));
                 if (maxParts < 3) continue;
                 for (std::size_t c = 0; c < n; ++c) {
-                    const Ratio& z = units_[c];
+                    const BigRatio& z = units_[c];
                     if (c >= b) {
                         add(Arrangement::series3, {a, b, c}, inSeries(inSeries(x, y), z));
                         add(Arrangement::parallel3, {a, b, c}, inParallel(inParallel(x, y), z));
                     }
                     add(Arrangement::seriesInParallel, {a, b, c}, inParallel(inSeries(x, y), z));
                     add(Arrangement::parallelInSeries, {a, b, c}, inSeries(inParallel(x, y), z));
+                    if (maxParts < 4) continue;
+                    for (std::size_t d = 0; d < n; ++d) {
+                        const BigRatio& w = units_[d];
+                        const BigRatio sum = inSeries(x, y), both = inParallel(x, y);
+                        if (c >= b && d >= c) {
+                            add(Arrangement::series4, {a, b, c, d}, inSeries(inSeries(sum, z), w));
+                            add(Arrangement::parallel4, {a, b, c, d}, inParallel(inParallel(both, z), w));
+                        }
+                        if (d >= c) {
+                            add(Arrangement::parallelPlusTwo, {a, b, c, d}, inSeries(both, inSeries(z, w)));
+                            add(Arrangement::seriesByTwo, {a, b, c, d}, inParallel(sum, inParallel(z, w)));
+                            if (std::pair{a, b} <= std::pair{c, d}) {
+                                add(Arrangement::parallelPairs, {a, b, c, d}, inSeries(both, inParallel(z, w)));
+                                add(Arrangement::seriesPairs, {a, b, c, d}, inParallel(sum, inSeries(z, w)));
+                            }
+                        }
+                        add(Arrangement::seriesParallelPlus, {a, b, c, d}, inSeries(inParallel(sum, z), w));
+                        add(Arrangement::parallelSeriesBy, {a, b, c, d}, inParallel(inSeries(both, z), w));
+                        if (c >= b) {
+                            add(Arrangement::parallel3Plus, {a, b, c, d}, inSeries(inParallel(both, z), w));
+                            add(Arrangement::series3By, {a, b, c, d}, inParallel(inSeries(sum, z), w));
+                        }
+                    }
                 }
             }
         }
@@ -157,7 +113,7 @@ public:
 
 private:
     std::vector<Resistance> values_;
-    std::vector<Ratio> units_;
+    std::vector<BigRatio> units_;
     Big target_;
 };
 
@@ -176,10 +132,11 @@ std::string describedWay(Arrangement arrangement, const std::vector<Resistance>&
     return text;
 }
 
-// For 1, 2 and 3 parts, the list is the head of the complete ranking.
-void expectSameAsBruteForce(const Resistance& target, const std::vector<Resistance>& stock, std::size_t count) {
+// For 1 to `most` parts, the list is the head of the complete ranking.
+void expectSameAsBruteForce(const Resistance& target, const std::vector<Resistance>& stock, std::size_t count,
+                            int most = 3) {
     const BruteForce brute(target, stock);
-    for (int parts = 1; parts <= 3; ++parts) {
+    for (int parts = 1; parts <= most; ++parts) {
         std::vector<std::string> expected;
         for (const Listed& listed : brute.ranked(parts, count)) {
             std::vector<Resistance> values;
@@ -222,6 +179,30 @@ TEST(Combine, ListsTheBestOfEveryWayThereIs) {
             expectSameAsBruteForce(ohms(target), searched.stock, 5);
         }
         expectSameAsBruteForce(ohms("1234"), searched.stock, 40);
+    }
+}
+
+// Four parts: the same on small sets, where every way there is can be listed, with a count that
+// reaches far down the ranking and targets where many ways tie.
+TEST(Combine, ListsTheBestOfEveryWayOfFourParts) {
+    std::vector<Searched> stocks{
+        {"E3 10 Ω..1 kΩ", seriesValues(Series::e3, ohms("10"), ohms("1k"))},
+        {"E6 100 Ω..1 kΩ", seriesValues(Series::e6, ohms("100"), ohms("1k"))},
+    };
+    std::mt19937 random(20270102);
+    for (std::size_t size : {1u, 3u, 6u}) {
+        std::vector<Resistance> stock;
+        for (std::size_t i = 0; i < size; ++i) {
+            stock.push_back(Resistance::of(10 + random() % 990, static_cast<int>(random() % 6) - 1));
+        }
+        stocks.push_back({"random " + std::to_string(size), stock});
+    }
+    for (const Searched& searched : stocks) {
+        SCOPED_TRACE(searched.name);
+        for (const std::string target : {"4K8", "1K", "33", "7.77"}) {
+            expectSameAsBruteForce(ohms(target), searched.stock, 5, 4);
+        }
+        expectSameAsBruteForce(ohms("470"), searched.stock, 60, 4);
     }
 }
 
@@ -289,8 +270,9 @@ struct Refused {
 TEST(Combine, RefusesWhatItCannotSearch) {
     const std::vector<Refused> cases{
         {"0", {"1K"}, 2, 5, "a target of zero ohms"},
-        {"1K", {"1K"}, 4, 5, "1, 2 or 3 parts"},
-        {"1K", {"1K"}, 0, 5, "1, 2 or 3 parts"},
+        {"1K", {"1K"}, 5, 5, "1, 2, 3 or 4 parts"},
+        {"1K", {"1K"}, 0, 5, "1, 2, 3 or 4 parts"},
+        {"1.234", {"1K", "10M"}, 4, 5, "with four parts, the target and the parts span more than 10 figures"},
         {"1K", {"1K"}, 2, 0, "1 to 1000 ways"},
         {"1K", {"1K"}, 2, 1001, "1 to 1000 ways"},
         {"1K", {}, 2, 5, "no parts"},
@@ -306,6 +288,15 @@ TEST(Combine, RefusesWhatItCannotSearch) {
         EXPECT_NE(ways.refusal().reason.find(c.reason), std::string::npos) << c.target << ": " << ways.refusal().reason;
     }
     EXPECT_FALSE(bestWays(ohms("1K"), std::vector<Resistance>(maxStock + 1, ohms("1K")), 2, 5).ok());
+    EXPECT_TRUE(bestWays(ohms("1K"), seriesValues(Series::e192), 4, 1).ok());
+    std::vector<Resistance> many;
+    for (std::uint64_t figures = 1000; many.size() <= maxStockForFour; ++figures)
+        many.push_back(Resistance::of(figures, -2));
+    const auto tooMany = bestWays(ohms("1K"), many, 4, 5);
+    ASSERT_FALSE(tooMany.ok());
+    EXPECT_EQ(tooMany.refusal().reason,
+              "four parts are searched among at most 1400 values (any series, or a list of up "
+              "to as many), not 1401; give 3 parts or fewer values");
     // Just inside the span: 10^11 milliohms.
     EXPECT_TRUE(bestWays(ohms("0.001"), std::vector<Resistance>{ohms("100M")}, 3, 5).ok());
 }

@@ -15,6 +15,7 @@ struct Listed {
 
 std::vector<std::string> ohmsOf(const std::vector<Resistance>& values) {
     std::vector<std::string> ohms;
+    ohms.reserve(values.size());
     for (const Resistance& value : values) ohms.push_back(value.decimalText());
     return ohms;
 }

@@ -30,8 +30,12 @@ class MenuPollTest : public MenuFixture {
 public:
     // One poll with every output preset to `unchanged`.
     std::string poll() {
-        out = {};
-        return menuPoll.pollMenu(out.menu, out.item, out.button, out.row, out.column);
+        MenuPollOutputs outputs{unchanged, unchanged, unchanged};
+        MouseSnapshot pointer;
+        pointer.mouseRow = pointer.mouseColumn = unchanged;
+        const MenuEvent event = menuPoll.pollMenu(outputs, pointer);
+        out = {outputs.menuNumber, outputs.itemNumber, outputs.button, pointer.mouseRow, pointer.mouseColumn};
+        return event.word();
     }
     void altKey(int scanCode) { display.pushKey(extendedKey(scanCode)); }
     // The left button went down at (row, column) and that press was already reported.

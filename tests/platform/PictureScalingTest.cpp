@@ -204,7 +204,7 @@ Picture text(std::string_view line) {
     Picture picture(std::size_t(screenWidth) * screenHeight, 0);
     for (int row = 0; row < 4; ++row)
         for (std::size_t c = 0; c < line.size() && c < 80; ++c) {
-            const Glyph& glyph = cp437Font[static_cast<std::uint8_t>(line[(c + row * 7) % line.size()])];
+            const Glyph& glyph = cp437Font[static_cast<std::uint8_t>(line[(c + std::size_t{7} * row) % line.size()])];
             for (int gy = 0; gy < cellHeight; ++gy)
                 for (int gx = 0; gx < cellWidth; ++gx)
                     if (glyph[gy] & (0x80 >> gx))

@@ -10,6 +10,12 @@
 #     window with its close button and expects status 0. DIR defaults to a temporary folder.
 #
 # Or source it and use the functions (each fails with a message on stderr):
+#   rw_load_facts BUILD_DIR        sources the main screen's facts the build generates from the
+#                                  program's C++ (BUILD_DIR/screen_facts.sh, or
+#                                  $OHM_SCREEN_FACTS_SH): SCREEN_WIDTH, SCREEN_HEIGHT, PALETTE,
+#                                  BANDn_ATTRIBUTES, START_INDEX, FILL_X/Y, PICTURE_CLICK_X/Y,
+#                                  TABLE_CLICK_X/Y (tools/facts/ScreenFacts.cpp); the geometry
+#                                  and picture functions need it
 #   rw_require                     status 77 (the usual "skipped") when Xvfb, xdotool, ImageMagick
 #                                  or a C compiler with Xlib is missing
 #   rw_start_xvfb [WxHxD]          Xvfb on a free display (default 1280x1024x24), accepting
@@ -51,6 +57,13 @@
 # A library: callers pass the optional arguments the script itself leaves out.
 # shellcheck disable=SC2120
 RW_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+rw_load_facts() {
+    local facts=${OHM_SCREEN_FACTS_SH:-$1/screen_facts.sh}
+    [[ -r $facts ]] || { echo "no $facts (the build's target screen-facts makes it)" >&2; return 2; }
+    # shellcheck source=/dev/null
+    source "$facts"
+}
 RW_CLICK_HOLD=${RW_CLICK_HOLD:-0.1}
 RW_PID=
 RW_WM_PID=
@@ -192,12 +205,12 @@ rw_geometry() {
     RW_WIN_W=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
     RW_WIN_H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
     # The largest 4:3 area that fits, centred, as the backend draws it.
-    if ((RW_WIN_W * 480 <= RW_WIN_H * 640)); then
+    if ((RW_WIN_W * SCREEN_HEIGHT <= RW_WIN_H * SCREEN_WIDTH)); then
         RW_PIC_W=$RW_WIN_W
-        RW_PIC_H=$((RW_WIN_W * 480 / 640))
+        RW_PIC_H=$((RW_WIN_W * SCREEN_HEIGHT / SCREEN_WIDTH))
     else
         RW_PIC_H=$RW_WIN_H
-        RW_PIC_W=$((RW_WIN_H * 640 / 480))
+        RW_PIC_W=$((RW_WIN_H * SCREEN_WIDTH / SCREEN_HEIGHT))
     fi
     RW_PIC_X=$(((RW_WIN_W - RW_PIC_W) / 2))
     RW_PIC_Y=$(((RW_WIN_H - RW_PIC_H) / 2))
@@ -234,7 +247,7 @@ rw_picture() {
     local shot="$RW_TMP/picture-screen.png"
     rw_screenshot "$shot" || return
     convert "$shot" -crop "${RW_PIC_W}x${RW_PIC_H}+$((RW_WIN_X + RW_PIC_X))+$((RW_WIN_Y + RW_PIC_Y))" +repage \
-        -sample '640x480!' "$1"
+        -sample "${SCREEN_WIDTH}x${SCREEN_HEIGHT}!" "$1"
 }
 
 rw_pixel() {
@@ -312,6 +325,7 @@ rw_main() {
     fi
     [[ $# -ge 1 ]] || { echo "usage: run_window_tests.sh [-o DIR] PROGRAM [ARGS...]" >&2; return 2; }
     rw_require || return
+    rw_load_facts "$(dirname "$1")" || return
     rw_start_xvfb || return
     out=${out:-$(mktemp -d "${TMPDIR:-/tmp}/realwindow-out.XXXXXX")}
     mkdir -p "$out"

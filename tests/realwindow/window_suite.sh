@@ -18,26 +18,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/run_window_tests.sh"
 GOLDEN=$(cd "$RW_DIR/../golden" && pwd)
 FAILURES=${RW_FAILURES:-$PWD/realwindow-failures}
 
-# The palette in 0..63 components, as the program programs it at start-up.
-PALETTE=("0 0 0" "63 63 63" "63 0 0" "0 63 0" "0 0 63" "37 22 3" "63 30 12" "63 63 0"
-         "20 23 24" "34 37 36" "63 43 0" "40 57 18" "2 22 7" "23 51 61" "47 30 5" "62 11 57")
-
-# Band tables: the palette attribute of every entry, in the order a left click steps through.
-FIGURE_ATTRIBUTES=(0 5 2 6 7 3 4 15 8 1)
-MULTIPLIER_ATTRIBUTES=(0 5 2 6 7 3 4 9 10)
-TOLERANCE_ATTRIBUTES=(0 9 10 2)
-START_INDEX=(2 9 1 0)
-FILL_X=(235 295 355 475)
-FILL_Y=206
-# Where a click steps each band: on the picture (text rows 10..14) and in its table column
-# (rows 25..28).
-PICTURE_CLICK_X=(220 276 344 460)
-PICTURE_CLICK_Y=184
-TABLE_CLICK_X=(144 304 456 580)
-TABLE_CLICK_Y=420
+# The main screen's facts, generated from the program's C++ by the build beside it
+# (tools/facts/ScreenFacts.cpp): SCREEN_WIDTH and SCREEN_HEIGHT; PALETTE, 0..63 components as
+# start-up programs them; BANDn_ATTRIBUTES, the palette attribute of every entry of band n's
+# table in the order a left click steps through; START_INDEX; FILL_X/Y, a point inside each
+# painted band; PICTURE_CLICK_X/Y and TABLE_CLICK_X/Y, where a click steps each band on the
+# picture and in its table column.
+rw_load_facts "$(dirname "$PROGRAM")" || exit 2
 # Each band's column of the table's Value row (text row 26).
 VALUE_CUT=("144x16+72+400" "144x16+232+400" "128x16+392+400" "104x16+528+400")
-OHMS_CUT="640x16+0+320"
+OHMS_CUT="${SCREEN_WIDTH}x16+0+320"
 
 fail() {
     echo "FAIL [$SCENARIO]: $*" >&2
@@ -58,20 +48,13 @@ eight_bit_rgb() {
 }
 
 band_attribute() {
-    local band=$1 index=$2
-    case $band in
-    0 | 1) echo "${FIGURE_ATTRIBUTES[$index]}" ;;
-    2) echo "${MULTIPLIER_ATTRIBUTES[$index]}" ;;
-    3) echo "${TOLERANCE_ATTRIBUTES[$index]}" ;;
-    esac
+    local entry="BAND$1_ATTRIBUTES[$2]"
+    echo "${!entry}"
 }
 
 band_size() {
-    case $1 in
-    0 | 1) echo 10 ;;
-    2) echo 9 ;;
-    3) echo 4 ;;
-    esac
+    local -n entries="BAND$1_ATTRIBUTES"
+    echo "${#entries[@]}"
 }
 
 start_xvfb() {
@@ -85,7 +68,7 @@ start_xvfb() {
     done
 }
 
-# The picture as a 640 x 480 PPM, from the geometry of the last rw_geometry.
+# The picture as a SCREEN_WIDTH x SCREEN_HEIGHT PPM, from the geometry of the last rw_geometry.
 capture() {
     "$RW_TMP/grab_picture" $((RW_WIN_X + RW_PIC_X)) $((RW_WIN_Y + RW_PIC_Y)) "$RW_PIC_W" "$RW_PIC_H" "$1"
 }
@@ -94,7 +77,7 @@ golden_ppm() { echo "$RW_TMP/golden-$1.ppm"; }
 
 # "R,G,B" of picture pixel (X, Y) of a capture.
 pixel() {
-    od -An -tu1 -j $((15 + ($3 * 640 + $2) * 3)) -N3 "$1" | awk '{ print $1 "," $2 "," $3 }'
+    od -An -tu1 -j $((15 + ($3 * SCREEN_WIDTH + $2) * 3)) -N3 "$1" | awk '{ print $1 "," $2 "," $3 }'
 }
 
 # DIFFERENCES: the number of pixels in which two pictures differ. An unreadable picture fails
@@ -132,7 +115,7 @@ has_bands() {
         band=${pair%:*}
         index=${pair#*:}
         expected=$(eight_bit_rgb "$(band_attribute "$band" "$index")")
-        actual=$(pixel "$file" "${FILL_X[$band]}" "$FILL_Y")
+        actual=$(pixel "$file" "${FILL_X[$band]}" "${FILL_Y[$band]}")
         if [[ $actual != "$expected" ]]; then
             REASON="band $((band + 1)) shows $actual at its fill point, expected $expected (entry $index)"
             return 1
@@ -265,12 +248,13 @@ scenario_startup() {
     check_icon
     local screen_w screen_h scale
     read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
-    ((RW_WIN_W % 640 == 0 && RW_WIN_H % 480 == 0 && RW_WIN_W / 640 == RW_WIN_H / 480)) ||
-        fail "the window is ${RW_WIN_W}x${RW_WIN_H}, not a whole multiple of 640x480"
-    scale=$((RW_WIN_W / 640))
+    ((RW_WIN_W % SCREEN_WIDTH == 0 && RW_WIN_H % SCREEN_HEIGHT == 0 &&
+      RW_WIN_W / SCREEN_WIDTH == RW_WIN_H / SCREEN_HEIGHT)) ||
+        fail "the window is ${RW_WIN_W}x${RW_WIN_H}, not a whole multiple of ${SCREEN_WIDTH}x${SCREEN_HEIGHT}"
+    scale=$((RW_WIN_W / SCREEN_WIDTH))
     ((RW_WIN_W <= screen_w && RW_WIN_H <= screen_h)) ||
         fail "the window ${RW_WIN_W}x${RW_WIN_H} does not fit the ${screen_w}x${screen_h} screen"
-    ((640 * (scale + 1) > screen_w || 480 * (scale + 1) > screen_h)) ||
+    ((SCREEN_WIDTH * (scale + 1) > screen_w || SCREEN_HEIGHT * (scale + 1) > screen_h)) ||
         fail "the window ${RW_WIN_W}x${RW_WIN_H} is not the largest multiple that fits ${screen_w}x${screen_h}"
     note "window ${RW_WIN_W}x${RW_WIN_H} (scale $scale) on a ${screen_w}x${screen_h} screen"
     rw_close
@@ -332,9 +316,9 @@ check_startup_causes() {
 step_band() {
     local band=$1 place=$2 button=$3 index=$4 x y
     if [[ $place == picture ]]; then
-        x=${PICTURE_CLICK_X[$band]} y=$PICTURE_CLICK_Y
+        x=${PICTURE_CLICK_X[$band]} y=${PICTURE_CLICK_Y[$band]}
     else
-        x=${TABLE_CLICK_X[$band]} y=$TABLE_CLICK_Y
+        x=${TABLE_CLICK_X[$band]} y=${TABLE_CLICK_Y[$band]}
     fi
     click "$x" "$y" "$button"
     wait_for "band$((band + 1))-$place-button$button" 5 has_bands "$band:$index"
@@ -364,11 +348,11 @@ scenario_bands() {
     done
     # All four away together, then all back.
     for band in 0 1 2 3; do
-        click "${TABLE_CLICK_X[$band]}" "$TABLE_CLICK_Y" 1
+        click "${TABLE_CLICK_X[$band]}" "${TABLE_CLICK_Y[$band]}" 1
     done
     wait_for all-stepped 5 has_bands 0:3 1:0 2:2 3:1
     for band in 0 1 2 3; do
-        click "${PICTURE_CLICK_X[$band]}" "$PICTURE_CLICK_Y" 3
+        click "${PICTURE_CLICK_X[$band]}" "${PICTURE_CLICK_Y[$band]}" 3
     done
     wait_start_screen all-back
 }
@@ -652,7 +636,7 @@ scenario_focus_loss() {
         rw_wait_window || fail "the window did not appear"
         xdotool windowactivate --sync "$RW_WINDOW" || fail "could not activate the window"
         wait_start_screen start
-        rw_press "${PICTURE_CLICK_X[1]}" "$PICTURE_CLICK_Y" || fail "xdotool could not press"
+        rw_press "${PICTURE_CLICK_X[1]}" "${PICTURE_CLICK_Y[1]}" || fail "xdotool could not press"
         pressed_ms=$(rw_now_ms)
         xdotool windowactivate --sync "$thief" || fail "could not move the focus"
         moved_ms=$(rw_now_ms)
@@ -750,10 +734,10 @@ scenario_wayland() {
         XDG_CACHE_HOME="$RW_TMP/cache" "$PROGRAM"
     wait_for start 10 shows_picture main-screen-start
     note "picture shown after $(awk -v ms=$(($(rw_now_ms) - RW_START_MS)) 'BEGIN { printf "%.3f", ms / 1000 }') s; peak RSS $(rw_peak_rss) kB"
-    click "${PICTURE_CLICK_X[0]}" "$PICTURE_CLICK_Y" 1
+    click "${PICTURE_CLICK_X[0]}" "${PICTURE_CLICK_Y[0]}" 1
     park_pointer
     wait_for band1-stepped 5 has_bands 0:$(((START_INDEX[0] + 1) % 10))
-    click "${PICTURE_CLICK_X[0]}" "$PICTURE_CLICK_Y" 3
+    click "${PICTURE_CLICK_X[0]}" "${PICTURE_CLICK_Y[0]}" 3
     park_pointer
     wait_start_screen band1-back
     key alt+o alt+q

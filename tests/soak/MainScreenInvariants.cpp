@@ -9,7 +9,7 @@ namespace ohm::test {
 
 namespace {
 
-constexpr int width = 640, height = 480;
+constexpr int width = screenWidth, height = screenHeight;
 constexpr int outlineAttribute = 12;
 
 struct Entry final {
@@ -50,8 +50,6 @@ constexpr BandFields bandFields[4] = {
 };
 constexpr Field valueField{21, 27, 19};
 constexpr Field ohmSignField{21, 47, 1};
-
-constexpr std::pair<int, int> fillPoints[4] = {{235, 206}, {295, 206}, {355, 206}, {475, 206}};
 
 // The body's bounding box: what lies in it outside the bands and the outline is never painted.
 constexpr int bodyLeft = 140, bodyRight = 520, bodyTop = 125, bodyBottom = 285;
@@ -105,7 +103,7 @@ int firstOther(const std::uint8_t* pixels, const PixelSpan& span, std::uint8_t a
         for (std::size_t a = 0; a < filled.size(); ++a) filled[a].fill(static_cast<std::uint8_t>(a));
         return filled;
     }();
-    const std::uint8_t* line = pixels + span.y * width;
+    const std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(span.y) * width;
     const auto length = static_cast<std::size_t>(span.right - span.left + 1);
     if (std::memcmp(line + span.left, rows[attribute].data(), length) == 0) return -1;
     for (int x = span.left;; ++x)
@@ -191,18 +189,18 @@ std::string expectedValueRow(const BandState& bands) {
 
 MainScreenInvariants::MainScreenInvariants(const Display& startScreen)
     : start_(startScreen.frame().pixels.begin(), startScreen.frame().pixels.end()), palette_(startScreen.palette()) {
-    std::vector<bool> dynamic(width * height, false);
+    std::vector<bool> dynamic(std::size_t{width} * height, false);
     for (std::size_t band = 0; band < bandRegions_.size(); ++band) {
-        std::vector<bool> region(width * height, false);
-        for (const auto& [x, y] :
-             regionFrom(startScreen, fillPoints[band].first, fillPoints[band].second, outlineAttribute)) {
+        std::vector<bool> region(std::size_t{width} * height, false);
+        for (const auto& [x, y] : regionFrom(startScreen, MainScreen::bandFillPoints[band].x,
+                                             MainScreen::bandFillPoints[band].y, outlineAttribute)) {
             region[static_cast<std::size_t>(y * width + x)] = true;
             dynamic[static_cast<std::size_t>(y * width + x)] = true;
         }
         bandRegions_[band] = spansOf(region);
     }
 
-    std::vector<bool> neverPainted(width * height, false);
+    std::vector<bool> neverPainted(std::size_t{width} * height, false);
     for (int y = bodyTop; y <= bodyBottom; ++y)
         for (int x = bodyLeft; x <= bodyRight; ++x) {
             const auto i = static_cast<std::size_t>(y * width + x);
@@ -253,7 +251,8 @@ std::string MainScreenInvariants::checkState(const Program& program, const Displ
                std::to_string(bands.toleranceIndex);
     const int openMenu = program.menuBar().openMenu;
     if (openMenu < 0 || openMenu > 2) return "open menu " + std::to_string(openMenu) + " is no title";
-    if (std::string failure = checkMenuEvent(program.lastMenuEvent(), openMenu); !failure.empty()) return failure;
+    if (std::string failure = checkMenuEvent(program.lastMenuEvent().word(), openMenu); !failure.empty())
+        return failure;
     if (mouse.visibilityCounter() != 0)
         return "pointer visibility counter is " + std::to_string(mouse.visibilityCounter()) + ", not 0";
     if (!display.inGraphicsMode()) return "the display left graphics mode";

@@ -126,11 +126,12 @@ private:
     }
 
     bool endedByQuit(const ProgramExit& exit, long pass) {
-        if (exit.status == 0 && host_.program.lastMenuEvent() == "menuchoice" && !host_.display().inGraphicsMode() &&
-            !host_.backend.screenOpen())
+        if (exit.status == 0 && host_.program.lastMenuEvent().word() == "menuchoice" &&
+            !host_.display().inGraphicsMode() && !host_.backend.screenOpen())
             return true;
-        ADD_FAILURE() << "the program ended with status " << exit.status << " after \"" << host_.program.lastMenuEvent()
-                      << "\", graphics mode " << host_.display().inGraphicsMode() << "\n"
+        ADD_FAILURE() << "the program ended with status " << exit.status << " after \""
+                      << host_.program.lastMenuEvent().word() << "\", graphics mode "
+                      << host_.display().inGraphicsMode() << "\n"
                       << where(pass);
         return false;
     }
@@ -138,7 +139,7 @@ private:
     // Which screen a menu choice ran, by what it leaves behind: the boxes leave the cursor at
     // (5, 59), the pages redraw the main screen, which leaves it at (2, 1).
     void count(int menuBefore, SoakTotals& totals) {
-        if (host_.program.lastMenuEvent() != "menuchoice") return;
+        if (host_.program.lastMenuEvent().word() != "menuchoice") return;
         if (menuBefore == 1) ++totals.aboutBoxes;
         if (menuBefore != 2) return;
         const TextCell cursor = host_.display().cursorPosition();

@@ -11,13 +11,13 @@ namespace ohm::test {
 // fill would reach them, without changing anything.
 inline std::vector<std::pair<int, int>> regionFrom(const Display& display, int x, int y, int border) {
     std::vector<std::pair<int, int>> region;
-    std::vector<bool> seen(640 * 480, false);
+    std::vector<bool> seen(std::size_t{screenWidth} * screenHeight, false);
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
         const auto [px, py] = stack.back();
         stack.pop_back();
-        if (px < 0 || py < 0 || px >= 640 || py >= 480) continue;
-        const auto i = static_cast<std::size_t>(py * 640 + px);
+        if (px < 0 || py < 0 || px >= screenWidth || py >= screenHeight) continue;
+        const auto i = static_cast<std::size_t>(py * screenWidth + px);
         if (seen[i] || display.pixel(px, py) == border) continue;
         seen[i] = true;
         region.push_back({px, py});

@@ -17,7 +17,7 @@ foreach(name screens bands touch letterbox offline site workbench access parts)
   add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/${name}.test.mjs)
   set_tests_properties(web.${name} PROPERTIES
     FIXTURES_REQUIRED "web_site;web_npm"
-    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_NPM_DIR=${web_npm_dir};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures;OHM_CLI=$<TARGET_FILE:ohmchromatix>"
+    ENVIRONMENT "OHM_WEB_SITE_DIR=${OHM_WEB_SITE_DIR};OHM_WEB_NPM_DIR=${web_npm_dir};OHM_WEB_FAILURES=${CMAKE_BINARY_DIR}/web-failures;OHM_CLI=$<TARGET_FILE:ohmchromatix>;OHM_SCREEN_FACTS=${OHM_SCREEN_FACTS}"
     TIMEOUT 300)
 endforeach()
 

@@ -35,6 +35,87 @@ bool writeSource(const std::string& name, int size, const std::vector<std::uint8
     return static_cast<bool>(out);
 }
 
+constexpr int outside = 11; // the unused attribute everything outside the outline becomes
+
+// The start screen, with everything outside the resistor's outline painted `outside`. The
+// corner the outline leaves open at the top right is closed first.
+ohm::Display& drawResistor(ohm::Machine& machine, ohm::Program& program) {
+    program.startUp();
+    program.enterMainLoop();
+    ohm::Display& display = machine.display();
+    display.setPixel(501, 125, 12);
+    display.floodFill(0, 300, outside, 12);
+    return display;
+}
+
+// How the resistor with its leads (x 96..559, y 116..295) maps onto the icon: each picture
+// pixel is split into scaleUp x scaleUp parts and each icon pixel covers scaleDown x scaleDown
+// of those parts.
+struct IconScale final {
+    static constexpr int left = 96, top = 116, width = 464, height = 180;
+
+    IconScale(int size, bool maskable) : scaleUp(maskable ? size * 3 : size), scaleDown(maskable ? 2048 : 512) {
+        const int common = std::gcd(scaleUp, scaleDown);
+        scaleUp /= common;
+        scaleDown /= common;
+        iconWidth = (width * scaleUp + scaleDown - 1) / scaleDown;
+        iconHeight = (height * scaleUp + scaleDown - 1) / scaleDown;
+        offsetX = (size - iconWidth) / 2;
+        offsetY = (size - iconHeight) / 2;
+    }
+
+    int parts() const { return scaleDown * scaleDown; }
+
+    int scaleUp, scaleDown;
+    int iconWidth = 0, iconHeight = 0, offsetX = 0, offsetY = 0;
+};
+
+// The sums of the colours of the resistor's parts that icon pixel (x, y) covers, and how many
+// of them were inside the outline.
+struct Coverage final {
+    long sum[3] = {0, 0, 0};
+    int lit = 0;
+};
+
+Coverage coverage(const ohm::Display& display, const ohm::RgbImage& screen, const IconScale& scale, int x, int y) {
+    Coverage covered;
+    for (int sy = y * scale.scaleDown; sy < (y + 1) * scale.scaleDown; ++sy) {
+        for (int sx = x * scale.scaleDown; sx < (x + 1) * scale.scaleDown; ++sx) {
+            const int px = IconScale::left + sx / scale.scaleUp, py = IconScale::top + sy / scale.scaleUp;
+            if (display.pixel(px, py) == outside) continue;
+            const auto* p = &screen.rgb[(static_cast<std::size_t>(py) * screen.width + px) * 3];
+            for (int c = 0; c < 3; ++c) covered.sum[c] += p[c];
+            ++covered.lit;
+        }
+    }
+    return covered;
+}
+
+// The icon's RGBA pixels, size x size.
+std::vector<std::uint8_t> drawIcon(const ohm::Display& display, int size, bool maskable) {
+    const ohm::RgbImage screen = ohm::renderFrame(display.frame());
+    const IconScale scale(size, maskable);
+    std::vector<std::uint8_t> icon(static_cast<std::size_t>(size) * size * 4, 0);
+    if (maskable) {
+        for (std::size_t i = 3; i < icon.size(); i += 4) icon[i] = 255;
+    }
+    for (int y = 0; y < scale.iconHeight; ++y) {
+        for (int x = 0; x < scale.iconWidth; ++x) {
+            const Coverage covered = coverage(display, screen, scale, x, y);
+            if (covered.lit == 0) continue;
+            std::uint8_t* out = &icon[(static_cast<std::size_t>(scale.offsetY + y) * size + scale.offsetX + x) * 4];
+            if (maskable) {
+                // Over black: the covered share of each colour.
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(covered.sum[c] / scale.parts());
+            } else {
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(covered.sum[c] / covered.lit);
+                out[3] = static_cast<std::uint8_t>(covered.lit * 255 / scale.parts());
+            }
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,57 +129,7 @@ int main(int argc, char** argv) {
     ohm::HeadlessBackend backend;
     ohm::Machine machine(backend);
     ohm::Program program(machine);
-    program.startUp();
-    program.enterMainLoop();
-    // Everything outside the outline becomes the unused attribute 11, then transparent. The
-    // corner the outline leaves open at the top right is closed first.
-    ohm::Display& display = machine.display();
-    constexpr int outside = 11;
-    display.setPixel(501, 125, 12);
-    display.floodFill(0, 300, outside, 12);
-    const ohm::RgbImage screen = ohm::renderFrame(display.frame());
-
-    // The resistor with its leads: x 96..559, y 116..295. Each picture pixel is split into
-    // scaleUp x scaleUp parts and each icon pixel covers scaleDown x scaleDown of those parts.
-    constexpr int left = 96, top = 116, width = 464, height = 180;
-    int scaleUp = maskable ? size * 3 : size;
-    int scaleDown = maskable ? 2048 : 512;
-    const int common = std::gcd(scaleUp, scaleDown);
-    scaleUp /= common;
-    scaleDown /= common;
-    const int iconWidth = (width * scaleUp + scaleDown - 1) / scaleDown;
-    const int iconHeight = (height * scaleUp + scaleDown - 1) / scaleDown;
-    const int offsetX = (size - iconWidth) / 2, offsetY = (size - iconHeight) / 2;
-    const int parts = scaleDown * scaleDown;
-
-    std::vector<std::uint8_t> icon(static_cast<std::size_t>(size * size * 4), 0);
-    if (maskable) {
-        for (std::size_t i = 3; i < icon.size(); i += 4) icon[i] = 255;
-    }
-    for (int y = 0; y < iconHeight; ++y) {
-        for (int x = 0; x < iconWidth; ++x) {
-            long sum[3] = {0, 0, 0};
-            int lit = 0;
-            for (int sy = y * scaleDown; sy < (y + 1) * scaleDown; ++sy) {
-                for (int sx = x * scaleDown; sx < (x + 1) * scaleDown; ++sx) {
-                    const int px = left + sx / scaleUp, py = top + sy / scaleUp;
-                    if (display.pixel(px, py) == outside) continue;
-                    const auto* p = &screen.rgb[static_cast<std::size_t>((py * screen.width + px) * 3)];
-                    for (int c = 0; c < 3; ++c) sum[c] += p[c];
-                    ++lit;
-                }
-            }
-            std::uint8_t* out = &icon[static_cast<std::size_t>(((offsetY + y) * size + offsetX + x) * 4)];
-            if (lit == 0) continue;
-            if (maskable) {
-                // Over black: the covered share of each colour.
-                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / parts);
-            } else {
-                for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / lit);
-                out[3] = static_cast<std::uint8_t>(lit * 255 / parts);
-            }
-        }
-    }
+    std::vector<std::uint8_t> icon = drawIcon(drawResistor(machine, program), size, maskable);
     const std::string output = argv[1];
     if (output.ends_with(".cpp")) return writeSource(output, size, icon) ? 0 : 1;
     png_image image{};

@@ -10,6 +10,7 @@ build=${1:-$top/build}
 runs=${2:-7}
 program=$build/ohmchromatix
 source "$top/tests/realwindow/run_window_tests.sh"
+rw_load_facts "$build" || exit 2
 rw_require
 rw_start_xvfb 1280x1024x24
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"

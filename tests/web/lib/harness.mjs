@@ -4,10 +4,12 @@
 //
 // Environment: OHM_WEB_SITE_DIR (default build/web/site), OHM_WEB_NPM_DIR (where setup.mjs
 // installed playwright-core, default build/web-npm), OHM_CHROMIUM (default /usr/bin/chromium),
-// OHM_WEB_FAILURES (where pictures of failed checks go, default build/web-failures).
+// OHM_WEB_FAILURES (where pictures of failed checks go, default build/web-failures),
+// OHM_SCREEN_FACTS (the main screen's facts the desktop build generates from the program's C++,
+// default build/screen_facts.json).
 
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -28,8 +30,11 @@ export const chromiumFlags = [
   '--disable-component-update', '--disable-sync',
 ];
 
-export const WIDTH = 640;
-export const HEIGHT = 480;
+// The palette, the band tables, where the bands are and the size, as the program defines them
+// (tools/facts/ScreenFacts.cpp).
+const facts = JSON.parse(readFileSync(process.env.OHM_SCREEN_FACTS ?? path.join(repo, 'build', 'screen_facts.json'), 'utf8'));
+export const WIDTH = facts.width;
+export const HEIGHT = facts.height;
 
 const executablePath = process.env.OHM_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -252,25 +257,15 @@ export async function touchscreen(context, page) {
 // --- The program's picture: where things are and what they look like.
 
 // Palette attributes as the program programs them, in 8-bit RGB.
-const palette63 = [
-  [0, 0, 0], [63, 63, 63], [63, 0, 0], [0, 63, 0], [0, 0, 63], [37, 22, 3], [63, 30, 12], [63, 63, 0],
-  [20, 23, 24], [34, 37, 36], [63, 43, 0], [40, 57, 18], [2, 22, 7], [23, 51, 61], [47, 30, 5], [62, 11, 57],
-];
-export const palette = palette63.map((rgb) => rgb.map((v) => Math.round((v * 255) / 63)));
-
+export const palette = facts.palette.map((rgb) => rgb.map((v) => Math.round((v * 255) / 63)));
 // The attribute of each entry of the band tables, in the order a left click steps.
-export const bandAttributes = [
-  [0, 5, 2, 6, 7, 3, 4, 15, 8, 1],
-  [0, 5, 2, 6, 7, 3, 4, 15, 8, 1],
-  [0, 5, 2, 6, 7, 3, 4, 9, 10],
-  [0, 9, 10, 2],
-];
-export const startIndex = [2, 9, 1, 0];
+export const bandAttributes = facts.bandAttributes;
+export const startIndex = facts.startIndex;
 // A point inside each painted band.
-export const bandFill = [[235, 206], [295, 206], [355, 206], [475, 206]];
+export const bandFill = facts.bandFill;
 // Where a click steps each band: on the picture (text rows 10..14) and in its table column.
-export const pictureClick = [[220, 184], [276, 184], [344, 184], [460, 184]];
-export const tableClick = [[144, 420], [304, 420], [456, 420], [580, 420]];
+export const pictureClick = facts.pictureClick;
+export const tableClick = facts.tableClick;
 
 // The table entry band shows, or -1 when its colour is none of them.
 export function bandIndex(picture, band) {

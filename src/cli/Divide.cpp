@@ -1,0 +1,152 @@
+#include "cli/Facts.h"
+
+#include "cli/OptionValues.h"
+
+#include <string>
+
+namespace ohm::cli {
+
+using namespace ohm::colourcode;
+
+namespace {
+
+constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken to have, unless told
+
+Result<Quantity> voltsOperand(std::string_view word, std::string_view name) {
+    const auto volts = parseVolts(word);
+    if (!volts.ok())
+        return Refusal{"divide: " + std::string(name) + " " + quoted(word) + ": " + volts.refusal().reason};
+    return volts;
+}
+
+// "no divider from E12 across 1 Ω to 10 MΩ has R1 + R2 within 100 MΩ..200 MΩ".
+std::string unreached(const DivideFacts& facts) {
+    std::string from;
+    switch (facts.searched.source) {
+    case PartSource::series:
+        from = std::string(seriesName(*facts.searched.series)) + " across " + facts.searched.lowest().siText() +
+               " to " + facts.searched.highest().siText();
+        break;
+    case PartSource::list: from = "the list"; break;
+    case PartSource::file: from = quoted(facts.searched.fileName); break;
+    }
+    return "divide: no divider from " + from + " has " + (facts.goal == DividerGoal::output ? "R1 ‖ R2" : "R1 + R2") +
+           " within " + facts.range.low.siText() + ".." + facts.range.high.siText();
+}
+
+LegFacts legFacts(const Leg& leg, std::optional<std::optional<Colour>> band) {
+    LegFacts facts{leg, {}};
+    for (const Resistance& part : leg.parts) facts.parts.push_back(PartFacts{part, defaultBands(part, band)});
+    return facts;
+}
+
+} // namespace
+
+Tolerance seriesTolerance(Series series) {
+    switch (series) {
+    case Series::e3:
+    case Series::e6: return Tolerance{2000};
+    case Series::e12: return Tolerance{1000};
+    case Series::e24: return Tolerance{500};
+    case Series::e48: return Tolerance{200};
+    case Series::e96: return Tolerance{100};
+    case Series::e192: break;
+    }
+    return Tolerance{50};
+}
+
+Result<std::size_t> countOption(const Request& request, std::string_view command, std::size_t fallback) {
+    if (!request.count) return fallback;
+    const auto given = wholeNumberFrom(*request.count, 1, static_cast<int>(maxWays));
+    if (!given) {
+        return Refusal{std::string(command) + ": --count " + quoted(*request.count) + ": give 1 to " +
+                       std::to_string(maxWays)};
+    }
+    return static_cast<std::size_t>(*given);
+}
+
+// VIN and VOUT as operands, or --ratio; the parts as combine takes them (E24 unless told).
+Result<DivideFacts> divideFacts(const Request& request) {
+    DivideFacts facts;
+    if (request.ratio) {
+        if (!request.operands.empty()) {
+            return Refusal{"divide: " + quoted(request.operands[0]) + ": give VIN and VOUT or --ratio, not both"};
+        }
+        const auto ratio = parseRatio(*request.ratio);
+        if (!ratio.ok()) return Refusal{"divide: --ratio " + quoted(*request.ratio) + ": " + ratio.refusal().reason};
+        facts.ratioWord = *request.ratio;
+        facts.ratio = ratio.value();
+    } else {
+        if (request.operands.size() < 2) {
+            return Refusal{"divide needs VIN and VOUT in volts, as in: ohmchromatix divide 12 3.3, or --ratio 8:33"};
+        }
+        if (request.operands.size() > 2) {
+            return Refusal{"divide: " + quoted(request.operands[2]) + ": two voltages only, VIN and VOUT"};
+        }
+        const auto input = voltsOperand(request.operands[0], "VIN");
+        if (!input.ok()) return input.refusal();
+        const auto output = voltsOperand(request.operands[1], "VOUT");
+        if (!output.ok()) return output.refusal();
+        if (!(output.value() < input.value())) {
+            return Refusal{"divide: VOUT " + quoted(request.operands[1]) + " is not below VIN " +
+                           quoted(request.operands[0]) + ": a divider gives less than it is given"};
+        }
+        const auto ratio = ratioOf(output.value(), input.value());
+        if (!ratio.ok()) return Refusal{"divide: VIN and VOUT: " + ratio.refusal().reason};
+        facts.input = input.value();
+        facts.output = output.value();
+        facts.ratio = ratio.value();
+    }
+    if (request.parts) {
+        const auto parts = wholeNumberFrom(*request.parts, 2, 3);
+        if (!parts) {
+            return Refusal{"divide: --parts " + quoted(*request.parts) +
+                           ": give 2 or 3 (with 3, either leg may be two parts)"};
+        }
+        facts.maxParts = *parts;
+    }
+    const auto count = countOption(request, "divide", defaultWayCount);
+    if (!count.ok()) return count.refusal();
+    if (request.total && request.output) {
+        return Refusal{"divide: --total " + quoted(*request.total) + " --output " + quoted(*request.output) +
+                       ": give one of them, R1 + R2 or the output resistance"};
+    }
+    facts.range = defaultDividerTotal;
+    if (request.total || request.output) {
+        const std::string_view word = request.total ? *request.total : *request.output;
+        const auto range = parseRange(word);
+        if (!range.ok()) {
+            return Refusal{std::string("divide: ") + (request.total ? "--total " : "--output ") + quoted(word) + ": " +
+                           range.refusal().reason};
+        }
+        facts.range = range.value();
+        facts.goal = request.total ? DividerGoal::total : DividerGoal::output;
+    }
+    std::optional<std::optional<Colour>> band;
+    if (request.tolerance) {
+        const auto given = toleranceFrom(*request.tolerance);
+        if (const auto* failure = std::get_if<OptionFailure>(&given)) return Refusal{"divide: " + failure->message};
+        band = std::get<std::optional<Colour>>(given);
+        facts.tolerance = toleranceOfBand(*band);
+        facts.toleranceGiven = true;
+    }
+    const auto stock = stockFacts(request, "divide", defaultCombineSeries);
+    if (!stock.ok()) return stock.refusal();
+    facts.searched = stock.value();
+    if (!facts.toleranceGiven) {
+        facts.tolerance = facts.searched.series ? seriesTolerance(*facts.searched.series) : listTolerance;
+        const auto implied = toleranceBand(facts.tolerance);
+        if (const auto* marked = std::get_if<std::optional<Colour>>(&implied)) band = *marked;
+    }
+    DividerRequest search{facts.ratio, facts.input, facts.searched.values, facts.maxParts,
+                          facts.goal,  facts.range, facts.tolerance,       count.value()};
+    const auto dividers = bestDividers(search);
+    if (!dividers.ok()) return Refusal{"divide: " + dividers.refusal().reason};
+    if (dividers.value().empty()) return Refusal{unreached(facts)};
+    for (const Divider& divider : dividers.value()) {
+        facts.dividers.push_back(DividerFacts{divider, legFacts(divider.top, band), legFacts(divider.bottom, band)});
+    }
+    return facts;
+}
+
+} // namespace ohm::cli
