@@ -140,7 +140,7 @@ endif()
 
 # The companion for the page: the colour-code library and the command line's answers in a small
 # module of their own (ohmcompanion.js/.wasm, src/main/CompanionModule.cpp over the flavour
-# `companion` of the cli and colourcode targets), loaded by the workbench after the
+# `companion` of the cli, practice and colourcode targets), loaded by the workbench after the
 # program's first picture; the site block copies it into site/. Nothing of the platform or the program is in it, and it is in nothing
 # of theirs. Built for size: no exceptions (the library throws none), no file system, an ES
 # module the page imports, runnable in a Worker too.

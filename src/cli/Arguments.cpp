@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view optionList =
     "--json, --bands, --tolerance, --tempco, --series, --from, --parts, --count, --ratio, --total, --output, --leds, "
-    "--help and --version";
+    "--kind, --seed, --decades, --with, --progress, --answer, --help and --version";
 
 struct OptionRule {
     std::string_view name;
@@ -26,11 +26,17 @@ constexpr OptionRule optionRules[] = {
      "a list of values separated by commas or blanks, such as 1k,2k2,4k7 (no decimal comma: 4.7 or 4R7), or @FILE, a "
      "file of one value a line"},
     {"--parts", &Request::parts, "2, 3 or 4 (combine), 2 or 3 (divide)"},
-    {"--count", &Request::count, "how many answers to list, 1 to 1000"},
+    {"--count", &Request::count, "how many answers to list, 1 to 1000, or questions to ask, 1 to 100"},
     {"--ratio", &Request::ratio, "VOUT / VIN such as 0.2424 or 8:33"},
     {"--total", &Request::total, "a range of R1 + R2 such as 50k..200k"},
     {"--output", &Request::output, "a range of the output resistance R1 ‖ R2 such as 5k..20k"},
     {"--leds", &Request::leds, "how many LEDs in the string, 1 to 100"},
+    {"--kind", &Request::kind, "read, code or mixed"},
+    {"--seed", &Request::seed, "a whole number, 0 to 4294967295"},
+    {"--decades", &Request::decades, "LOW..HIGH, powers of ten such as 1..1M"},
+    {"--with", &Request::with, "tolerance, other-end and hints, comma-separated, or none"},
+    {"--progress", &Request::progress, "the progress JSON of an earlier answer"},
+    {"--answer", &Request::answer, "an answer, such as 4k7 or yellow violet red"},
 };
 
 // Characters that show nothing where they stand: format characters (the byte-order mark, zero
@@ -131,6 +137,10 @@ const OptionRule* ruleNamed(std::string_view name) {
     return nullptr;
 }
 
+// Whether a word is an option of the command line (`--json`, `--count=3`): such a word is never
+// taken as the value of the option before it, so `--count --json` is short of its value.
+bool namesOption(std::string_view word) { return ruleNamed(word.substr(0, word.find('='))) != nullptr; }
+
 // The words of a command line read one by one into a Request, then checked as a whole.
 class ArgumentReader final {
 public:
@@ -206,7 +216,7 @@ private:
         if (!besidesVersion_) besidesVersion_ = word;
         if (equals != std::string_view::npos) {
             request_.*(rule->field) = word.substr(equals + 1);
-        } else if (i + 1 < words_.size() && !isHelp(words_[i + 1])) {
+        } else if (i + 1 < words_.size() && !isHelp(words_[i + 1]) && !namesOption(words_[i + 1])) {
             request_.*(rule->field) = words_[++i];
         } else if (!help_) { // with the help asked for, an option short of its value is no matter
             return UsageError{quoted(word) + " needs a value: " + std::string(rule->accepted)};

@@ -16,7 +16,7 @@ namespace ohm::cli {
 // file or directory"). The command line's own code opens no file: its caller supplies this.
 using FileReader = std::function<colourcode::Result<std::string>(std::string_view path)>;
 
-enum class Command { decode, encode, series, smd, combine, divide, led, help, version };
+enum class Command { decode, encode, series, smd, combine, divide, led, quiz, help, version };
 
 // The words of a command line, sorted into the command, its operands and its options. Only
 // the shape is checked here (known command, known option, an option the command takes, a value
@@ -36,6 +36,13 @@ struct Request final {
     std::optional<std::string_view> total;
     std::optional<std::string_view> output;
     std::optional<std::string_view> leds;
+    // quiz
+    std::optional<std::string_view> kind;
+    std::optional<std::string_view> seed;
+    std::optional<std::string_view> decades;
+    std::optional<std::string_view> with;
+    std::optional<std::string_view> progress;
+    std::optional<std::string_view> answer;
     // Reads the file of `--from @FILE`: set by runCommand from what its caller supplies.
     const FileReader* readFile = nullptr;
 };

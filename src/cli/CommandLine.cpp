@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Facts.h"
+#include "cli/Quiz.h"
 #include "cli/Version.h"
 
 #include <cerrno>
@@ -70,6 +71,14 @@ Commands:
         [--series ...|--from ...] [--leds N (1)] [--count N (1)]
                        ohmchromatix led 5 2.0 20mA
                        ohmchromatix led 12 3.1 15m --leds 3
+  quiz               a round of questions on the colour code, one a line, each answer read
+                     from a line of standard input: read a code (give its value) or code
+                     a value (give its colours); the score at the end; --json lists the
+                     round's questions and answers
+        [--kind read|code|mixed] [--bands 3|4|5|6|mixed] [--series E6|E12|E24|E96]
+        [--decades 1..1M] [--with tolerance,other-end,hints] [--count N (20)] [--seed N]
+                       ohmchromatix quiz --kind read --count 5
+                       ohmchromatix quiz --json --seed 7 --count 3
   --help             this text (also after a command's words)
   --version          the version (alone, or with --json)
 
@@ -116,18 +125,6 @@ CommandOutcome refused(std::span<const std::string_view> words, const std::strin
     return {2, "", messageText(words, 2, message)};
 }
 
-bool writeAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 CommandOutcome runCommand(std::span<const std::string_view> words, const FileReader& readFile) {
@@ -172,11 +169,24 @@ colourcode::Result<std::string> readFileText(std::string_view path) {
     return text;
 }
 
+bool writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 bool standardOutputIsOpen() { return ::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF; }
 
 int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     std::vector<std::string_view> words;
     for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+    if (const auto status = runTerminalQuiz(words, outputWasOpen)) return *status;
     const CommandOutcome outcome = runCommand(words, FileReader(readFileText));
     // A reader that has gone makes a write fail with EPIPE instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);

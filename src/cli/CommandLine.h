@@ -39,6 +39,10 @@ bool standardOutputIsOpen();
 // gone, the disk is full, or standard output was closed when the program started: then
 // `outputWasOpen` is false). SIGPIPE is ignored from here on, so that a reader that has gone
 // is a failed write, not the end of the program.
+// `quiz` without --json is asked there line by line, on standard input and output.
 int runCommandLine(int argc, char** argv, bool outputWasOpen);
+
+// Writes all of `text` to `descriptor`; false (with errno) when it cannot.
+bool writeAll(int descriptor, std::string_view text);
 
 } // namespace ohm::cli

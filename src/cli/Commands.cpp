@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/Facts.h"
+#include "cli/Quiz.h"
 
 #include <array>
 
@@ -21,6 +22,8 @@ constexpr std::array<std::string_view, 5> combineOptions{"--series", "--from", "
 constexpr std::array<std::string_view, 8> divideOptions{"--ratio",  "--series", "--from",  "--total",
                                                         "--output", "--parts",  "--count", "--tolerance"};
 constexpr std::array<std::string_view, 4> ledOptions{"--series", "--from", "--leds", "--count"};
+constexpr std::array<std::string_view, 9> quizOptions{"--kind",  "--bands", "--series",   "--decades", "--with",
+                                                      "--count", "--seed",  "--progress", "--answer"};
 
 constexpr CommandEntry commands[] = {
     {Command::decode, "decode", noOptions, answer<DecodeFacts, decodeFacts>},
@@ -30,6 +33,7 @@ constexpr CommandEntry commands[] = {
     {Command::combine, "combine", combineOptions, answer<CombineFacts, combineFacts>},
     {Command::divide, "divide", divideOptions, answer<DivideFacts, divideFacts>},
     {Command::led, "led", ledOptions, answer<LedFacts, ledFacts>},
+    {Command::quiz, "quiz", quizOptions, quizAnswer},
 };
 
 } // namespace

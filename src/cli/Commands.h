@@ -19,7 +19,7 @@ struct CommandEntry final {
     colourcode::Result<std::string> (*answer)(const Request& request);
 };
 
-// decode, encode, series, smd, combine, divide and led, in the order the help lists them.
+// decode, encode, series, smd, combine, divide, led and quiz, in the order the help lists them.
 std::span<const CommandEntry> commandTable();
 const CommandEntry* commandNamed(std::string_view name);
 const CommandEntry& commandEntry(Command command);

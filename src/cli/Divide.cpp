@@ -2,6 +2,7 @@
 
 #include "cli/OptionValues.h"
 
+#include <optional>
 #include <string>
 
 namespace ohm::cli {
@@ -13,7 +14,7 @@ namespace {
 constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken to have, unless told
 
 Result<Quantity> voltsOperand(std::string_view word, std::string_view name) {
-    const auto volts = parseVolts(word);
+    auto volts = parseVolts(word);
     if (!volts.ok())
         return Refusal{"divide: " + std::string(name) + " " + quoted(word) + ": " + volts.refusal().reason};
     return volts;
@@ -65,38 +66,69 @@ Result<std::size_t> countOption(const Request& request, std::string_view command
     return static_cast<std::size_t>(*given);
 }
 
+namespace {
+
+// --ratio into `facts`, or the refusal.
+std::optional<Refusal> readRatio(const Request& request, DivideFacts& facts) {
+    if (!request.operands.empty()) {
+        return Refusal{"divide: " + quoted(request.operands[0]) + ": give VIN and VOUT or --ratio, not both"};
+    }
+    const auto ratio = parseRatio(*request.ratio);
+    if (!ratio.ok()) return Refusal{"divide: --ratio " + quoted(*request.ratio) + ": " + ratio.refusal().reason};
+    facts.ratioWord = *request.ratio;
+    facts.ratio = ratio.value();
+    return std::nullopt;
+}
+
+// VIN and VOUT, the operands, and the ratio they make into `facts`, or the refusal.
+std::optional<Refusal> readVoltages(const Request& request, DivideFacts& facts) {
+    if (request.operands.size() < 2) {
+        return Refusal{"divide needs VIN and VOUT in volts, as in: ohmchromatix divide 12 3.3, or --ratio 8:33"};
+    }
+    if (request.operands.size() > 2) {
+        return Refusal{"divide: " + quoted(request.operands[2]) + ": two voltages only, VIN and VOUT"};
+    }
+    const auto input = voltsOperand(request.operands[0], "VIN");
+    if (!input.ok()) return input.refusal();
+    const auto output = voltsOperand(request.operands[1], "VOUT");
+    if (!output.ok()) return output.refusal();
+    if (!(output.value() < input.value())) {
+        return Refusal{"divide: VOUT " + quoted(request.operands[1]) + " is not below VIN " +
+                       quoted(request.operands[0]) + ": a divider gives less than it is given"};
+    }
+    const auto ratio = ratioOf(output.value(), input.value());
+    if (!ratio.ok()) return Refusal{"divide: VIN and VOUT: " + ratio.refusal().reason};
+    facts.input = input.value();
+    facts.output = output.value();
+    facts.ratio = ratio.value();
+    return std::nullopt;
+}
+
+// --total or --output (one of them at most) into `facts`, else R1 + R2 within the default range.
+std::optional<Refusal> readGoal(const Request& request, DivideFacts& facts) {
+    if (request.total && request.output) {
+        return Refusal{"divide: --total " + quoted(*request.total) + " --output " + quoted(*request.output) +
+                       ": give one of them, R1 + R2 or the output resistance"};
+    }
+    facts.range = defaultDividerTotal;
+    if (!request.total && !request.output) return std::nullopt;
+    const std::string_view word = request.total ? *request.total : *request.output;
+    const auto range = parseRange(word);
+    if (!range.ok()) {
+        return Refusal{std::string("divide: ") + (request.total ? "--total " : "--output ") + quoted(word) + ": " +
+                       range.refusal().reason};
+    }
+    facts.range = range.value();
+    facts.goal = request.total ? DividerGoal::total : DividerGoal::output;
+    return std::nullopt;
+}
+
+} // namespace
+
 // VIN and VOUT as operands, or --ratio; the parts as combine takes them (E24 unless told).
 Result<DivideFacts> divideFacts(const Request& request) {
     DivideFacts facts;
-    if (request.ratio) {
-        if (!request.operands.empty()) {
-            return Refusal{"divide: " + quoted(request.operands[0]) + ": give VIN and VOUT or --ratio, not both"};
-        }
-        const auto ratio = parseRatio(*request.ratio);
-        if (!ratio.ok()) return Refusal{"divide: --ratio " + quoted(*request.ratio) + ": " + ratio.refusal().reason};
-        facts.ratioWord = *request.ratio;
-        facts.ratio = ratio.value();
-    } else {
-        if (request.operands.size() < 2) {
-            return Refusal{"divide needs VIN and VOUT in volts, as in: ohmchromatix divide 12 3.3, or --ratio 8:33"};
-        }
-        if (request.operands.size() > 2) {
-            return Refusal{"divide: " + quoted(request.operands[2]) + ": two voltages only, VIN and VOUT"};
-        }
-        const auto input = voltsOperand(request.operands[0], "VIN");
-        if (!input.ok()) return input.refusal();
-        const auto output = voltsOperand(request.operands[1], "VOUT");
-        if (!output.ok()) return output.refusal();
-        if (!(output.value() < input.value())) {
-            return Refusal{"divide: VOUT " + quoted(request.operands[1]) + " is not below VIN " +
-                           quoted(request.operands[0]) + ": a divider gives less than it is given"};
-        }
-        const auto ratio = ratioOf(output.value(), input.value());
-        if (!ratio.ok()) return Refusal{"divide: VIN and VOUT: " + ratio.refusal().reason};
-        facts.input = input.value();
-        facts.output = output.value();
-        facts.ratio = ratio.value();
-    }
+    if (const auto refusal = request.ratio ? readRatio(request, facts) : readVoltages(request, facts)) return *refusal;
     if (request.parts) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 3);
         if (!parts) {
@@ -107,21 +139,7 @@ Result<DivideFacts> divideFacts(const Request& request) {
     }
     const auto count = countOption(request, "divide", defaultWayCount);
     if (!count.ok()) return count.refusal();
-    if (request.total && request.output) {
-        return Refusal{"divide: --total " + quoted(*request.total) + " --output " + quoted(*request.output) +
-                       ": give one of them, R1 + R2 or the output resistance"};
-    }
-    facts.range = defaultDividerTotal;
-    if (request.total || request.output) {
-        const std::string_view word = request.total ? *request.total : *request.output;
-        const auto range = parseRange(word);
-        if (!range.ok()) {
-            return Refusal{std::string("divide: ") + (request.total ? "--total " : "--output ") + quoted(word) + ": " +
-                           range.refusal().reason};
-        }
-        facts.range = range.value();
-        facts.goal = request.total ? DividerGoal::total : DividerGoal::output;
-    }
+    if (const auto refusal = readGoal(request, facts)) return *refusal;
     std::optional<std::optional<Colour>> band;
     if (request.tolerance) {
         const auto given = toleranceFrom(*request.tolerance);

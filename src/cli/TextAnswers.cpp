@@ -279,6 +279,44 @@ std::string ledPartText(const LedPartFacts& part) {
            (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
 }
 
+// "1. R1 = ..., R2 = ...: VOUT ...", then its legs, totals, powers and worst case.
+std::string dividerText(const DivideFacts& facts, std::size_t number, const DividerFacts& shown) {
+    std::string text;
+    const Divider& divider = shown.divider;
+    text += std::to_string(number) + ". R1 = " + legShort(shown.top) + ", R2 = " + legShort(shown.bottom) + ": ";
+    if (divider.volts) {
+        text += "VOUT " + roundedText(*divider.volts, "V") + " (ratio " + (divider.ratio.exact ? "" : "≈ ") +
+                divider.ratio.text() + ")";
+    } else {
+        text += "ratio " + std::string(divider.ratio.exact ? "" : "≈ ") + divider.ratio.text();
+    }
+    text += ", error " + std::string(divider.errorPercent.exact ? "" : "≈ ") + errorText(divider.errorPercent) + "\n";
+    text += "   R1 (top, from VIN to the output): " + legText(shown.top, divider.topOhms);
+    text += "   R2 (bottom, from the output to ground): " + legText(shown.bottom, divider.bottomOhms);
+    text += "   R1 + R2 " + std::string(divider.total.exact ? "= " : "≈ ") +
+            Resistance::of(divider.total.significand, divider.total.exponent).siText() +
+            ", output resistance R1 ‖ R2 " + (divider.output.exact ? "= " : "≈ ") +
+            Resistance::of(divider.output.significand, divider.output.exponent).siText();
+    if (divider.current) text += ", current at VIN " + roundedText(*divider.current, "A");
+    text += "\n";
+    if (divider.volts) {
+        const auto watts = [](double power) { return roundedApproximation(power, 3); };
+        text += "   power: R1 " + roundedText(watts(divider.topWatts), "W") + " (" +
+                ratingText(ratingWithMargin(divider.topWatts)) + "), R2 " +
+                roundedText(watts(divider.bottomWatts), "W") + " (" +
+                ratingText(ratingWithMargin(divider.bottomWatts)) + ")\n";
+        text += "   worst case at " + toleranceText(facts.tolerance) + ": " + roundedText(*divider.voltsLow, "V") +
+                " to " + roundedText(*divider.voltsHigh, "V") + ", " +
+                (divider.targetWithin ? "holds " : "does not hold ") + quantityText(*facts.output, "V") + "\n";
+    } else {
+        text += "   worst case at " + toleranceText(facts.tolerance) + ": ratio " +
+                (divider.ratioLow.exact ? "" : "≈ ") + divider.ratioLow.text() + " to " +
+                (divider.ratioHigh.exact ? "" : "≈ ") + divider.ratioHigh.text() + ", " +
+                (divider.targetWithin ? "holds " : "does not hold ") + ratioTerms(facts.ratio) + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 std::string textAnswer(const DivideFacts& facts) {
@@ -303,42 +341,7 @@ std::string textAnswer(const DivideFacts& facts) {
         text += "goal: output resistance R1 ‖ R2" + within + ", nearest the middle first\n";
         break;
     }
-    for (std::size_t i = 0; i < facts.dividers.size(); ++i) {
-        const DividerFacts& shown = facts.dividers[i];
-        const Divider& divider = shown.divider;
-        text += std::to_string(i + 1) + ". R1 = " + legShort(shown.top) + ", R2 = " + legShort(shown.bottom) + ": ";
-        if (divider.volts) {
-            text += "VOUT " + roundedText(*divider.volts, "V") + " (ratio " + (divider.ratio.exact ? "" : "≈ ") +
-                    divider.ratio.text() + ")";
-        } else {
-            text += "ratio " + std::string(divider.ratio.exact ? "" : "≈ ") + divider.ratio.text();
-        }
-        text +=
-            ", error " + std::string(divider.errorPercent.exact ? "" : "≈ ") + errorText(divider.errorPercent) + "\n";
-        text += "   R1 (top, from VIN to the output): " + legText(shown.top, divider.topOhms);
-        text += "   R2 (bottom, from the output to ground): " + legText(shown.bottom, divider.bottomOhms);
-        text += "   R1 + R2 " + std::string(divider.total.exact ? "= " : "≈ ") +
-                Resistance::of(divider.total.significand, divider.total.exponent).siText() +
-                ", output resistance R1 ‖ R2 " + (divider.output.exact ? "= " : "≈ ") +
-                Resistance::of(divider.output.significand, divider.output.exponent).siText();
-        if (divider.current) text += ", current at VIN " + roundedText(*divider.current, "A");
-        text += "\n";
-        if (divider.volts) {
-            const auto watts = [](double power) { return roundedApproximation(power, 3); };
-            text += "   power: R1 " + roundedText(watts(divider.topWatts), "W") + " (" +
-                    ratingText(ratingWithMargin(divider.topWatts)) + "), R2 " +
-                    roundedText(watts(divider.bottomWatts), "W") + " (" +
-                    ratingText(ratingWithMargin(divider.bottomWatts)) + ")\n";
-            text += "   worst case at " + toleranceText(facts.tolerance) + ": " + roundedText(*divider.voltsLow, "V") +
-                    " to " + roundedText(*divider.voltsHigh, "V") + ", " +
-                    (divider.targetWithin ? "holds " : "does not hold ") + quantityText(*facts.output, "V") + "\n";
-        } else {
-            text += "   worst case at " + toleranceText(facts.tolerance) + ": ratio " +
-                    (divider.ratioLow.exact ? "" : "≈ ") + divider.ratioLow.text() + " to " +
-                    (divider.ratioHigh.exact ? "" : "≈ ") + divider.ratioHigh.text() + ", " +
-                    (divider.targetWithin ? "holds " : "does not hold ") + ratioTerms(facts.ratio) + "\n";
-        }
-    }
+    for (std::size_t i = 0; i < facts.dividers.size(); ++i) text += dividerText(facts, i + 1, facts.dividers[i]);
     if (facts.input) text += "ratings: the smallest standard rating of which the power is at most 50 %\n";
     return text;
 }

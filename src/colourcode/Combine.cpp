@@ -149,7 +149,25 @@ public:
         }
         sortExactly(sums, Arrangement::series);
         sortExactly(parallels, Arrangement::parallel);
-        // A pair with a pair.
+        joinPairs(sums, parallels);
+        nestPairs(sums, parallels);
+    }
+
+    const std::vector<Candidate>& best() const { return best_; }
+
+private:
+    struct Pair {
+        double approximate;
+        std::uint32_t first;
+        std::uint32_t second;
+    };
+
+    Fraction pairValue(const Pair& pair, Arrangement arrangement) const {
+        return exactValue(arrangement, units_[pair.first], 0, units_[pair.second]);
+    }
+
+    // A pair with a pair: the four-part arrangements that join two halves.
+    void joinPairs(const std::vector<Pair>& sums, const std::vector<Pair>& parallels) {
         struct Join {
             Arrangement arrangement;
             const std::vector<Pair>* outer;
@@ -182,7 +200,30 @@ public:
                     join.arrangement);
             }
         }
-        // A pair inside an arrangement with two single parts c and d.
+    }
+
+    // The value the pair inside a nest must have for the target t, with its single parts c and d.
+    static double nestedWanted(Arrangement arrangement, double c, double d, double t) {
+        double wanted = std::numeric_limits<double>::infinity();
+        switch (arrangement) {
+        case Arrangement::seriesParallelPlus: // X ‖ c = t - d
+        case Arrangement::parallel3Plus:
+            if (t <= d) {
+                wanted = 0;
+            } else if (t - d < c) {
+                wanted = (t - d) * c / (c - (t - d));
+            }
+            break;
+        default: // X + c = t d / (d - t)
+            if (d > t) wanted = t * d / (d - t) - c;
+            break;
+        }
+        return wanted < 0 ? 0 : wanted;
+    }
+
+    // A pair inside an arrangement with two single parts c and d.
+    void nestPairs(const std::vector<Pair>& sums, const std::vector<Pair>& parallels) {
+        const std::uint32_t n = static_cast<std::uint32_t>(units_.size());
         struct Nest {
             Arrangement arrangement;
             const std::vector<Pair>* inner;
@@ -197,21 +238,7 @@ public:
             for (std::uint32_t k = 0; k < n; ++k) {
                 for (std::uint32_t l = 0; l < n; ++l) {
                     const double c = approximate_[k], d = approximate_[l], t = approximateTarget_;
-                    double wanted = std::numeric_limits<double>::infinity();
-                    switch (nest.arrangement) {
-                    case Arrangement::seriesParallelPlus: // X ‖ c = t - d
-                    case Arrangement::parallel3Plus:
-                        if (t <= d) {
-                            wanted = 0;
-                        } else if (t - d < c) {
-                            wanted = (t - d) * c / (c - (t - d));
-                        }
-                        break;
-                    default: // X + c = t d / (d - t)
-                        if (d > t) wanted = t * d / (d - t) - c;
-                        break;
-                    }
-                    if (wanted < 0) wanted = 0;
+                    const double wanted = nestedWanted(nest.arrangement, c, d, t);
                     walk(
                         *nest.inner, 0, wanted,
                         [&](const Pair& inner) {
@@ -221,19 +248,6 @@ public:
                 }
             }
         }
-    }
-
-    const std::vector<Candidate>& best() const { return best_; }
-
-private:
-    struct Pair {
-        double approximate;
-        std::uint32_t first;
-        std::uint32_t second;
-    };
-
-    Fraction pairValue(const Pair& pair, Arrangement arrangement) const {
-        return exactValue(arrangement, units_[pair.first], 0, units_[pair.second]);
     }
 
     // Sorted in floating point, then put in exact order: only neighbours nearly equal move.

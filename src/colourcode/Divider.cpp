@@ -233,6 +233,7 @@ Result<std::vector<Divider>> bestDividers(const DividerRequest& request) {
                        "figure written; leave out figures or parts"};
     }
     std::vector<Int128> units;
+    units.reserve(values.size());
     for (const Resistance& value : values) units.push_back(*inUnits(value));
 
     Search search(request, units, *low, *high);

@@ -1,6 +1,7 @@
 #include "colourcode/Exact.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ohm::colourcode {
 
@@ -104,7 +105,7 @@ RoundedDecimal roundedApproximation(double value, int figures) {
         scaled *= 10;
         --exponent;
     }
-    auto significand = static_cast<std::uint64_t>(scaled + 0.5);
+    auto significand = static_cast<std::uint64_t>(std::llround(scaled));
     if (static_cast<double>(significand) >= top) {
         significand = (significand + 5) / 10;
         ++exponent;

@@ -10,7 +10,7 @@ constexpr int shownFigures = 3;
 // The smallest rating whose half is at least significand x 10^exponent watts, exactly.
 std::optional<PowerRating> ratingFor(UInt128 significand, int exponent) {
     for (const PowerRating rating : standardPowerRatings) {
-        const WideDecimal doubled{2 * rating.denominator * significand, exponent};
+        const WideDecimal doubled{2 * static_cast<UInt128>(rating.denominator) * significand, exponent};
         if (compareDecimals(doubled, WideDecimal{rating.numerator, 0}) <= 0) return rating;
     }
     return std::nullopt;
@@ -38,7 +38,8 @@ Result<LedResistor> ledResistor(const LedRequest& request) {
     if (request.stock.empty()) return Refusal{"no parts to choose from"};
     // The drop, in the smaller unit of the two voltages.
     const int unit = std::min(request.supply.exponent(), request.forward.exponent());
-    const UInt128 supply = request.supply.significand() * powerOfTen(request.supply.exponent() - unit);
+    const UInt128 supply =
+        static_cast<UInt128>(request.supply.significand()) * powerOfTen(request.supply.exponent() - unit);
     const UInt128 forward =
         static_cast<UInt128>(request.forward.significand() * powerOfTen(request.forward.exponent() - unit)) *
         static_cast<unsigned>(request.leds);
@@ -73,7 +74,8 @@ Result<LedResistor> ledResistor(const LedRequest& request) {
         LedPart part = partOf(value);
         // The power's half against a rating: drop^2 / R <= rating / 2.
         for (const PowerRating rating : standardPowerRatings) {
-            const WideDecimal doubled{2 * rating.denominator * dropFigures * dropFigures, 2 * dropExponent};
+            const WideDecimal doubled{2 * static_cast<UInt128>(rating.denominator) * dropFigures * dropFigures,
+                                      2 * dropExponent};
             const WideDecimal rated{static_cast<UInt128>(rating.numerator) * value.significand(), value.exponent()};
             if (compareDecimals(doubled, rated) <= 0) {
                 part.rating = rating;

@@ -204,20 +204,21 @@ constexpr std::string_view smdLooks =
 TEST(CommandLine, Refusals) {
     const std::vector<Refusal> cases{
         {{"frobnicate"},
-         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, divide, led, --help or "
-         "--version"},
+         "unknown command 'frobnicate': the commands are decode, encode, series, smd, combine, divide, led, quiz, "
+         "--help or --version"},
         {{"-h", "--bands", "4"},
          "'--bands': an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"},
         // Every word must be one the command line takes, beside --help and --version too.
         {{"--version", "extra"},
-         "unknown command 'extra': the commands are decode, encode, series, smd, combine, divide, led, --help or "
-         "--version"},
+         "unknown command 'extra': the commands are decode, encode, series, smd, combine, divide, led, quiz, --help "
+         "or --version"},
         {{"--help", "garbage"},
-         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, divide, led, --help or "
-         "--version"},
+         "unknown command 'garbage': the commands are decode, encode, series, smd, combine, divide, led, quiz, --help "
+         "or --version"},
         {{"--frob", "--help"},
          "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --ratio, --total, --output, --leds, --help and --version"},
+         "--count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
+         "--answer, --help and --version"},
         {{"--version", "decode", "red"}, "'decode': --version takes no other words but --json"},
         {{"decode", "red", "red", "red", "--version"}, "'decode': --version takes no other words but --json"},
         // No part starts with a black figure: the other end does not count then.
@@ -250,14 +251,19 @@ TEST(CommandLine, Refusals) {
          "black, brown, red, yellow, green, orange, blue, violet or grey"},
         {{"decode", "--frob"},
          "unknown option '--frob': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --ratio, --total, --output, --leds, --help and --version"},
+         "--count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
+         "--answer, --help and --version"},
         {{"-x"},
          "unknown option '-x': the options are --json, --bands, --tolerance, --tempco, --series, --from, --parts, "
-         "--count, --ratio, --total, --output, --leds, --help and --version"},
+         "--count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
+         "--answer, --help and --version"},
         {{"decode", "red", "red", "red", "--bands", "4"}, "'--bands': decode takes --json"},
         {{"series", "4k7", "--tolerance", "5%"}, "'--tolerance': series takes --series and --json"},
         {{"encode", "4k7", "--series", "E24"}, "'--series': encode takes --bands, --tolerance, --tempco and --json"},
         {{"encode", "4k7", "--bands"}, "'--bands' needs a value: 3, 4, 5 or 6"},
+        // An option is never taken as the value of the one before it.
+        {{"encode", "4k7", "--bands", "--tolerance", "1%"}, "'--bands' needs a value: 3, 4, 5 or 6"},
+        {{"encode", "4k7", "--bands", "--tolerance=1%"}, "'--bands' needs a value: 3, 4, 5 or 6"},
         {{"encode", "4k7", "--bands", "4", "--bands", "5"}, "'--bands': --bands is given twice"},
         {{"encode", "4k7", "--json=yes"}, "'--json=yes': --json takes no value"},
         {{"decode", "red", "red"},
@@ -397,10 +403,11 @@ TEST(CommandLine, Refusals) {
         {{"series", "4,700"}, "series: '4,700': the comma could separate thousands or decimals: write 4700 or 4.700"},
         {{"decode", "red", "red", "red", "--colour"},
          "unknown option '--colour': the options are --json, --bands, --tolerance, --tempco, --series, --from, "
-         "--parts, --count, --ratio, --total, --output, --leds, --help and --version"},
+         "--parts, --count, --ratio, --total, --output, --leds, --kind, --seed, --decades, --with, --progress, "
+         "--answer, --help and --version"},
         {{"decodes", "red", "red", "red"},
-         "unknown command 'decodes': the commands are decode, encode, series, smd, combine, divide, led, --help or "
-         "--version"},
+         "unknown command 'decodes': the commands are decode, encode, series, smd, combine, divide, led, quiz, --help "
+         "or --version"},
         {{"smd", "97C"},
          "smd: '97C': EIA-96 numbers its values 01 to 96, not 97; an SMD code is 3 digits (472), 4 digits (4702), "
          "digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)"},
@@ -409,7 +416,7 @@ TEST(CommandLine, Refusals) {
          "digits around an R for the point (4R7, R47, 1R00) or EIA-96's two digits and a letter (01C)"},
         {{"\x1b[2J\xff\xc2\x85\xce\xa9"},
          "unknown command '\\x1b[2J\\xff\\xc2\\x85Ω': the commands are decode, encode, series, smd, combine, divide, "
-         "led, --help or --version"},
+         "led, quiz, --help or --version"},
     };
     for (const Refusal& c : cases) {
         const CommandOutcome outcome = run(c.words);
@@ -846,7 +853,8 @@ TEST(CommandLine, HelpWinsWhereverItStandsAndListsTheCommands) {
                                                     {"decode", "--help"},
                                                     {"--version", "--help"},
                                                     {"encode", "4k7", "--bands", "9", "--help"},
-                                                    {"encode", "--bands", "-h"}}) {
+                                                    {"encode", "--bands", "-h"},
+                                                    {"combine", "x", "--help", "--count", "--json"}}) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 0) << joined(words);
         EXPECT_EQ(outcome.error, "");
@@ -946,7 +954,7 @@ TEST(CommandLine, JsonAnswers) {
 TEST(CommandLine, JsonRefusals) {
     const std::vector<Refusal> cases{
         {{"--json"},
-         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, --help or --version"})"},
+         R"({"command":null,"status":2,"message":"no command: give decode, encode, series, smd, combine, divide, led, quiz, --help or --version"})"},
         {{"decode", "blu", "red", "red", "--json"},
          R"({"command":"decode","status":2,"message":"decode: 'blu' is not a colour: give black, brown, red, orange, )"
          R"(yellow, green, blue, violet (purple), grey (gray), white, gold, silver, pink or BK BN RD OG YE GN BU VT GY WH )"
@@ -956,7 +964,10 @@ TEST(CommandLine, JsonRefusals) {
          R"j(4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)"})j"},
         {{"--json", "--version", "extra"},
          R"({"command":null,"status":2,"message":"unknown command 'extra': the commands are decode, encode, series, )"
-         R"(smd, combine, divide, led, --help or --version"})"},
+         R"(smd, combine, divide, led, quiz, --help or --version"})"},
+        {{"combine", "1k", "--count", "--json"},
+         R"({"command":"combine","status":2,"message":"'--count' needs a value: how many answers to list, 1 to 1000, )"
+         R"(or questions to ask, 1 to 100"})"},
         {{"series", "4k7", "--json", "--series", "E5"},
          R"({"command":"series","status":2,"message":"series: --series 'E5': give E3, E6, E12, E24, E48, E96 or E192"})"},
     };

@@ -57,50 +57,15 @@ public:
     std::vector<Listed> ranked(int maxParts, std::size_t count) const {
         std::vector<Listed> all;
         const std::size_t n = units_.size();
-        const auto add = [&](Arrangement arrangement, std::vector<std::size_t> parts, const BigRatio& value) {
-            all.push_back({arrangement, std::move(parts), errorOf(value, target_)});
-        };
         for (std::size_t a = 0; a < n; ++a) {
             const BigRatio& x = units_[a];
-            add(Arrangement::single, {a}, x);
+            add(all, Arrangement::single, {a}, x);
             if (maxParts < 2) continue;
             for (std::size_t b = a; b < n; ++b) {
                 const BigRatio& y = units_[b];
-                add(Arrangement::series, {a, b}, inSeries(x, y));
-                add(Arrangement::parallel, {a, b}, inParallel(x, y));
-                if (maxParts < 3) continue;
-                for (std::size_t c = 0; c < n; ++c) {
-                    const BigRatio& z = units_[c];
-                    if (c >= b) {
-                        add(Arrangement::series3, {a, b, c}, inSeries(inSeries(x, y), z));
-                        add(Arrangement::parallel3, {a, b, c}, inParallel(inParallel(x, y), z));
-                    }
-                    add(Arrangement::seriesInParallel, {a, b, c}, inParallel(inSeries(x, y), z));
-                    add(Arrangement::parallelInSeries, {a, b, c}, inSeries(inParallel(x, y), z));
-                    if (maxParts < 4) continue;
-                    for (std::size_t d = 0; d < n; ++d) {
-                        const BigRatio& w = units_[d];
-                        const BigRatio sum = inSeries(x, y), both = inParallel(x, y);
-                        if (c >= b && d >= c) {
-                            add(Arrangement::series4, {a, b, c, d}, inSeries(inSeries(sum, z), w));
-                            add(Arrangement::parallel4, {a, b, c, d}, inParallel(inParallel(both, z), w));
-                        }
-                        if (d >= c) {
-                            add(Arrangement::parallelPlusTwo, {a, b, c, d}, inSeries(both, inSeries(z, w)));
-                            add(Arrangement::seriesByTwo, {a, b, c, d}, inParallel(sum, inParallel(z, w)));
-                            if (std::pair{a, b} <= std::pair{c, d}) {
-                                add(Arrangement::parallelPairs, {a, b, c, d}, inSeries(both, inParallel(z, w)));
-                                add(Arrangement::seriesPairs, {a, b, c, d}, inParallel(sum, inSeries(z, w)));
-                            }
-                        }
-                        add(Arrangement::seriesParallelPlus, {a, b, c, d}, inSeries(inParallel(sum, z), w));
-                        add(Arrangement::parallelSeriesBy, {a, b, c, d}, inParallel(inSeries(both, z), w));
-                        if (c >= b) {
-                            add(Arrangement::parallel3Plus, {a, b, c, d}, inSeries(inParallel(both, z), w));
-                            add(Arrangement::series3By, {a, b, c, d}, inParallel(inSeries(sum, z), w));
-                        }
-                    }
-                }
+                add(all, Arrangement::series, {a, b}, inSeries(x, y));
+                add(all, Arrangement::parallel, {a, b}, inParallel(x, y));
+                if (maxParts >= 3) addThreeAndFour(all, a, b, maxParts);
             }
         }
         count = std::min(count, all.size());
@@ -112,6 +77,51 @@ public:
     const std::vector<Resistance>& values() const { return values_; }
 
 private:
+    void add(std::vector<Listed>& all, Arrangement arrangement, std::vector<std::size_t> parts,
+             const BigRatio& value) const {
+        all.push_back({arrangement, std::move(parts), errorOf(value, target_)});
+    }
+
+    // Every way of three parts starting with the pair a, b, and of four with maxParts 4.
+    void addThreeAndFour(std::vector<Listed>& all, std::size_t a, std::size_t b, int maxParts) const {
+        const BigRatio &x = units_[a], &y = units_[b];
+        for (std::size_t c = 0; c < units_.size(); ++c) {
+            const BigRatio& z = units_[c];
+            if (c >= b) {
+                add(all, Arrangement::series3, {a, b, c}, inSeries(inSeries(x, y), z));
+                add(all, Arrangement::parallel3, {a, b, c}, inParallel(inParallel(x, y), z));
+            }
+            add(all, Arrangement::seriesInParallel, {a, b, c}, inParallel(inSeries(x, y), z));
+            add(all, Arrangement::parallelInSeries, {a, b, c}, inSeries(inParallel(x, y), z));
+            if (maxParts < 4) continue;
+            for (std::size_t d = 0; d < units_.size(); ++d) addFour(all, a, b, c, d);
+        }
+    }
+
+    // Every way of four parts a, b, c, d, each once.
+    void addFour(std::vector<Listed>& all, std::size_t a, std::size_t b, std::size_t c, std::size_t d) const {
+        const BigRatio &x = units_[a], &y = units_[b], &z = units_[c], &w = units_[d];
+        const BigRatio sum = inSeries(x, y), both = inParallel(x, y);
+        if (c >= b && d >= c) {
+            add(all, Arrangement::series4, {a, b, c, d}, inSeries(inSeries(sum, z), w));
+            add(all, Arrangement::parallel4, {a, b, c, d}, inParallel(inParallel(both, z), w));
+        }
+        if (d >= c) {
+            add(all, Arrangement::parallelPlusTwo, {a, b, c, d}, inSeries(both, inSeries(z, w)));
+            add(all, Arrangement::seriesByTwo, {a, b, c, d}, inParallel(sum, inParallel(z, w)));
+            if (std::pair{a, b} <= std::pair{c, d}) {
+                add(all, Arrangement::parallelPairs, {a, b, c, d}, inSeries(both, inParallel(z, w)));
+                add(all, Arrangement::seriesPairs, {a, b, c, d}, inParallel(sum, inSeries(z, w)));
+            }
+        }
+        add(all, Arrangement::seriesParallelPlus, {a, b, c, d}, inSeries(inParallel(sum, z), w));
+        add(all, Arrangement::parallelSeriesBy, {a, b, c, d}, inParallel(inSeries(both, z), w));
+        if (c >= b) {
+            add(all, Arrangement::parallel3Plus, {a, b, c, d}, inSeries(inParallel(both, z), w));
+            add(all, Arrangement::series3By, {a, b, c, d}, inParallel(inSeries(sum, z), w));
+        }
+    }
+
     std::vector<Resistance> values_;
     std::vector<BigRatio> units_;
     Big target_;

@@ -61,7 +61,8 @@ public:
         BigRatio total;
     };
 
-    std::vector<std::string> ranked(const Ratio& target, int maxParts, DividerGoal goal, std::size_t count) const {
+    // Single parts, and with three parts at most every pair in series and in parallel.
+    std::vector<Leg> legsOf(int maxParts) const {
         std::vector<Leg> legs;
         for (std::size_t a = 0; a < units_.size(); ++a) legs.push_back({Arrangement::single, a, a, units_[a]});
         if (maxParts == 3) {
@@ -72,6 +73,11 @@ public:
                 }
             }
         }
+        return legs;
+    }
+
+    // Every divider of the legs (one of them a single part) whose goal lies within the range.
+    std::vector<Listed> everyDivider(const Ratio& target, const std::vector<Leg>& legs, DividerGoal goal) const {
         const Big p = Big::of(target.numerator), q = Big::of(target.denominator);
         std::vector<Listed> all;
         for (const Leg& top : legs) {
@@ -88,27 +94,36 @@ public:
                 all.push_back({top, bottom, error, distance, total});
             }
         }
-        const auto parts = [](const Listed& x) {
-            return (x.top.arrangement == Arrangement::single ? 1 : 2) +
-                   (x.bottom.arrangement == Arrangement::single ? 1 : 2);
+        return all;
+    }
+
+    // The ranking, written out plainly: error, parts, the goal, the legs' values, then the order met.
+    static bool ranksBefore(const Listed& x, const Listed& y, DividerGoal goal) {
+        const auto parts = [](const Listed& z) {
+            return (z.top.arrangement == Arrangement::single ? 1 : 2) +
+                   (z.bottom.arrangement == Arrangement::single ? 1 : 2);
         };
-        const auto less = [](const BigRatio& x, const BigRatio& y) {
-            return x.numerator * y.denominator < y.numerator * x.denominator;
+        const auto less = [](const BigRatio& u, const BigRatio& v) {
+            return u.numerator * v.denominator < v.numerator * u.denominator;
         };
-        std::stable_sort(all.begin(), all.end(), [&](const Listed& x, const Listed& y) {
-            if (less(x.error, y.error) || less(y.error, x.error)) return less(x.error, y.error);
-            if (parts(x) != parts(y)) return parts(x) < parts(y);
-            if (goal == DividerGoal::none) {
-                if (less(x.total, y.total) || less(y.total, x.total)) return less(y.total, x.total);
-            } else if (less(x.goal, y.goal) || less(y.goal, x.goal)) {
-                return less(x.goal, y.goal);
-            }
-            if (less(x.top.value, y.top.value) || less(y.top.value, x.top.value)) return less(x.top.value, y.top.value);
-            if (less(x.bottom.value, y.bottom.value) || less(y.bottom.value, x.bottom.value))
-                return less(x.bottom.value, y.bottom.value);
-            return std::tie(x.top.arrangement, x.bottom.arrangement, x.top.a, x.top.b, x.bottom.a, x.bottom.b) <
-                   std::tie(y.top.arrangement, y.bottom.arrangement, y.top.a, y.top.b, y.bottom.a, y.bottom.b);
-        });
+        if (less(x.error, y.error) || less(y.error, x.error)) return less(x.error, y.error);
+        if (parts(x) != parts(y)) return parts(x) < parts(y);
+        if (goal == DividerGoal::none) {
+            if (less(x.total, y.total) || less(y.total, x.total)) return less(y.total, x.total);
+        } else if (less(x.goal, y.goal) || less(y.goal, x.goal)) {
+            return less(x.goal, y.goal);
+        }
+        if (less(x.top.value, y.top.value) || less(y.top.value, x.top.value)) return less(x.top.value, y.top.value);
+        if (less(x.bottom.value, y.bottom.value) || less(y.bottom.value, x.bottom.value))
+            return less(x.bottom.value, y.bottom.value);
+        return std::tie(x.top.arrangement, x.bottom.arrangement, x.top.a, x.top.b, x.bottom.a, x.bottom.b) <
+               std::tie(y.top.arrangement, y.bottom.arrangement, y.top.a, y.top.b, y.bottom.a, y.bottom.b);
+    }
+
+    std::vector<std::string> ranked(const Ratio& target, int maxParts, DividerGoal goal, std::size_t count) const {
+        std::vector<Listed> all = everyDivider(target, legsOf(maxParts), goal);
+        std::stable_sort(all.begin(), all.end(),
+                         [goal](const Listed& x, const Listed& y) { return ranksBefore(x, y, goal); });
         std::vector<std::string> shown;
         for (std::size_t i = 0; i < std::min(count, all.size()); ++i) {
             const auto leg = [&](const Leg& l) {
@@ -172,8 +187,8 @@ TEST(Divider, ListsTheBestOfEveryDividerThereIs) {
             const BruteForce brute(stock, goal.range);
             for (const std::string target : {"8:33", "0.5", "0.1", "0.9", "11:40"}) {
                 for (int parts = 2; parts <= 3; ++parts) {
-                    SCOPED_TRACE(name + ", ratio " + target + ", " + std::to_string(parts) + " parts, goal " +
-                                 std::to_string(static_cast<int>(goal.goal)));
+                    SCOPED_TRACE(testing::Message() << name << ", ratio " << target << ", " << parts << " parts, goal "
+                                                    << static_cast<int>(goal.goal));
                     const std::size_t count = target == "0.5" ? 40 : 5;
                     DividerRequest request{ratio(target), std::nullopt, stock,          parts,
                                            goal.goal,     goal.range,   Tolerance{500}, count};

@@ -26,6 +26,11 @@ const commands = [
   ['smd', '00A'],
   ['combine', '4k8', '--from', '1k 2k2,4K7J', '--parts', '3', '--count', '3'],
   ['combine', '4k8', '--series', 'E6', '--parts', '4'],
+  // quiz: the same questions for a seed, and the same verdict and progress, as on the desktop.
+  ['quiz', '--seed', '42', '--count', '5', '--bands', 'mixed', '--series', 'E96', '--with', 'tolerance,other-end,hints'],
+  ['quiz', '--seed', '42', '--count', '3', '--answer', '1R5'],
+  ['quiz', '--seed', '42', '--answer', 'blue', '--progress', '{"version":1,"answered":0,"boxes":{},"reviews":[],"round":{"seed":0,"asked":0,"right":0,"missed":[]}}'],
+  ['quiz', '--kind', 'write'],
   ['frobnicate'],
 ];
 
