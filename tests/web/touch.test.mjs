@@ -208,8 +208,10 @@ test('two fingers zoom the page, and the program sees only the first one', async
   await waitForPicture(page, 'one step, by the first finger only', hasBands({ 0: 3, 2: 1 }));
 });
 
-test('a pinch that starts on a band steps nothing, whether the second finger comes at once or 300 ms later', async (t) => {
-  for (const delay of [0, 300]) {
+// The later second finger comes 150 ms before the page's 350 ms wait (pointer.js pinchWait) is
+// up: with 50 ms to spare, the sleep and the touch's trip through a loaded machine outlasted it.
+test('a pinch that starts on a band steps nothing, whether the second finger comes at once or 200 ms later', async (t) => {
+  for (const delay of [0, 200]) {
     const { page, context } = await openPage(t, browser, phone);
     const first = await clientPoint(page, ...pictureClick[0]);
     const second = await clientPoint(page, ...pictureClick[2]);
