@@ -7,7 +7,7 @@
 //   program/queue.js       the input queue and the program's wait
 //   program/pointer.js     mouse, touch and pen on the canvas; focus loss
 //   program/keyboard.js    the keyboard
-//   program/keys.js        the on-screen keys and the right-button switch
+//   program/keys.js        the on-screen keys, band keys, menu item keys, right-button switch
 //   program/fullscreen.js  full screen
 //   program/frames.js      frames and the canvas; the first frame
 //   program/text.js        the text mirror and announcements
@@ -27,18 +27,20 @@ const byId = (id) => document.getElementById(id);
 const canvas = byId('screen');
 const rightButton = byId('right-button');
 
+const menuKeys = byId('menu-keys');
+
 const frames = createFrames(canvas);
 const layout = startLayout({ stage: byId('stage'), canvas, repaint: frames.paint });
 const queue = createQueue();
-const pointer = listenPointer({ canvas, queue, rightButton });
-listenKeyboard({ canvas, queue });
-const keys = startKeys({ controls: byId('controls'), rightButton, queue });
+const pointer = listenPointer({ canvas, queue, rightButton, holding: (on) => { if (!on) text.released(); } });
+const text = createTextMirror({ screenText: byId('screen-text'), screenNews: byId('screen-news'), held: pointer.held });
+const keyboard = listenKeyboard({ canvas, menuKeys, queue });
+const keys = startKeys({ controls: byId('controls'), menuKeys, rightButton, queue, canvas, pointerHeld: pointer.held });
 const toggleFullscreen = startFullscreen({ player: byId('player'), button: byId('fullscreen'), changed: layout });
-const text = createTextMirror({ screenText: byId('screen-text'), screenNews: byId('screen-news') });
 
 const start = createLifecycle({
   canvas, messages: byId('messages'), endedNote: byId('ended-note'), restartButton: byId('restart'),
-  queue, frames, text, pointer, keys, toggleFullscreen,
+  queue, frames, text, pointer, keyboard, keys, toggleFullscreen,
 });
 
 if ('serviceWorker' in navigator) {

@@ -26,6 +26,12 @@ import { readSection } from './workbench/read.js';
 import { seriesSection } from './workbench/series.js';
 import { smdSection } from './workbench/smd.js';
 
+// Nothing speaks while the page loads: the answers' live regions are off until every section
+// has shown its first answer.
+const answers = [...document.querySelectorAll('#workbench [aria-live="polite"]')];
+for (const answer of answers) answer.setAttribute('aria-live', 'off');
+const speak = () => { for (const answer of answers) answer.setAttribute('aria-live', 'polite'); };
+
 // A "Copy link" button: the link to the answers shown goes to the clipboard, and the button's
 // status says so (emptied first, so that a second copy is announced again); where the
 // clipboard is not at hand, the status shows the link to copy.
@@ -58,7 +64,10 @@ function start(runner) {
   const answered = state.apply();
   // The sections on this thread have answered: the later modules may come once the page is idle.
   pageIdle();
-  return answered.then(() => { document.documentElement.dataset.workbench = 'ready'; });
+  return answered.then(() => {
+    speak();
+    document.documentElement.dataset.workbench = 'ready';
+  });
 }
 
 // The header's links to the workbench and its sections: the fragment holds the sections'
@@ -78,5 +87,6 @@ byId('workbench-links')?.addEventListener('click', (event) => {
 companion.then(start).catch((error) => {
   const answer = byId('read-answer');
   if (answer) answer.replaceChildren(element('p', { class: 'error' }, `The workbench could not start: ${error}`));
+  speak();
   document.documentElement.dataset.workbench = 'failed';
 });

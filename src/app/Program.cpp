@@ -2,12 +2,35 @@
 
 #include "app/VgaCheck.h"
 #include "platform/ProgramExit.h"
+#include "screens/TopRowsBox.h"
 
 namespace ohm {
 
 namespace {
 
 constexpr std::int16_t pullDownColour = 97;
+
+// Tells the display, for the screen's facts, which screen a menu item shows and the text rows it
+// takes, for as long as it is shown.
+class Showing final {
+public:
+    Showing(Display& display, const char* name, int top, int bottom) : display_(display) {
+        ScreenFacts& facts = display_.describe();
+        facts.shown = name;
+        facts.shownTop = top;
+        facts.shownBottom = bottom;
+    }
+    ~Showing() {
+        ScreenFacts& facts = display_.describe();
+        facts.shown.clear();
+        facts.shownTop = facts.shownBottom = 0;
+    }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    Display& display_;
+};
 
 } // namespace
 
@@ -19,8 +42,27 @@ Program::Program(Machine& machine)
       bandSelection_(machine.mouse(), mouseState_, bands_, mainScreen_, readout_, [&machine] { return machine.now(); }),
       aboutBox_(machine, mouseState_), infoScreen_(machine, mainScreen_), powerRating_(machine, mainScreen_),
       quitConfirmation_(machine, mouseState_),
-      dispatch_(menuDefinition_, {[this] { infoScreen_.showInfoScreen(); }, [this] { quitConfirmation_.confirmQuit(); },
-                                  [this] { aboutBox_.showAboutBox(); }, [this] { powerRating_.showPowerRating(); }}) {}
+      dispatch_(menuDefinition_, {[this] {
+                                      const Showing shown(machine_.display(), "Info", 1, textRows);
+                                      infoScreen_.showInfoScreen();
+                                  },
+                                  [this] {
+                                      const Showing shown(machine_.display(), "Quit", 1, topRowsBox::lastRow);
+                                      quitConfirmation_.confirmQuit();
+                                  },
+                                  [this] {
+                                      const Showing shown(machine_.display(), "About", 1, topRowsBox::lastRow);
+                                      aboutBox_.showAboutBox();
+                                  },
+                                  [this] {
+                                      const Showing shown(machine_.display(), "Power Rating", 1, textRows);
+                                      powerRating_.showPowerRating();
+                                  }}) {
+    // Where a click steps each band, for the screen's facts: the middle of its area on the picture.
+    ScreenFacts& facts = machine.display().describe();
+    for (std::size_t band = 0; band < facts.bands.size(); ++band)
+        facts.bands[band].cell = BandSelection::bandAreas[band].picture.middle();
+}
 
 void Program::run() {
     startUp();

@@ -2,9 +2,11 @@
 
 #include "menu/ButtonCounts.h"
 #include "menu/MenuText.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace ohm {
 
@@ -21,6 +23,20 @@ constexpr char slotEnd = '\xB3'; // code page 437, 179: a single vertical line
 
 std::int16_t toInt16(std::size_t n) {
     return static_cast<std::int16_t>(std::min<std::size_t>(n, std::numeric_limits<std::int16_t>::max()));
+}
+
+// The open pull-down, in words: its title from the bar and its items, each with the cell of
+// its first letter, where a click chooses it.
+void describeOpen(Display& display, const MenuBar& bar, int title, const PullDownMenu& menu) {
+    ScreenFacts& facts = display.describe();
+    const auto slot = static_cast<std::size_t>(title - 1) * 10 + 1;
+    facts.menu = slot < bar.barText.size()
+                     ? std::string(text::trimmedBlanks(std::string_view(bar.barText).substr(slot, titleWidth)))
+                     : "";
+    facts.items.clear();
+    for (std::size_t r = 0; r < static_cast<std::size_t>(std::max<int>(menu.itemCount, 0)); ++r)
+        facts.items.push_back({std::string(text::trimmedBlanks(rowAt(menu.itemText, r))),
+                               {menu.topRow + static_cast<int>(r), menu.leftColumn + 1}});
 }
 
 } // namespace
@@ -100,6 +116,7 @@ void MenuModel::openPullDown(int title) {
         }
     }
 
+    describeOpen(display_, bar_, title, *menu);
     mouse_.showPointer();
     display_.moveCursor(cursor);
 }
@@ -118,6 +135,9 @@ void MenuModel::closePullDown(int title) {
             display_.writeCharAttribute(static_cast<std::uint8_t>(chars[c]), static_cast<std::uint8_t>(colours[c]));
         }
     }
+    ScreenFacts& facts = display_.describe();
+    facts.menu.clear();
+    facts.items.clear();
     mouse_.showPointer();
 }
 

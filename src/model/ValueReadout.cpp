@@ -1,10 +1,9 @@
 #include "model/ValueReadout.h"
 
 #include "model/BasicNumbers.h"
+#include "text/Ascii.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace ohm {
 
@@ -40,21 +39,6 @@ constexpr int ohmsDigits = 6;
 // The product at extended precision, stored at single precision.
 float scaled(float twoFigures, long double factor) {
     return static_cast<float>(static_cast<long double>(twoFigures) * factor);
-}
-
-// The main screen's reading in short, for assistive technology: the band table's values of the
-// figures and the multiplier, the tolerance colour and the value, "3, 9, 0, none: 390.00 Ω".
-std::string caption(const std::array<const BandEntry*, 4>& entries, double value) {
-    const auto trimmed = [](std::string_view text) {
-        const auto first = text.find_first_not_of(' ');
-        return first == std::string_view::npos
-                   ? std::string()
-                   : std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-    };
-    std::string text;
-    for (std::size_t band = 0; band < 3; ++band) text += trimmed(entries[band]->valueText) + ", ";
-    for (char c : trimmed(entries[3]->colourName)) text += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return text + ": " + trimmed(formatValue(value)) + " " + ohmSign;
 }
 
 } // namespace
@@ -100,7 +84,11 @@ void ValueReadout::showValueAndTable() {
         &tables_.multiplierTable.at(static_cast<std::size_t>(bands_.multiplierIndex)),
         &tables_.toleranceTable.at(static_cast<std::size_t>(bands_.toleranceIndex)),
     };
+    ScreenFacts& facts = display_.describe();
+    facts.value = Display::formatted(value);
     for (std::size_t band = 0; band < entries.size(); ++band) {
+        facts.bands[band].value = text::trimmedBlanks(entries[band]->valueText);
+        facts.bands[band].colour = text::trimmedBlanks(entries[band]->colourName);
         const TableColumn& column = tableColumns[band];
         display_.setColour(tableValueColour);
         display_.moveCursor(column.valueCell);
@@ -109,7 +97,6 @@ void ValueReadout::showValueAndTable() {
         display_.moveCursor(column.nameCell);
         display_.printText(entries[band]->colourName + column.blanksAfterName, false);
     }
-    display_.setCaption(caption(entries, value));
 }
 
 } // namespace ohm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenFacts.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -20,13 +22,13 @@ struct PaletteEntry final {
 using Palette = std::array<PaletteEntry, 16>;
 
 // One picture as a backend shows it: 640 x 480 palette attributes, row by row, and the palette;
-// the characters on it, 30 rows of 80 code page 437 codes (Display::textRow), or none; and what
-// it says in short (Display::caption), or nothing.
+// and the characters on it, 30 rows of 80 code page 437 codes (Display::textRow), or none; and
+// what the program says about it (Display::facts), or nothing.
 struct FrameView final {
     std::span<const std::uint8_t> pixels;
     const Palette& palette;
     std::string_view text = {};
-    std::string_view caption = {};
+    const ScreenFacts* facts = nullptr;
 };
 
 enum class MouseButton { left = 0, right = 1, middle = 2 };

@@ -28,8 +28,6 @@ const std::unordered_map<std::string, std::uint8_t>& glyphCodes() {
     return codes;
 }
 
-} // namespace
-
 // The picture " ###,###,###,###.##" without its leading blank: 18 characters, right-aligned.
 // The digits come from to_chars, which, unlike printf, does not follow the locale's decimal point.
 std::string formatValue(double value) {
@@ -51,6 +49,8 @@ std::string formatValue(double value) {
     if (field.size() > fieldWidth) return field.insert(0, 1, '%');
     return field.insert(0, fieldWidth - field.size(), ' ');
 }
+
+} // namespace
 
 Display::Display(Backend& backend, InputWaiter& waiter)
     : backend_(backend), waiter_(waiter), pixels_(std::size_t{screenWidth} * screenHeight, 0) {
@@ -169,6 +169,12 @@ void Display::printText(std::string_view text, bool lineEnd) {
         }
     }
     if (lineEnd || wrapDue) advanceCursor();
+}
+
+std::string Display::formatted(double value) {
+    std::string text = formatValue(value);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
 }
 
 void Display::printFormatted(double value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backend.h"
+#include "ScreenFacts.h"
 #include "TextCell.h"
 
 #include <array>
@@ -29,10 +30,6 @@ struct CellContents final {
 
     friend bool operator==(const CellContents&, const CellContents&) = default;
 };
-
-// A value as the program prints it (printFormatted): " ###,###,###,###.##" without its leading
-// blank, 18 characters, right-aligned.
-std::string formatValue(double value);
 
 // The 640 x 480 16-colour graphics screen, its palette, the text cursor, the current colour and
 // the keyboard queue, with the sixteen operations the program draws and reads keys with.
@@ -72,7 +69,7 @@ public:
     std::uint8_t pixel(int x, int y) const { return pixels_[index(x, y)]; }
     void setPixel(int x, int y, int attribute); // clipped; for tests and fixtures
     const Palette& palette() const { return palette_; }
-    FrameView frame() const { return {pixels_, palette_, text(), caption_}; }
+    FrameView frame() const { return {pixels_, palette_, text(), &facts_}; }
     // Counts every change of pixels or palette, so a backend presents only what changed.
     std::uint64_t changeCount() const { return changes_; }
     // The character last drawn in each text cell of the graphics screen, as 80 code page 437
@@ -81,10 +78,15 @@ public:
     std::string_view textRow(int row) const;
     // All 30 rows, one after the other.
     std::string_view text() const { return {text_.data(), text_.size()}; }
-    // What the screen says in short, for assistive technology, in code page 437, as the program
-    // last put it (the main screen's reading); empty until it does.
-    void setCaption(std::string caption) { caption_ = std::move(caption); }
-    std::string_view caption() const { return caption_; }
+    // What the program says about its screen, carried by the frame; a change is presented as
+    // a change of the picture is. Drawing does not touch them.
+    const ScreenFacts& facts() const { return facts_; }
+    ScreenFacts& describe() {
+        ++changes_;
+        return facts_;
+    }
+    // The value as printFormatted shows it, without the blanks before it.
+    static std::string formatted(double value);
 
 private:
     struct PixelOffset final {
@@ -132,7 +134,7 @@ private:
     std::vector<FillSpan> fillSpans_; // kept between fills to save allocations
     std::vector<Curve> curves_;
     std::array<char, std::size_t{textRows} * textColumns> text_;
-    std::string caption_;
+    ScreenFacts facts_;
 };
 
 } // namespace ohm

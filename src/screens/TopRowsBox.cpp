@@ -17,7 +17,7 @@ constexpr int titleColour = 1;
 constexpr char topLeft = '\xC9', topRight = '\xBB', bottomLeft = '\xC8', bottomRight = '\xBC';
 constexpr char horizontal = '\xCD', vertical = '\xBA';
 
-constexpr int firstErasedRow = 1, lastErasedRow = 5;
+constexpr int firstErasedRow = 1, lastErasedRow = lastRow;
 constexpr int firstErasedColumn = 22, erasedWidth = 37;
 
 void printBar(Display& display, TextCell at, char first, int innerWidth, char last) {

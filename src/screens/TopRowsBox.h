@@ -14,6 +14,9 @@ namespace ohm {
 // not hide the pointer; the boxes bracket their drawing themselves.
 namespace topRowsBox {
 
+// The box takes text rows 1 to this one.
+inline constexpr int lastRow = 5;
+
 // The outline in attribute 4, filled with attribute 9, and the box's title line printed at
 // (2, 24) in colour 1.
 void drawFrame(Display& display, std::string_view titleLine);

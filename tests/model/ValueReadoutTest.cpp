@@ -103,25 +103,28 @@ TEST_F(ValueReadoutTest, ShowsTheValueInVioletWithTheOhmSign) {
     EXPECT_EQ(display.readCell({21, 47}), (CellContents{234, 15}));
 }
 
-// The reading in short that the page announces: the table's figure and multiplier values, the
-// tolerance colour and the value, as the screen shows them.
-TEST_F(ValueReadoutTest, TheCaptionSaysTheReadingAsTheScreenShowsIt) {
-    EXPECT_EQ(display.caption(), "") << "none before the readout is shown";
+// The reading that the page announces, in the screen's facts: the table's figure and multiplier
+// values, the tolerance colour and the value, as the screen shows them.
+TEST_F(ValueReadoutTest, TheFactsSayTheReadingAsTheScreenShowsIt) {
+    EXPECT_EQ(display.facts().value, "") << "none before the readout is shown";
     const struct {
         int first, second, multiplier, tolerance;
-        const char* caption;
+        const char *values[3], *toleranceColour, *value;
     } cases[] = {
-        {2, 9, 1, 0, "2, 9, 0, none: 290.00 \xEA"},
-        {3, 9, 1, 0, "3, 9, 0, none: 390.00 \xEA"},
-        {9, 9, 6, 3, "9, 9, 000000, red: 99,000,000.00 \xEA"},
-        {4, 7, 8, 1, "4, 7, x.1, silver: 4.70 \xEA"},
-        {0, 1, 7, 2, "0, 1, x.01, gold: 0.01 \xEA"},
+        {2, 9, 1, 0, {"2", "9", "0"}, "NONE", "290.00"},
+        {3, 9, 1, 0, {"3", "9", "0"}, "NONE", "390.00"},
+        {9, 9, 6, 3, {"9", "9", "000000"}, "RED", "99,000,000.00"},
+        {4, 7, 8, 1, {"4", "7", "x.1"}, "SILVER", "4.70"},
+        {0, 1, 7, 2, {"0", "1", "x.01"}, "GOLD", "0.01"},
     };
     for (const auto& c : cases) {
         select(c.first, c.second, c.multiplier, c.tolerance);
         readout.computeOhms();
         readout.showValueAndTable();
-        EXPECT_EQ(display.caption(), c.caption);
+        const ScreenFacts& facts = display.facts();
+        for (std::size_t band = 0; band < 3; ++band) EXPECT_EQ(facts.bands[band].value, c.values[band]) << c.value;
+        EXPECT_EQ(facts.bands[3].colour, c.toleranceColour);
+        EXPECT_EQ(facts.value, c.value);
     }
 }
 

@@ -34,7 +34,7 @@ struct FakePage {
     int ends = 0;
     std::string text;
     std::vector<std::string> screenTexts; // what page_text was given, in order
-    std::vector<std::string> captions;    // what page_caption was given, in order
+    std::vector<std::string> facts;       // what page_facts was given, in order
 };
 
 FakePage page;
@@ -67,8 +67,8 @@ void page_wait(int milliseconds) { page.waits.push_back(milliseconds); }
 void page_write(const char* utf8, int length) { page.text.append(utf8, static_cast<std::size_t>(length)); }
 void page_clear_text() { page.text.clear(); }
 void page_text(const char* utf8, int length) { page.screenTexts.emplace_back(utf8, static_cast<std::size_t>(length)); }
-void page_caption(const char* utf8, int length) { page.captions.emplace_back(utf8, static_cast<std::size_t>(length)); }
 void page_ended() { ++page.ends; }
+void page_facts(const char* utf8, int length) { page.facts.emplace_back(utf8, static_cast<std::size_t>(length)); }
 }
 
 namespace ohm {
@@ -192,18 +192,30 @@ TEST_F(WebBackendTest, TheScreensCharactersGoToThePageOnlyWhenTheyChange) {
     backend.present(FrameView{pixels, palette, text}, false);
     ASSERT_EQ(page.screenTexts.size(), 2u);
     EXPECT_EQ(page.screenTexts[1].substr(0, 5), "desk\n");
-    EXPECT_TRUE(page.captions.empty()) << "no caption, none sent";
+    EXPECT_TRUE(page.facts.empty()) << "no facts, none sent";
 }
 
-TEST_F(WebBackendTest, TheCaptionGoesToThePageAsUtf8OnlyWhenItChanges) {
+TEST_F(WebBackendTest, TheScreensFactsGoToThePageAsJsonOnlyWhenTheyChange) {
     std::vector<std::uint8_t> pixels(640 * 480, 0);
     Palette palette{};
-    const std::string text(30 * 80, ' ');
-    const std::string first = "3, 9, 0, none: 390.00 \xEA"; // code page 437 omega
-    backend.present(FrameView{pixels, palette, text, first}, true);
-    backend.present(FrameView{pixels, palette, text, first}, false);
-    backend.present(FrameView{pixels, palette, text, "2, 9, 0, none: 290.00 \xEA"}, false);
-    EXPECT_EQ(page.captions, (std::vector<std::string>{"3, 9, 0, none: 390.00 Ω", "2, 9, 0, none: 290.00 Ω"}));
+    ScreenFacts facts;
+    facts.menu = "Options";
+    facts.items = {{"Info", {2, 12}}, {"Say \"\x82\"", {3, 12}}}; // a quote and code page 437's e acute
+    facts.value = "290.00";
+    facts.bands[0] = {"2", "RED", {12, 28}};
+    backend.present(FrameView{pixels, palette, {}, &facts}, true);
+    ASSERT_EQ(page.facts.size(), 1u);
+    EXPECT_EQ(page.facts[0],
+              R"({"shown":"","shownRows":[0,0],"menu":"Options","items":[{"text":"Info","x":92,"y":24},)"
+              R"({"text":"Say \"é\"","x":92,"y":40}],"value":"290.00","bands":[{"value":"2","colour":"RED",)"
+              R"("x":220,"y":184},{"value":"","colour":"","x":4,"y":8},{"value":"","colour":"","x":4,"y":8},)"
+              R"({"value":"","colour":"","x":4,"y":8}]})");
+    backend.present(FrameView{pixels, palette, {}, &facts}, false);
+    EXPECT_EQ(page.facts.size(), 1u);
+    facts.shown = "Quit";
+    backend.present(FrameView{pixels, palette, {}, &facts}, false);
+    ASSERT_EQ(page.facts.size(), 2u);
+    EXPECT_EQ(page.facts[1].substr(0, 16), R"({"shown":"Quit",)");
 }
 
 TEST(WebBackendLifeTest, PointerInputWaitsForTheScreenAndTheEndIsReported) {

@@ -4,8 +4,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { setTimeout as sleep } from 'node:timers/promises';
+
 import {
-  clickPicture, launchBrowser, menu, openSession, pictureClick, touchscreen, waitRunning,
+  clickPicture, launchBrowser, menu, openSession, pictureClick, pressPicture, tableClick, touchscreen, waitRunning,
+  waitState,
 } from './lib/harness.mjs';
 import { axeViolations, openWorkbench, waitForWays } from './lib/workbench.mjs';
 
@@ -108,19 +111,106 @@ test('the accessibility tree holds the screen\'s text, and a band click is annou
 
   await clickPicture(page, ...pictureClick[0]);
   await page.waitForFunction(() => document.getElementById('screen-news').textContent !== '', null, { timeout: 10000 });
-  assert.equal(await page.locator('#screen-news').textContent(), '3, 9, 0, none: 390.00 Ω');
+  const said = 'Orange, white, brown, no tolerance band: 390.00 ohms, ±20%';
+  assert.equal(await page.locator('#screen-news').textContent(), said);
   const stepped = await accessibleTexts(page);
   const status = stepped.filter((node) => node.role === 'status');
   assert.equal(status.length, 1);
-  assert.ok(stepped.some((node) => node.name === '3, 9, 0, none: 390.00 Ω'), 'the status region\'s text');
+  assert.ok(stepped.some((node) => node.name === said), 'the status region\'s text');
+});
 
-  // A menu opened and closed again changes no value: nothing more is announced.
-  await key(page, 'desk');
-  await waitScreenText(page, 'About');
-  await page.locator('#screen-news').evaluate((news) => { news.textContent = 'seen'; });
-  await key(page, 'escape');
-  await page.waitForFunction(() => !document.getElementById('screen-text').textContent.includes('About'));
-  assert.equal(await page.locator('#screen-news').textContent(), 'seen');
+// Records, once the page's own markup is parsed, every text that a live region (aria-live
+// other than off, or the roles that imply it) is given and shows: what a screen reader would say.
+function recordSpeech() {
+  window.spoken = [];
+  const live = (node) => {
+    const element = node instanceof Element ? node : node.parentElement;
+    const region = element?.closest('[aria-live], [role="status"], [role="alert"], [role="log"]');
+    return region && region.getAttribute('aria-live') !== 'off' ? region : null;
+  };
+  const observer = new MutationObserver((records) => {
+    const regions = new Set();
+    for (const record of records) {
+      const region = live(record.target);
+      if (region) regions.add(region);
+    }
+    for (const region of regions) if (region.innerText.trim()) window.spoken.push([region.id, region.innerText.trim()]);
+  });
+  document.addEventListener('readystatechange', () => {
+    if (document.readyState === 'interactive') observer.observe(document, { subtree: true, childList: true, characterData: true });
+  }, { once: true });
+}
+const spoken = (page) => page.evaluate(() => window.spoken.splice(0));
+
+test('what is announced: nothing while the page loads, each action once, a value as a person says it', async (t) => {
+  const session = await openSession(t, browser);
+  const { page } = session;
+  await page.addInitScript(recordSpeech);
+  await openWorkbench(page, session.url);
+  await waitRunning(page);
+  await waitScreenText(page, '290.00 Ω');
+  await sleep(500);
+  assert.deepEqual(await spoken(page), [], 'nothing while the page loads');
+
+  // A band held to repeat is said once, when it is let go.
+  await pressPicture(page, ...pictureClick[1]);
+  await sleep(1200);
+  assert.deepEqual(await spoken(page), [], 'nothing while the button is held');
+  await page.mouse.up();
+  await page.waitForFunction(() => window.spoken.length > 0, null, { timeout: 5000 });
+  await sleep(800);
+  const afterHold = await spoken(page);
+  assert.equal(afterHold.length, 1, JSON.stringify(afterHold));
+  assert.match(afterHold[0][1], /^Red, \w+, brown, no tolerance band: \d+\.00 ohms, ±20%$/);
+
+  // Each value as the screen shows it, the colours by name.
+  const values = [
+    [tableClick[2], 'right', /^Red, \w+, black, no tolerance band: \d+\.00 ohms, ±20%$/],
+    [tableClick[3], 'right', /^Red, \w+, black, red: \d+\.00 ohms, ±2%$/],
+    [tableClick[3], 'right', /^Red, \w+, black, gold: \d+\.00 ohms, ±5%$/],
+  ];
+  for (const [[x, y], button, words] of values) {
+    await clickPicture(page, x, y, button);
+    await page.waitForFunction(() => window.spoken.length > 0);
+    await sleep(500);
+    const said = await spoken(page);
+    assert.equal(said.length, 1, JSON.stringify(said));
+    assert.match(said[0][1], words);
+  }
+  // Four steps in a row, from black to yellow: the value with its separators, as on the screen.
+  for (let i = 0; i < 4; ++i) await clickPicture(page, ...tableClick[2]);
+  await page.waitForFunction(() => window.spoken.length > 0);
+  await sleep(500);
+  const shown = (await page.locator('#screen-text').textContent()).split('\n')[20].trim().replace(' Ω', '');
+  assert.match(shown, /^\d\d0,000\.00$/);
+  assert.match((await spoken(page)).at(-1)[1], new RegExp(`^Red, \\w+, yellow, gold: ${shown} ohms, ±5%$`));
+
+  // A menu opened, and each screen, once, with their own texts.
+  const screens = [
+    [['Alt+o'], /^Options menu: Info, Power Rating, Quit$/],
+    [['Escape', 'Alt+d'], /^Desk menu: About$/],
+    [['Alt+a'], /^About: .*DE vav/],
+    [['x', 'Alt+o', 'Alt+i'], /^Info: OHMCHROMATIX Is an easy to use .* press ANY KEY$/],
+    [['x', 'Alt+o', 'Alt+p'], /^Power Rating: Length Diameter 1\/4 WATT .*Press ANY KEY$/],
+    [['x', 'Alt+o', 'Alt+q'], /^Quit: Are you sure you want to Quit \? \[Y\]es \[N\]o$/],
+  ];
+  await page.locator('#screen').focus();
+  for (const [keys, words] of screens) {
+    for (const key of keys) {
+      await page.keyboard.press(key);
+      if (key.startsWith('Alt+o') || key.startsWith('Alt+d')) await page.waitForFunction(() => document.querySelectorAll('#menu-keys button').length > 0);
+    }
+    await page.waitForFunction(() => window.spoken.length > 0);
+    await sleep(500);
+    const said = (await spoken(page)).filter(([id]) => id === 'screen-news');
+    assert.equal(said.length, keys.length > 1 && keys[0] === 'x' ? 2 : 1, JSON.stringify(said));
+    assert.match(said.at(-1)[1], words);
+  }
+  // Quit answered Y: the picture's description says the program has ended.
+  await page.keyboard.press('y');
+  await waitState(page, 'ended');
+  assert.match(await page.locator('#screen-text').textContent(), /ended/);
+  assert.doesNotMatch(await page.locator('#screen-text').textContent(), /Quit/);
 });
 
 test('on a phone, a tap on Options and then a tap on an item chooses it, with no dragging', async (t) => {

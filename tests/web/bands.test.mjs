@@ -204,3 +204,34 @@ test('the middle button, the wheel and the context menu do nothing over the pict
   await clickPicture(page, ...pictureClick[2]);
   await expectPicture(page, 'main-screen-start');
 });
+
+const ordinals = ['1st', '2nd', '3rd', '4th'];
+const bandKey = (page, band, step) => page.getByRole('button', { name: `${ordinals[band]} band: ${step} colour`, exact: true });
+
+test('the band keys step each band as a click on it would, by pointer and by keyboard', async (t) => {
+  const { page } = await openPage(t, browser);
+  for (let band = 0; band < 4; ++band) {
+    const size = bandAttributes[band].length;
+    const first = startIndex[band];
+    const next = bandKey(page, band, 'next');
+    const previous = bandKey(page, band, 'previous');
+    await next.click();
+    await waitForPicture(page, `band ${band + 1}: next by a click`, hasBands({ [band]: (first + 1) % size }));
+    await previous.click();
+    await previous.click();
+    await waitForPicture(page, `band ${band + 1}: previous twice`, hasBands({ [band]: (first + size - 1) % size }));
+    // The keyboard's way to press a button: Enter and Space.
+    await next.focus();
+    await page.keyboard.press('Enter');
+    await waitForPicture(page, `band ${band + 1}: next by Enter`, hasBands({ [band]: first }));
+    await page.keyboard.press('Space');
+    await waitForPicture(page, `band ${band + 1}: next by Space`, hasBands({ [band]: (first + 1) % size }));
+    await previous.focus();
+    await page.keyboard.press('Enter');
+    await expectPicture(page, 'main-screen-start', `band ${band + 1} back by its keys`);
+  }
+  // A click with the mouse leaves the keyboard with the picture.
+  await page.locator('#screen').focus();
+  await bandKey(page, 0, 'next').click();
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+});

@@ -37,7 +37,7 @@ function canvasFacts(page) {
     const stage = document.getElementById('stage').getBoundingClientRect();
     return {
       rect: { left: r.left, top: r.top, width: r.width, height: r.height },
-      stage: { width: stage.width, height: stage.height },
+      stage: { left: stage.left, top: stage.top, width: stage.width, height: stage.height },
       backing: { width: canvas.width, height: canvas.height },
       rendering: getComputedStyle(canvas).imageRendering,
       ratio: devicePixelRatio,
@@ -109,8 +109,11 @@ for (const { help = false, deviceScaleFactor = 1, ...viewport } of viewports) {
     assert.ok(rect.left >= 0 && rect.top >= 0 && rect.left + rect.width <= viewport.width + 0.5 &&
       rect.top + rect.height <= viewport.height + 0.5, 'the whole picture is in the viewport');
     assert.ok(Math.abs(rect.left + rect.width / 2 - viewport.width / 2) <= 1, 'centred across the page');
-    // As large as fits: it fills the room for it across or down, to a device pixel.
-    const slack = Math.min(stage.width - rect.width, stage.height - rect.height) * ratio;
+    // As large as fits: it fills the stage's whole device pixels across or down, to a device
+    // pixel (a stage edge between device pixels leaves that pixel out).
+    const cut = (low, high) => (Math.ceil(low * ratio - 1e-6) - low * ratio) + (high * ratio - Math.floor(high * ratio + 1e-6));
+    const slack = Math.min((stage.width - rect.width) * ratio - cut(stage.left, stage.left + stage.width),
+      (stage.height - rect.height) * ratio - cut(stage.top, stage.top + stage.height));
     assert.ok(slack >= -0.01 && slack < 1 + 1e-6, `as large as fits: ${rect.width} x ${rect.height} in ${stage.width} x ${stage.height}`);
 
     // The backing store: the next whole multiple of the picture at or above the size shown.
@@ -159,13 +162,14 @@ for (const { help = false, deviceScaleFactor = 1, ...viewport } of viewports) {
 test('a phone on its side: the picture takes the whole height, its name and keys go beside it', async (t) => {
   const viewport = { width: 844, height: 390 };
   const { page } = await openPage(t, browser, { viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  const boxes = await page.evaluate(() => Object.fromEntries(
-    ['#screen', 'header', '#help summary', ...[...document.querySelectorAll('#controls button:not([hidden])')].map((b) => `#${b.id || `key-${b.dataset.key}`}`)]
-      .map((name) => {
-        const element = name.startsWith('#key-') ? document.querySelector(`button[data-key="${name.slice(5)}"]`) : document.querySelector(name);
-        const r = element.getBoundingClientRect();
-        return [name, { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height }];
-      })));
+  const boxes = await page.evaluate(() => {
+    const named = (element) => element.id || element.getAttribute('aria-label') || element.textContent;
+    const elements = [...document.querySelectorAll('#screen, header, #help summary, #controls button:not([hidden]), #menu-keys')];
+    return Object.fromEntries(elements.map((element) => {
+      const r = element.getBoundingClientRect();
+      return [element.id === 'screen' ? '#screen' : named(element), { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height }];
+    }));
+  });
   const picture = boxes['#screen'];
   t.diagnostic(`picture ${picture.width} x ${picture.height}`);
   assert.ok(picture.height >= viewport.height - 1, `the picture takes the height: ${picture.width} x ${picture.height}`);

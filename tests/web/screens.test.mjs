@@ -141,7 +141,7 @@ test('the keys the program takes are kept from the browser; full screen by butto
     addEventListener('keydown', (event) => window.keysSeen.push([event.key, event.defaultPrevented]));
   });
   await page.locator('#screen').focus();
-  const keys = ['Space', 'Enter', 'y', 'PageDown', 'ArrowDown', 'F5', 'Backspace', 'Alt+o', 'Escape'];
+  const keys = ['Space', 'Enter', 'y', 'PageDown', 'ArrowDown', 'Backspace', 'Alt+o', 'Escape'];
   for (const key of keys) await page.keyboard.press(key);
   await expectPicture(page, 'main-screen-start', 'after keys the main screen does not use');
   const seen = await page.evaluate(() => window.keysSeen);
@@ -163,6 +163,100 @@ test('the keys the program takes are kept from the browser; full screen by butto
     assert.equal(await fullScreen(), expected, how);
     await expectPicture(page, 'main-screen-start', `picture after full screen by ${how}`);
   }
+});
+
+// The browser's keys, each recorded after the page has seen it, and then kept from the browser
+// by the test (F5 would load the page again).
+const browsersKeys = ['F1', 'F3', 'F5', 'F6', 'F7', 'F12', 'Alt+ArrowLeft', 'Alt+ArrowRight', 'Alt+Home', 'Slash'];
+
+test('the browser keeps its own keys while the main screen shows; a screen that reads any key gets them', async (t) => {
+  const { page } = await openPage(t, browser);
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    addEventListener('keydown', (event) => {
+      if (event.key !== 'Alt') window.keysSeen.push([event.key, event.defaultPrevented]);
+      event.preventDefault();
+    });
+  });
+  await page.locator('#screen').focus();
+  for (const key of browsersKeys) await page.keyboard.press(key);
+  const seen = await page.evaluate(() => window.keysSeen.splice(0));
+  assert.deepEqual(seen.filter(([, prevented]) => prevented), [], 'none taken from the browser');
+  assert.equal(seen.length, browsersKeys.length);
+  // With a pull-down open the program reads only Esc and Alt with a letter.
+  await page.keyboard.press('Alt+o');
+  await waitForPicture(page, 'options by Alt+O', changedOnlyInside('main-screen-start', pullDownArea.options));
+  await page.keyboard.press('F5');
+  await page.keyboard.press('Escape');
+  await expectPicture(page, 'main-screen-start', 'the browser keys changed nothing');
+  const read = await page.evaluate(() => window.keysSeen.splice(0));
+  assert.deepEqual(read.filter(([key]) => key === 'F5' || key === 'Escape'), [['F5', false], ['Escape', true]]);
+
+  // The Info page and the About box end on any key: these too.
+  for (const [keys, golden] of [[['Alt+o', 'Alt+i'], 'info-page'], [['Alt+d', 'Alt+a'], 'about-box']]) {
+    for (const key of keys) await page.keyboard.press(key);
+    await expectPicture(page, golden);
+    await page.keyboard.press('F5');
+    await expectPicture(page, 'main-screen-start', `F5 closed ${golden}`);
+  }
+  const taken = await page.evaluate(() => window.keysSeen.filter(([key]) => key === 'F5'));
+  assert.deepEqual(taken, [['F5', true], ['F5', true]]);
+});
+
+// The items of the open pull-down as keys: their texts, sizes and focus.
+function menuItemKeys(page) {
+  return page.locator('#menu-keys button').evaluateAll((buttons) => buttons.map((button) => {
+    const box = button.getBoundingClientRect();
+    return { text: button.textContent, width: box.width, height: box.height, focused: document.activeElement === button };
+  }));
+}
+
+test('while a pull-down is open its items are keys: the first focused, Tab to the next, Enter chooses, Esc closes', async (t) => {
+  const { page } = await openPage(t, browser);
+  await waitWorkbench(page);
+  assert.deepEqual(await menuItemKeys(page), [], 'no item keys while no menu is open');
+  const layoutBefore = await page.evaluate(() => ['stage', 'controls', 'workbench'].map((id) => JSON.stringify(document.getElementById(id).getBoundingClientRect())));
+
+  await page.locator('#screen').focus();
+  await page.keyboard.press('Alt+o');
+  await page.waitForFunction(() => document.querySelectorAll('#menu-keys button').length === 3);
+  const keys = await menuItemKeys(page);
+  assert.deepEqual(keys.map(({ text, focused }) => [text, focused]), [['Info', true], ['Power Rating', false], ['Quit', false]]);
+  for (const { text, width, height } of keys) assert.ok(width >= 24 && height >= 24, `${text}: ${width} x ${height}`);
+  assert.deepEqual(await page.evaluate(() => ['stage', 'controls', 'workbench'].map((id) => JSON.stringify(document.getElementById(id).getBoundingClientRect()))),
+    layoutBefore, 'nothing moved');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Power Rating');
+  await page.keyboard.press('Enter');
+  await expectPicture(page, 'power-rating-chart', 'Power Rating by its key');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen', 'the keyboard is back with the picture');
+  await page.keyboard.press('x');
+  await expectPicture(page, 'main-screen-start', 'after Power Rating');
+
+  // Esc on an item key closes the pull-down; Alt with an item's letter chooses it there too.
+  await page.keyboard.press('Alt+o');
+  await page.waitForFunction(() => document.activeElement.textContent === 'Info');
+  await page.keyboard.press('Escape');
+  await expectPicture(page, 'main-screen-start', 'Esc on an item key');
+  assert.deepEqual(await menuItemKeys(page), []);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+
+  // Opened by the on-screen Desk key and chosen by a click on the item's key.
+  await page.locator('button[data-key="desk"]').click();
+  await page.waitForFunction(() => document.activeElement.textContent === 'About');
+  await page.locator('#menu-keys button', { hasText: 'About' }).click();
+  await expectPicture(page, 'about-box', 'About by its key');
+  await page.keyboard.press('Space');
+  await expectPicture(page, 'main-screen-start', 'after About');
+
+  // A pull-down opened by a mouse press keeps the keyboard where it was while the button is held.
+  await pressPicture(page, menu.options.x, menu.options.y);
+  await page.waitForFunction(() => document.querySelectorAll('#menu-keys button').length === 3);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await releasePicture(page, menu.options.x, menu.options.items.info);
+  await expectPicture(page, 'info-page', 'Info by dragging');
+  await page.keyboard.press('Space');
+  await expectPicture(page, 'main-screen-start', 'after Info');
 });
 
 // How each on-screen key looks and what it tells assistive technology.

@@ -208,6 +208,42 @@ test('two fingers zoom the page, and the program sees only the first one', async
   await waitForPicture(page, 'one step, by the first finger only', hasBands({ 0: 3, 2: 1 }));
 });
 
+// The later second finger comes 150 ms before the page's 350 ms wait (pointer.js pinchWait) is
+// up: with 50 ms to spare, the sleep and the touch's trip through a loaded machine outlasted it.
+test('a pinch that starts on a band steps nothing, whether the second finger comes at once or 200 ms later', async (t) => {
+  for (const delay of [0, 200]) {
+    const { page, context } = await openPage(t, browser, phone);
+    const first = await clientPoint(page, ...pictureClick[0]);
+    const second = await clientPoint(page, ...pictureClick[2]);
+    const fingers = await twoFingers(context, page);
+    await watchBand(page, 0);
+    await fingers.touch([first]);
+    if (delay) await sleep(delay);
+    await fingers.touch([first, second]);
+    for (let i = 1; i <= 10; ++i) {
+      await fingers.move([{ x: first.x - 6 * i, y: first.y - 6 * i }, { x: second.x + 6 * i, y: second.y + 6 * i }]);
+    }
+    await fingers.lift();
+    await sleep(800);
+    const seen = await stopWatching(page);
+    assert.deepEqual(seen.map(([, entry]) => entry), [2], `the second finger ${delay} ms later: ${JSON.stringify(seen)}`);
+    await context.close();
+  }
+});
+
+test('the band keys and the open pull-down\'s item keys answer a tap', async (t) => {
+  const { page } = await openPage(t, browser, phone);
+  await page.getByRole('button', { name: '3rd band: next colour', exact: true }).tap();
+  await waitForPicture(page, 'a tap on the next key of band 3', hasBands({ 2: 2 }));
+  await page.getByRole('button', { name: '3rd band: previous colour', exact: true }).tap();
+  await expectPicture(page, 'main-screen-start', 'a tap on its previous key');
+  await page.locator('button[data-key="options"]').tap();
+  await page.locator('#menu-keys button', { hasText: 'Quit' }).tap();
+  await expectPicture(page, 'quit-box', 'Quit by a tap on its key');
+  await page.locator('button[data-key="n"]').tap();
+  await expectPicture(page, 'main-screen-start', 'after N');
+});
+
 test('a finger landing on the picture while the page scrolls leaves no error in the console', async (t) => {
   // More of the page below the program, for a finger on the header to scroll to.
   const { page, context } = await openPage(t, browser, phone);

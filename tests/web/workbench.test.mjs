@@ -402,7 +402,8 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   const expected = [
-    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'link:practice', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options', 'right-button',
+    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'link:practice', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options',
+    ...[0, 1, 2, 3].flatMap((band) => [`band:${band}:previous`, `band:${band}:next`]), 'right-button',
     'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'read:copy', 'find-value', 'find-bands',
     'find-tolerance', 'find-tempco', 'find:submit', 'find:copy', 'series-value', 'series-name', 'series:submit', 'series-table',
     'series:copy', 'smd-code', 'smd:submit', 'smd:copy', 'combine-value', 'combine-use-series', 'combine-series', 'combine-list',
@@ -417,6 +418,7 @@ test('the keyboard reaches every control in order, each with a visible focus rin
       const ring = (element) => getComputedStyle(element).outlineStyle !== 'none';
       const name = active.tagName === 'SUMMARY' ? 'summary' : active.tagName === 'A' ? `link:${active.hash.slice(1)}`
         : active.dataset.key ? `key:${active.dataset.key}`
+          : active.dataset.band ? `band:${active.dataset.band}:${active.dataset.step}`
           : active.type === 'submit' ? `${active.form.id.replace('-form', '')}:submit`
             : active.classList.contains('copy-link') ? `${active.closest('section').id}:copy` : active.id;
       // The picture's ring is drawn round its box, never over it.

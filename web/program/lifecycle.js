@@ -25,10 +25,10 @@ function notStarted(error) {
 }
 
 // `parts`: the elements (canvas, messages, endedNote, restartButton) and the other modules'
-// objects (queue, frames, text, pointer, keys, toggleFullscreen). Returns start(), which
-// starts a run (the first, or again after the end).
+// objects (queue, frames, text, pointer, keyboard, keys, toggleFullscreen). Returns start(),
+// which starts a run (the first, or again after the end).
 export function createLifecycle(parts) {
-  const { canvas, messages, endedNote, restartButton, queue, frames, text, pointer, keys, toggleFullscreen } = parts;
+  const { canvas, messages, endedNote, restartButton, queue, frames, text, pointer, keyboard, keys, toggleFullscreen } = parts;
   const root = document.documentElement;
   let run = 0;
 
@@ -40,6 +40,8 @@ export function createLifecycle(parts) {
     endedNote.hidden = false;
     restartButton.hidden = false;
     keys.enable(false);
+    text.ended();
+    keyboard.reset();
     canvas.style.cursor = 'default';
     if (document.activeElement === canvas || document.activeElement === document.body) restartButton.focus({ preventScroll: true });
   }
@@ -56,6 +58,7 @@ export function createLifecycle(parts) {
     pointer.reset();
     frames.reset();
     text.reset();
+    keyboard.reset();
 
     // What the program calls through page_bridge.js, as Module.page.
     const page = {
@@ -73,7 +76,12 @@ export function createLifecycle(parts) {
         queue.wait(milliseconds, resume);
       },
       text: (screen) => { if (current()) text.show(screen); },
-      caption: (reading) => { if (current()) text.announce(reading); },
+      facts: (facts) => {
+        if (!current()) return;
+        text.facts(facts);
+        keyboard.facts(facts);
+        keys.facts(facts);
+      },
       write: (written) => { if (current()) messages.textContent += written; },
       clearText: () => { if (current()) messages.textContent = ''; },
       ended: () => { if (current()) ended(); },

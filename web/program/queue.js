@@ -4,6 +4,7 @@
 // while it is suspended. Once the program has ended the queue takes nothing until a restart.
 
 import { bridge } from '../bridge_constants.js';
+import { screenHeight, screenWidth } from './layout.js';
 
 // An event's fields, each value at the place the program reads it from (PageBridge.h), by the
 // field's C++ name: fields({ pageFieldAlt: 1 }).
@@ -59,4 +60,20 @@ export function createQueue() {
     },
     close() { open = false; },
   };
+}
+
+// The picture as the box of a click: positions in it are picture pixels.
+const pictureBox = fields({
+  pageFieldBoxWidth: screenWidth * bridge.pageUnitsPerCssPixel, pageFieldBoxHeight: screenHeight * bridge.pageUnitsPerCssPixel,
+});
+
+// Queues what a mouse click at picture pixel (x, y) gives: a press and a release there, of
+// `button` (0 left, 2 right), as if the picture were shown at its own size.
+export function clickAt(queue, { x, y }, button = 0) {
+  const placed = [...pictureBox];
+  placed[bridge.pageFieldX] = Math.round((x + 0.5) * bridge.pageUnitsPerCssPixel);
+  placed[bridge.pageFieldY] = Math.round((y + 0.5) * bridge.pageUnitsPerCssPixel);
+  placed[bridge.pageFieldButton] = button;
+  queue.push({ kind: bridge.pageEventPress, fields: placed });
+  queue.push({ kind: bridge.pageEventRelease, fields: placed });
 }

@@ -43,9 +43,10 @@ void HeadlessBackend::click(Time at, int x, int y, MouseButton button, Time held
     release(at + held, button);
 }
 
-void HeadlessBackend::present(const FrameView&, bool pointerVisible) {
+void HeadlessBackend::present(const FrameView& frame, bool pointerVisible) {
     ++presents_;
     pointerShown_ = pointerVisible;
+    if (frame.facts != nullptr) presentedFacts_ = *frame.facts;
 }
 
 void HeadlessBackend::waitForInput(InputSink& sink, std::chrono::milliseconds timeout) {

@@ -72,6 +72,8 @@ public:
     const CapturedTerminal& capturedTerminal() const { return terminal_; }
     bool screenOpen() const { return screenOpen_; }
     int presents() const { return presents_; }
+    // The facts of the last frame presented, as a page would have been given them.
+    const ScreenFacts& presentedFacts() const { return presentedFacts_; }
     int videoStarts() const { return videoStarts_; }
     int waits() const { return waits_; }
     bool pointerShown() const { return pointerShown_; }
@@ -92,6 +94,7 @@ private:
     bool screenOpen_ = false;
     bool quit_ = false;
     int presents_ = 0;
+    ScreenFacts presentedFacts_;
     int waits_ = 0;
     int videoStarts_ = 0;
     bool pointerShown_ = false;

@@ -58,8 +58,11 @@ void page_write(const char* utf8, int length);
 // The characters on the screen: 30 lines of UTF-8, each ended by a newline.
 void page_text(const char* utf8, int length);
 void page_clear_text();
-// What the screen says in short (the main screen's reading), UTF-8, each time it changed.
-void page_caption(const char* utf8, int length);
+// What the program says about the screen (ScreenFacts), as a JSON object in UTF-8, only when it
+// changed: {"shown", "shownRows": [top, bottom], "menu", "items": [{"text", "x", "y"}],
+// "value", "bands": [{"value", "colour", "x", "y"}]}; x and y are the picture pixel where a
+// click chooses the item or steps the band.
+void page_facts(const char* utf8, int length);
 // main() is done: the page shows the ended state.
 void page_ended();
 }

@@ -38,6 +38,7 @@ void WebBackend::closeScreen() {
     page_close_screen();
     rgba_ = {};
     shownText_.clear();
+    shownFacts_.clear();
     screenOpen_ = false;
 }
 
@@ -56,15 +57,68 @@ void WebBackend::present(const FrameView& frame, bool pointerVisible) {
     }
     page_present(rgba_.data(), pointerVisible);
     presentText(frame.text);
-    presentCaption(frame.caption);
+    if (frame.facts != nullptr) presentFacts(*frame.facts);
 }
 
-// What the screen says in short goes to the page when it changed (the page announces a change).
-void WebBackend::presentCaption(std::string_view caption) {
-    if (caption == shownCaption_) return;
-    shownCaption_.assign(caption);
-    const std::string text = cp437ToUtf8(caption);
-    page_caption(text.data(), static_cast<int>(text.size()));
+namespace {
+
+// The facts as JSON, written by appending to one text (the page's build counts every byte).
+class FactsJson final {
+public:
+    FactsJson& raw(std::string_view text) {
+        out_.append(text);
+        return *this;
+    }
+    // A code page 437 text as a JSON string.
+    FactsJson& text(std::string_view cp437) {
+        out_ += '"';
+        for (const char c : cp437ToUtf8(cp437)) {
+            if (static_cast<unsigned char>(c) < 0x20) continue; // no control characters on the screen
+            if (c == '"' || c == '\\') out_ += '\\';
+            out_ += c;
+        }
+        out_ += '"';
+        return *this;
+    }
+    FactsJson& number(int n) {
+        const std::size_t at = out_.size();
+        do {
+            out_.insert(out_.begin() + static_cast<std::ptrdiff_t>(at), static_cast<char>('0' + n % 10));
+            n /= 10;
+        } while (n > 0);
+        return *this;
+    }
+    // The picture pixel in the middle of a cell, where a click lands on it.
+    FactsJson& point(TextCell cell) {
+        return raw(",\"x\":")
+            .number((cell.column - 1) * cellWidth + cellWidth / 2)
+            .raw(",\"y\":")
+            .number((cell.row - 1) * cellHeight + cellHeight / 2);
+    }
+    std::string& result() { return out_; }
+
+private:
+    std::string out_;
+};
+
+} // namespace
+
+void WebBackend::presentFacts(const ScreenFacts& facts) {
+    FactsJson json;
+    json.raw("{\"shown\":").text(facts.shown).raw(",\"shownRows\":[").number(facts.shownTop).raw(",");
+    json.number(facts.shownBottom).raw("],\"menu\":").text(facts.menu).raw(",\"items\":[");
+    for (std::size_t i = 0; i < facts.items.size(); ++i)
+        json.raw(i > 0 ? ",{\"text\":" : "{\"text\":").text(facts.items[i].text).point(facts.items[i].cell).raw("}");
+    json.raw("],\"value\":").text(facts.value).raw(",\"bands\":[");
+    for (std::size_t i = 0; i < facts.bands.size(); ++i) {
+        const ScreenBand& band = facts.bands[i];
+        json.raw(i > 0 ? ",{\"value\":" : "{\"value\":").text(band.value).raw(",\"colour\":").text(band.colour);
+        json.point(band.cell).raw("}");
+    }
+    json.raw("]}");
+    if (json.result() == shownFacts_) return;
+    shownFacts_ = std::move(json.result());
+    page_facts(shownFacts_.data(), static_cast<int>(shownFacts_.size()));
 }
 
 // The screen's characters go to the page only when they changed: rows as UTF-8 lines, the

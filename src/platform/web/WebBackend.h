@@ -44,13 +44,13 @@ private:
     // True when the event was a button press or release, or a focus loss.
     bool deliverNext(InputSink& sink);
     void presentText(std::string_view text);
-    void presentCaption(std::string_view caption);
+    void presentFacts(const ScreenFacts& facts);
 
     PageTerminal terminal_;
     KeyTranslator keys_;
     std::vector<std::uint8_t> rgba_;
-    std::string shownText_;    // the characters last sent to the page
-    std::string shownCaption_; // the caption last sent to the page
+    std::string shownText_;  // the characters last sent to the page
+    std::string shownFacts_; // the facts last sent, as JSON
     bool screenOpen_ = false;
     int pointerX_ = -1; // last position passed on, -1 before the first
     int pointerY_ = -1;

@@ -29,6 +29,6 @@ mergeInto(LibraryManager.library, {
   page_write: function (utf8, length) { Module['page'].write(UTF8ToString(utf8, length)); },
   page_text: function (utf8, length) { Module['page'].text(UTF8ToString(utf8, length)); },
   page_clear_text: function () { Module['page'].clearText(); },
-  page_caption: function (utf8, length) { Module['page'].caption(UTF8ToString(utf8, length)); },
+  page_facts: function (utf8, length) { Module['page'].facts(JSON.parse(UTF8ToString(utf8, length))); },
   page_ended: function () { Module['page'].ended(); },
 });
