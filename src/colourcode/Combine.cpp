@@ -306,22 +306,35 @@ private:
             exactValue4(arrangement, units_[index[0]], units_[index[1]], units_[index[2]], units_[index[3]]);
         const double approximate = static_cast<double>(value.numerator) / static_cast<double>(value.denominator);
         const double error = std::fabs(approximate - approximateTarget_);
-        const bool full = best_.size() == count_;
-        if (full) {
-            const Candidate& last = best_.back();
-            const double margin = 1e-12 * (approximate + last.approximate + 2 * approximateTarget_);
-            if (error > last.approximateError + margin) return false;
-        }
-        Candidate candidate{arrangement, index, value, 0, approximate, error};
-        const Int128 difference = value.numerator - target_ * value.denominator;
-        candidate.errorNumerator = static_cast<UInt128>(difference < 0 ? -difference : difference);
-        if (full && !better(candidate, best_.back())) return true;
+        if (clearlyWorse(approximate, error)) return false;
+        const Candidate candidate = withExactError({arrangement, index, value, 0, approximate, error});
+        if (best_.size() == count_ && !better(candidate, best_.back())) return true;
         for (const Candidate& listed : best_) {
             if (listed.arrangement == arrangement && listed.index == index) return true;
         }
-        if (full) best_.pop_back();
-        best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, better), candidate);
+        list(candidate);
         return true;
+    }
+
+    // Floating point is within a few units of 10^-16 of the exact errors; only a way clearly
+    // worse than the last listed of a full list is turned away without exact arithmetic.
+    bool clearlyWorse(double approximate, double error) const {
+        if (best_.size() != count_) return false;
+        const Candidate& last = best_.back();
+        const double margin = 1e-12 * (approximate + last.approximate + 2 * approximateTarget_);
+        return error > last.approximateError + margin;
+    }
+
+    Candidate withExactError(Candidate candidate) const {
+        const Int128 difference = candidate.value.numerator - target_ * candidate.value.denominator;
+        candidate.errorNumerator = static_cast<UInt128>(difference < 0 ? -difference : difference);
+        return candidate;
+    }
+
+    // Into the list in its place, the last of a full list making room.
+    void list(const Candidate& candidate) {
+        if (best_.size() == count_) best_.pop_back();
+        best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, better), candidate);
     }
 
     bool reaches(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t k) const {
@@ -353,25 +366,12 @@ private:
     bool offer(Arrangement arrangement, std::uint32_t i, std::uint32_t j, std::uint32_t k) {
         const double approximate = approximateValue(arrangement, approximate_[i], approximate_[j], approximate_[k]);
         const double error = std::fabs(approximate - approximateTarget_);
-        const bool full = best_.size() == count_;
-        if (full) {
-            // Floating point is within a few units of 10^-16 of the exact errors; only a way
-            // clearly worse than the last listed is turned away without exact arithmetic.
-            const Candidate& last = best_.back();
-            const double margin = 1e-12 * (approximate + last.approximate + 2 * approximateTarget_);
-            if (error > last.approximateError + margin) return false;
-        }
-        Candidate candidate{arrangement,
-                            indices(arrangement, i, j, k),
-                            exactValue(arrangement, units_[i], units_[j], units_[k]),
-                            0,
-                            approximate,
-                            error};
-        const Int128 difference = candidate.value.numerator - target_ * candidate.value.denominator;
-        candidate.errorNumerator = static_cast<UInt128>(difference < 0 ? -difference : difference);
-        if (full && !better(candidate, best_.back())) return false;
-        if (full) best_.pop_back();
-        best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, better), candidate);
+        if (clearlyWorse(approximate, error)) return false;
+        const Candidate candidate =
+            withExactError({arrangement, indices(arrangement, i, j, k),
+                            exactValue(arrangement, units_[i], units_[j], units_[k]), 0, approximate, error});
+        if (best_.size() == count_ && !better(candidate, best_.back())) return false;
+        list(candidate);
         return true;
     }
 
