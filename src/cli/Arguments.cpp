@@ -2,44 +2,42 @@
 
 #include "cli/Commands.h"
 #include "colourcode/ColourWords.h"
-#include "text/List.h"
 #include "text/Utf8.h"
 
 namespace ohm::cli {
 namespace {
 
-constexpr std::string_view optionList = "--json, --lang, --bands, --tolerance, --tempco, --series, --from, --parts, "
-                                        "--count, --ratio, --total, --output, --leds, "
-                                        "--kind, --seed, --decades, --with, --progress, --answer, --help and --version";
+using colourcode::said;
 
 struct OptionRule {
     std::string_view name;
     std::optional<std::string_view> Request::*field; // null for --json
-    std::string_view accepted;                       // what its value may be
+    std::string_view accepted;                       // what its value may be: a message's pattern
 };
 
 constexpr OptionRule optionRules[] = {
     {"--json", nullptr, ""},
     {"--lang", &Request::language, ""}, // what it takes: languageCodes()
-    {"--bands", &Request::bands, "3, 4, 5 or 6"},
-    {"--tolerance", &Request::tolerance, "a percentage such as 1% or a colour such as brown"},
-    {"--tempco", &Request::temperatureCoefficient, "ppm/K such as 50 or a colour such as red"},
-    {"--series", &Request::series, "E3, E6, E12, E24, E48, E96 or E192"},
+    {"--bands", &Request::bands, colourcode::messageId("3, 4, 5 or 6")},
+    {"--tolerance", &Request::tolerance, colourcode::messageId("a percentage such as 1%% or a colour such as brown")},
+    {"--tempco", &Request::temperatureCoefficient, colourcode::messageId("ppm/K such as 50 or a colour such as red")},
+    {"--series", &Request::series, colourcode::messageId("E3, E6, E12, E24, E48, E96 or E192")},
     {"--from", &Request::from,
-     "a list of values separated by commas or blanks, such as 1k,2k2,4k7 (no decimal comma: 4.7 or 4R7), or @FILE, a "
-     "file of one value a line"},
-    {"--parts", &Request::parts, "2, 3 or 4 (combine), 2 or 3 (divide)"},
-    {"--count", &Request::count, "how many answers to list, 1 to 1000, or questions to ask, 1 to 100"},
-    {"--ratio", &Request::ratio, "VOUT / VIN such as 0.2424 or 8:33"},
-    {"--total", &Request::total, "a range of R1 + R2 such as 50k..200k"},
-    {"--output", &Request::output, "a range of the output resistance R1 ‖ R2 such as 5k..20k"},
-    {"--leds", &Request::leds, "how many LEDs in the string, 1 to 100"},
-    {"--kind", &Request::kind, "read, code or mixed"},
-    {"--seed", &Request::seed, "a whole number, 0 to 4294967295"},
-    {"--decades", &Request::decades, "LOW..HIGH, powers of ten such as 1..1M"},
-    {"--with", &Request::with, "tolerance, other-end and hints, comma-separated, or none"},
-    {"--progress", &Request::progress, "the progress JSON of an earlier answer"},
-    {"--answer", &Request::answer, "an answer, such as 4k7 or yellow violet red"},
+     colourcode::messageId("a list of values separated by commas or blanks, such as 1k,2k2,4k7 (no decimal comma: 4.7 "
+                           "or 4R7), or @FILE, a file of one value a line")},
+    {"--parts", &Request::parts, colourcode::messageId("2, 3 or 4 (combine), 2 or 3 (divide)")},
+    {"--count", &Request::count,
+     colourcode::messageId("how many answers to list, 1 to 1000, or questions to ask, 1 to 100")},
+    {"--ratio", &Request::ratio, colourcode::messageId("VOUT / VIN such as 0.2424 or 8:33")},
+    {"--total", &Request::total, colourcode::messageId("a range of R1 + R2 such as 50k..200k")},
+    {"--output", &Request::output, colourcode::messageId("a range of the output resistance R1 ‖ R2 such as 5k..20k")},
+    {"--leds", &Request::leds, colourcode::messageId("how many LEDs in the string, 1 to 100")},
+    {"--kind", &Request::kind, colourcode::messageId("read, code or mixed")},
+    {"--seed", &Request::seed, colourcode::messageId("a whole number, 0 to 4294967295")},
+    {"--decades", &Request::decades, colourcode::messageId("LOW..HIGH, powers of ten such as 1..1M")},
+    {"--with", &Request::with, colourcode::messageId("tolerance, other-end and hints, comma-separated, or none")},
+    {"--progress", &Request::progress, colourcode::messageId("the progress JSON of an earlier answer")},
+    {"--answer", &Request::answer, colourcode::messageId("an answer, such as 4k7 or yellow violet red")},
 };
 
 // Characters that show nothing where they stand: format characters (the byte-order mark, zero
@@ -82,20 +80,39 @@ bool looksLikeNumber(std::string_view word) {
            ((word[1] >= '0' && word[1] <= '9') || word[1] == '.' || word[1] == ',');
 }
 
+// Words as a list of a message, "a, b or c" in the language of the message.
+template <class Words>
+colourcode::Message wordList(const Words& words, colourcode::ListEnd end = colourcode::ListEnd::withOr) {
+    std::vector<colourcode::Message> items;
+    for (const auto& word : words) items.push_back(colourcode::word(std::string(word)));
+    return colourcode::listMessage(std::move(items), end);
+}
+
 // "en, de, fr, ... or zh_CN": the languages of the answers.
-std::string languageCodes() {
+colourcode::Message languageCodes() {
     std::vector<std::string_view> codes;
     for (const colourcode::ColourLanguage& language : colourcode::colourLanguages()) codes.push_back(language.code);
-    return text::listOf(codes);
+    return wordList(codes);
 }
 
 bool isHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
 // "decode, encode, series, --help or --version".
-std::string commandList() {
-    std::string list;
-    for (const CommandEntry& entry : commandTable()) list += std::string(entry.name) + ", ";
-    return list + "--help or --version";
+colourcode::Message commandList() {
+    std::vector<std::string_view> names;
+    for (const CommandEntry& entry : commandTable()) names.push_back(entry.name);
+    names.push_back("--help");
+    names.push_back("--version");
+    return wordList(names);
+}
+
+// "--json, --lang, --bands, ... --help and --version".
+colourcode::Message optionList() {
+    std::vector<std::string_view> names;
+    for (const OptionRule& rule : optionRules) names.push_back(rule.name);
+    names.push_back("--help");
+    names.push_back("--version");
+    return wordList(names, colourcode::ListEnd::withAnd);
 }
 
 bool takes(const CommandEntry& entry, std::string_view option) {
@@ -106,11 +123,10 @@ bool takes(const CommandEntry& entry, std::string_view option) {
 }
 
 // "--bands, --tolerance, --tempco and --json".
-std::string optionsOf(const CommandEntry& entry) {
-    std::string list;
-    for (std::string_view option : entry.options) list += std::string(option) + ", ";
-    if (!list.empty()) list.replace(list.size() - 2, 2, " and ");
-    return list + "--json";
+colourcode::Message optionsOf(const CommandEntry& entry) {
+    std::vector<std::string_view> names(entry.options.begin(), entry.options.end());
+    names.push_back("--json");
+    return wordList(names, colourcode::ListEnd::withAnd);
 }
 
 // `text` with control characters and broken UTF-8 as \xNN and invisible characters as \uNNNN
@@ -174,18 +190,18 @@ public:
 
     std::variant<Request, UsageError> finish() {
         if (version_ && !help_ && besidesVersion_) {
-            return UsageError{quoted(*besidesVersion_) + ": --version takes no other words but --json"};
+            return UsageError{said("%s: --version takes no other words but --json", quoted(*besidesVersion_))};
         }
         if (auto error = optionsMisplaced()) return *std::move(error);
         if (request_.language && !colourcode::colourLanguage(*request_.language)) {
-            return UsageError{"--lang " + quoted(*request_.language) + ": give " + languageCodes(), "--lang"};
+            return UsageError{said("--lang %s: give %s", quoted(*request_.language), languageCodes()), "--lang"};
         }
         if (help_) {
             request_.command = Command::help;
         } else if (version_) {
             request_.command = Command::version;
         } else if (!command_) {
-            return UsageError{"no command: give " + commandList()};
+            return UsageError{said("no command: give %s", commandList())};
         } else {
             request_.command = command_->command;
         }
@@ -202,7 +218,8 @@ private:
     std::optional<UsageError> readOperand(std::string_view word) {
         if (!command_) {
             command_ = commandNamed(word);
-            if (!command_) return UsageError{"unknown command " + quoted(word) + ": the commands are " + commandList()};
+            if (!command_)
+                return UsageError{said("unknown command %s: the commands are %s", quoted(word), commandList())};
         } else {
             request_.operands.push_back(word);
         }
@@ -215,15 +232,15 @@ private:
         const std::string_view word = words_[i];
         const std::size_t equals = word.find('=');
         const OptionRule* rule = ruleNamed(word.substr(0, equals));
-        if (!rule) return UsageError{"unknown option " + quoted(word) + ": the options are " + std::string(optionList)};
+        if (!rule) return UsageError{said("unknown option %s: the options are %s", quoted(word), optionList())};
         for (const Given& earlier : given_) {
             if (earlier.option == rule->name)
-                return UsageError{quoted(word) + ": " + std::string(rule->name) + " is given twice", rule->name};
+                return UsageError{said("%s: %s is given twice", quoted(word), rule->name), rule->name};
         }
         given_.push_back({rule->name, word});
         if (!rule->field) {
             if (equals != std::string_view::npos)
-                return UsageError{quoted(word) + ": --json takes no value", rule->name};
+                return UsageError{said("%s: --json takes no value", quoted(word)), rule->name};
             request_.json = true;
             return std::nullopt;
         }
@@ -233,9 +250,9 @@ private:
         } else if (i + 1 < words_.size() && !isHelp(words_[i + 1]) && !namesOption(words_[i + 1])) {
             request_.*(rule->field) = words_[++i];
         } else if (!help_) { // with the help asked for, an option short of its value is no matter
-            return UsageError{quoted(word) + " needs a value: " +
-                                  (rule->field == &Request::language ? languageCodes() : std::string(rule->accepted)),
-                              rule->name};
+            if (rule->field == &Request::language)
+                return UsageError{said("%s needs a value: %s", quoted(word), languageCodes()), rule->name};
+            return UsageError{said("%s needs a value: %s", quoted(word), said(rule->accepted)), rule->name};
         }
         return std::nullopt;
     }
@@ -245,12 +262,11 @@ private:
         for (const Given& option : given_) {
             if (option.option == "--json" || option.option == "--lang") continue;
             if (!command_)
-                return UsageError{
-                    quoted(option.word) +
-                    ": an option of a command; give the command first, as in: ohmchromatix encode 4k7 --bands 5"};
+                return UsageError{said("%s: an option of a command; give the command first, as in: ohmchromatix encode "
+                                       "4k7 --bands 5",
+                                       quoted(option.word))};
             if (!takes(*command_, option.option)) {
-                return UsageError{quoted(option.word) + ": " + std::string(command_->name) + " takes " +
-                                      optionsOf(*command_),
+                return UsageError{said("%s: %s takes %s", quoted(option.word), command_->name, optionsOf(*command_)),
                                   option.option};
             }
         }

@@ -52,7 +52,7 @@ struct Request final {
 
 // A one-line message for the user, without the program name.
 struct UsageError final {
-    std::string message;
+    colourcode::Message message;
     std::string_view option{}; // the option the word at fault is or gives, if one
 };
 

@@ -15,27 +15,37 @@ namespace {
 constexpr int defaultParts = 3;
 constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken to have, unless told
 
+// A message about a user's file or list with its words escaped as printable() does.
+Message printableWords(Message message) {
+    if (message.kind != Message::Kind::pattern) {
+        message.text = printable(message.text);
+    } else {
+        for (Message& argument : message.arguments) argument = printableWords(std::move(argument));
+    }
+    return message;
+}
+
 // The parts of --from: a list as typed, or @FILE, one value a line, read by the caller's reader.
 Result<std::vector<Resistance>> partsFrom(const Request& request, std::string_view command, StockFacts& facts) {
     const std::string_view word = *request.from;
-    const std::string option = std::string(command) + ": --from " + quoted(word) + ": ";
+    const auto refused = [&](Message why) {
+        return Refusal{said("%s: --from %s: %s", command, quoted(word), printableWords(std::move(why))), "--from"};
+    };
     if (!word.starts_with('@')) {
         facts.source = PartSource::list;
         auto parsed = parseStockList(word);
-        if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason), "--from"};
+        if (!parsed.ok()) return refused(parsed.refusal().said);
         return parsed;
     }
     const std::string_view path = word.substr(1);
-    if (path.empty()) return Refusal{option + "give a file after the @, as in: --from @stock.txt", "--from"};
+    if (path.empty()) return refused(said("give a file after the @, as in: --from @stock.txt"));
     facts.source = PartSource::file;
     facts.fileName = path;
-    if (!request.readFile || !*request.readFile)
-        return Refusal{option + "files cannot be read here: give the values", "--from"};
+    if (!request.readFile || !*request.readFile) return refused(said("files cannot be read here: give the values"));
     const auto text = (*request.readFile)(path);
-    if (!text.ok())
-        return Refusal{option + "cannot read " + quoted(path) + ": " + printable(text.refusal().reason), "--from"};
+    if (!text.ok()) return refused(said("cannot read %s: %s", quoted(path), text.refusal().said));
     auto parsed = parseStockLines(text.value());
-    if (!parsed.ok()) return Refusal{option + printable(parsed.refusal().reason), "--from"};
+    if (!parsed.ok()) return refused(parsed.refusal().said);
     return parsed;
 }
 
@@ -62,9 +72,9 @@ Result<CombineFacts> combineFacts(const Request& request) {
     if (request.parts) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 4);
         if (!parts)
-            return Refusal{"combine: --parts " + quoted(*request.parts) +
-                               ": give 2, 3 or 4, the most parts a way may take",
-                           "--parts"};
+            return Refusal{
+                said("combine: --parts %s: give 2, 3 or 4, the most parts a way may take", quoted(*request.parts)),
+                "--parts"};
         facts.maxParts = *parts;
     }
     const auto count = countOption(request, "combine", defaultWayCount);
@@ -78,7 +88,7 @@ Result<CombineFacts> combineFacts(const Request& request) {
                                                    : listTolerance;
     const auto ways =
         bestWays(facts.target, facts.searched.values, facts.maxParts, count.value(), facts.partsTolerance);
-    if (!ways.ok()) return Refusal{"combine: " + quoted(request.operands[0]) + ": " + ways.refusal().reason};
+    if (!ways.ok()) return Refusal{said("combine: %s: %s", quoted(request.operands[0]), ways.refusal().said)};
     const auto wayFacts = [&](const Way& way) {
         WayFacts found{way, Resistance::of(way.ohms.significand, way.ohms.exponent), {}};
         for (const Resistance& part : way.parts)
@@ -100,10 +110,9 @@ Result<CombineFacts> combineFacts(const Request& request) {
 }
 
 Result<StockFacts> stockFacts(const Request& request, std::string_view command, Series fallback) {
-    const std::string name(command);
     if (request.series && request.from) {
-        return Refusal{name + ": --series " + quoted(*request.series) + " --from " + quoted(*request.from) +
-                       ": give one of them, a series or the parts at hand"};
+        return Refusal{said("%s: --series %s --from %s: give one of them, a series or the parts at hand", command,
+                            quoted(*request.series), quoted(*request.from))};
     }
     StockFacts facts;
     std::vector<Resistance> values;
@@ -112,9 +121,9 @@ Result<StockFacts> stockFacts(const Request& request, std::string_view command, 
         if (!parts.ok()) return parts.refusal();
         values = parts.value();
         if (std::any_of(values.begin(), values.end(), [](const Resistance& part) { return part.isZero(); })) {
-            return Refusal{name + ": --from " + quoted(*request.from) +
-                               ": a zero-ohm value among the parts; leave it out",
-                           "--from"};
+            return Refusal{
+                said("%s: --from %s: a zero-ohm value among the parts; leave it out", command, quoted(*request.from)),
+                "--from"};
         }
     } else {
         const auto named = seriesOption(request, command);

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Facts.h"
 #include "cli/Quiz.h"
+#include "cli/Translation.h"
 #include "cli/Version.h"
 
 #include <cerrno>
@@ -120,13 +121,16 @@ std::optional<std::string_view> commandOf(std::span<const std::string_view> word
     return std::nullopt;
 }
 
-std::string messageText(std::span<const std::string_view> words, int status, const std::string& message,
+// The line on standard error: the message in the user's language, or under --json in English
+// with the message for a translation.
+std::string messageText(std::span<const std::string_view> words, int status, const colourcode::Message& message,
                         std::string_view option = {}) {
     if (wantsJson(words)) return jsonRefusal(commandOf(words), status, message, option);
-    return "ohmchromatix: " + message + "\n";
+    return "ohmchromatix: " + translatedText(message) + "\n";
 }
 
-CommandOutcome refused(std::span<const std::string_view> words, const std::string& message, std::string_view option) {
+CommandOutcome refused(std::span<const std::string_view> words, const colourcode::Message& message,
+                       std::string_view option) {
     return {2, "", messageText(words, 2, message, option)};
 }
 
@@ -149,14 +153,14 @@ CommandOutcome runCommand(std::span<const std::string_view> words, const FileRea
     default: break;
     }
     const auto answer = runRequest(request, answers);
-    if (!answer.ok()) return refused(words, answer.refusal().reason, answer.refusal().option);
+    if (!answer.ok()) return refused(words, answer.refusal().said, answer.refusal().option);
     return {0, answer.value(), ""};
 }
 
 colourcode::Result<std::string> readFileText(std::string_view path) {
     const std::string name(path);
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return colourcode::Refusal{std::strerror(errno)};
+    if (descriptor < 0) return colourcode::Refusal{colourcode::word(std::strerror(errno))};
     std::string text;
     char buffer[65536];
     while (true) {
@@ -165,14 +169,14 @@ colourcode::Result<std::string> readFileText(std::string_view path) {
         if (count < 0) {
             const int failure = errno;
             ::close(descriptor);
-            return colourcode::Refusal{std::strerror(failure)};
+            return colourcode::Refusal{colourcode::word(std::strerror(failure))};
         }
         if (count == 0) break;
         text.append(buffer, static_cast<std::size_t>(count));
         if (text.size() > maxReadBytes) {
             ::close(descriptor);
-            return colourcode::Refusal{"larger than " + std::to_string(maxReadBytes >> 20) +
-                                       " MiB, more than a list of parts can be"};
+            return colourcode::Refusal{
+                colourcode::said("larger than %s MiB, more than a list of parts can be", maxReadBytes >> 20)};
         }
     }
     ::close(descriptor);
@@ -201,18 +205,18 @@ int runCommandLine(int argc, char** argv, bool outputWasOpen) {
     // A reader that has gone makes a write fail with EPIPE instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     int status = outcome.status;
-    std::string problem;
+    std::optional<colourcode::Message> problem;
     if (!outcome.output.empty()) {
         if (!outputWasOpen) {
-            problem = "cannot write the output: standard output is closed";
+            problem = colourcode::said("cannot write the output: standard output is closed");
         } else if (!writeAll(STDOUT_FILENO, outcome.output)) {
-            problem = "cannot write the output: " + std::string(std::strerror(errno));
+            problem = colourcode::said("cannot write the output: %s", std::strerror(errno));
         }
     }
     std::string error = outcome.error;
-    if (!problem.empty()) {
+    if (problem) {
         status = 1;
-        error += messageText(words, 1, problem);
+        error += messageText(words, 1, *problem);
     }
     writeAll(STDERR_FILENO, error);
     return status;

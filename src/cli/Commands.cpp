@@ -52,7 +52,7 @@ colourcode::Result<std::string> runRequest(const Request& request, std::span<con
     for (const CommandAnswer& entry : answers) {
         if (entry.command == request.command) return entry.answer(request);
     }
-    return colourcode::Refusal{std::string(commandEntry(request.command).name) + ": not answered here"};
+    return colourcode::Refusal{colourcode::said("%s: not answered here", commandEntry(request.command).name)};
 }
 
 } // namespace ohm::cli

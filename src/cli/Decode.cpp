@@ -1,7 +1,6 @@
 #include "cli/Facts.h"
 #include "cli/Translation.h"
 #include "colourcode/ColourWords.h"
-#include "text/List.h"
 
 #include <algorithm>
 #include <string>
@@ -11,37 +10,39 @@ namespace {
 
 using namespace ohm::colourcode;
 
-// "black, brown, ..., violet (purple), grey (gray), ..., pink or BK BN ... PK": every colour word.
-std::string colourWords() {
-    // Built by appending: g++ 12 with _FORTIFY_SOURCE sees a false overlap in " (" + std::string.
-    std::string names, abbreviations;
+// "black, brown, ..., violet (purple), grey (gray), ..., pink or BK BN ... PK, or their names in
+// de, fr, ... or zh_CN": every colour word.
+Message colourWords() {
+    std::vector<Message> names;
+    std::string abbreviations;
     for (Colour colour : allColours) {
-        if (!names.empty()) names += ", ", abbreviations += ' ';
-        names += colourName(colour);
+        if (!abbreviations.empty()) abbreviations += ' ';
         if (const std::string_view alias = colourAlias(colour); !alias.empty()) {
-            names += " (";
-            names += alias;
-            names += ')';
+            names.push_back(saidIn("colour alias", "%s (%s)", colourMessage(colourName(colour)), alias));
+        } else {
+            names.push_back(colourMessage(colourName(colour)));
         }
         abbreviations += colourAbbreviation(colour);
     }
-    std::vector<std::string_view> languages;
-    for (const ColourLanguage& language : colourLanguages().subspan(1)) languages.push_back(language.code);
-    return names + " or " + abbreviations + ", or their names in " + text::listOf(languages, " or ");
+    std::vector<Message> languages;
+    for (const ColourLanguage& language : colourLanguages().subspan(1))
+        languages.push_back(word(std::string(language.code)));
+    return said("%s or %s, or their names in %s", listMessage(std::move(names), ListEnd::withComma), abbreviations,
+                listMessage(std::move(languages)));
 }
 
 // Why a word is no colour: "'x' is not a colour: give ...", or for a word two languages use for
 // different colours "'x' is pink in aa and red in bb: ...".
 Refusal colourRefusal(std::string_view word) {
     const std::vector<ColourMeaning> meanings = colourMeanings(word);
-    if (meanings.empty()) return Refusal{"decode: " + quoted(word) + " is not a colour: give " + colourWords()};
-    std::vector<std::string> each;
+    if (meanings.empty()) return Refusal{said("decode: %s is not a colour: give %s", quoted(word), colourWords())};
+    std::vector<Message> each;
     each.reserve(meanings.size());
     for (const ColourMeaning& meaning : meanings) {
-        each.push_back(std::string(colourName(meaning.colour)) + " in " + std::string(meaning.language));
+        each.push_back(said("%s in %s", colourMessage(colourName(meaning.colour)), meaning.language));
     }
-    return Refusal{"decode: " + quoted(word) + " is " + text::listOf(each, " and ") +
-                   ": give the colour's abbreviation or its name in another language"};
+    return Refusal{said("decode: %s is %s: give the colour's abbreviation or its name in another language",
+                        quoted(word), listMessage(std::move(each), ListEnd::withAnd))};
 }
 
 // No part starts with a black figure; a code that does still reads, with this said.
@@ -56,9 +57,11 @@ std::string blackFigureNote(const std::vector<Colour>& bands) {
 }
 
 Refusal countRefusal(std::size_t count) {
-    return Refusal{"decode: " + std::to_string(count) + (count == 1 ? " colour" : " colours") +
-                   ": a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode "
-                   "yellow violet red gold"};
+    return Refusal{saidCount("decode: %s colour: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: "
+                             "ohmchromatix decode yellow violet red gold",
+                             "decode: %s colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: "
+                             "ohmchromatix decode yellow violet red gold",
+                             count, count)};
 }
 
 } // namespace
@@ -72,7 +75,7 @@ ReadingFacts readingFacts(std::vector<Colour> colours, const BandReading& readin
 Result<DecodeFacts> decodeFacts(const Request& request) {
     const auto& words = request.operands;
     if (words.size() == 0 || words.size() == 2) return countRefusal(words.size());
-    if (words.size() > 6) return Refusal{"decode: " + quoted(words[6]) + ": a 7th band; a code has 3 to 6 bands"};
+    if (words.size() > 6) return Refusal{said("decode: %s: a 7th band; a code has 3 to 6 bands", quoted(words[6]))};
     std::vector<Colour> bands;
     for (std::string_view word : words) {
         const auto colour = colourFromWord(word);
@@ -83,8 +86,8 @@ Result<DecodeFacts> decodeFacts(const Request& request) {
     int position = 0;
     const auto decoded = decodeBands(bands, &position);
     if (!decoded.ok()) {
-        return Refusal{"decode: " + quoted(words[static_cast<std::size_t>(position)]) + ": " +
-                       decoded.refusal().reason};
+        return Refusal{
+            said("decode: %s: %s", quoted(words[static_cast<std::size_t>(position)]), decoded.refusal().said)};
     }
     const Decoding& decoding = decoded.value();
     DecodeFacts facts;

@@ -15,26 +15,25 @@ constexpr Tolerance listTolerance{500}; // the parts' tolerance a list is taken 
 
 Result<Quantity> voltsOperand(std::string_view word, std::string_view name) {
     auto volts = parseVolts(word);
-    if (!volts.ok())
-        return Refusal{"divide: " + std::string(name) + " " + quoted(word) + ": " + volts.refusal().reason};
+    if (!volts.ok()) return Refusal{said("divide: %s %s: %s", name, quoted(word), volts.refusal().said)};
     return volts;
 }
 
 // "no divider from E12 across 1 Ω to 10 MΩ has R1 + R2 within 100 MΩ..200 MΩ": about the range
 // --total (R1 + R2, also the default's) or --output sets.
 Refusal unreached(const DivideFacts& facts) {
-    std::string from;
+    Message from;
     switch (facts.searched.source) {
     case PartSource::series:
-        from = std::string(seriesName(*facts.searched.series)) + " across " + facts.searched.lowest().siText() +
-               " to " + facts.searched.highest().siText();
+        from = said("%s across %s to %s", seriesName(*facts.searched.series),
+                    writtenValue(facts.searched.lowest().siText()), writtenValue(facts.searched.highest().siText()));
         break;
-    case PartSource::list: from = "the list"; break;
-    case PartSource::file: from = quoted(facts.searched.fileName); break;
+    case PartSource::list: from = said("the list"); break;
+    case PartSource::file: from = word(quoted(facts.searched.fileName)); break;
     }
     const bool output = facts.goal == DividerGoal::output;
-    return Refusal{"divide: no divider from " + from + " has " + (output ? "R1 ‖ R2" : "R1 + R2") + " within " +
-                       facts.range.low.siText() + ".." + facts.range.high.siText(),
+    return Refusal{said("divide: no divider from %s has %s within %s", std::move(from), output ? "R1 ‖ R2" : "R1 + R2",
+                        writtenValue(facts.range.low.siText() + ".." + facts.range.high.siText())),
                    output ? "--output" : "--total"};
 }
 
@@ -63,9 +62,7 @@ Result<std::size_t> countOption(const Request& request, std::string_view command
     if (!request.count) return fallback;
     const auto given = wholeNumberFrom(*request.count, 1, static_cast<int>(maxWays));
     if (!given) {
-        return Refusal{std::string(command) + ": --count " + quoted(*request.count) + ": give 1 to " +
-                           std::to_string(maxWays),
-                       "--count"};
+        return Refusal{said("%s: --count %s: give 1 to %s", command, quoted(*request.count), maxWays), "--count"};
     }
     return static_cast<std::size_t>(*given);
 }
@@ -75,11 +72,11 @@ namespace {
 // --ratio into `facts`, or the refusal.
 std::optional<Refusal> readRatio(const Request& request, DivideFacts& facts) {
     if (!request.operands.empty()) {
-        return Refusal{"divide: " + quoted(request.operands[0]) + ": give VIN and VOUT or --ratio, not both"};
+        return Refusal{said("divide: %s: give VIN and VOUT or --ratio, not both", quoted(request.operands[0]))};
     }
     const auto ratio = parseRatio(*request.ratio);
     if (!ratio.ok())
-        return Refusal{"divide: --ratio " + quoted(*request.ratio) + ": " + ratio.refusal().reason, "--ratio"};
+        return Refusal{said("divide: --ratio %s: %s", quoted(*request.ratio), ratio.refusal().said), "--ratio"};
     facts.ratioWord = *request.ratio;
     facts.ratio = ratio.value();
     return std::nullopt;
@@ -88,21 +85,21 @@ std::optional<Refusal> readRatio(const Request& request, DivideFacts& facts) {
 // VIN and VOUT, the operands, and the ratio they make into `facts`, or the refusal.
 std::optional<Refusal> readVoltages(const Request& request, DivideFacts& facts) {
     if (request.operands.size() < 2) {
-        return Refusal{"divide needs VIN and VOUT in volts, as in: ohmchromatix divide 12 3.3, or --ratio 8:33"};
+        return Refusal{said("divide needs VIN and VOUT in volts, as in: ohmchromatix divide 12 3.3, or --ratio 8:33")};
     }
     if (request.operands.size() > 2) {
-        return Refusal{"divide: " + quoted(request.operands[2]) + ": two voltages only, VIN and VOUT"};
+        return Refusal{said("divide: %s: two voltages only, VIN and VOUT", quoted(request.operands[2]))};
     }
     const auto input = voltsOperand(request.operands[0], "VIN");
     if (!input.ok()) return input.refusal();
     const auto output = voltsOperand(request.operands[1], "VOUT");
     if (!output.ok()) return output.refusal();
     if (!(output.value() < input.value())) {
-        return Refusal{"divide: VOUT " + quoted(request.operands[1]) + " is not below VIN " +
-                       quoted(request.operands[0]) + ": a divider gives less than it is given"};
+        return Refusal{said("divide: VOUT %s is not below VIN %s: a divider gives less than it is given",
+                            quoted(request.operands[1]), quoted(request.operands[0]))};
     }
     const auto ratio = ratioOf(output.value(), input.value());
-    if (!ratio.ok()) return Refusal{"divide: VIN and VOUT: " + ratio.refusal().reason};
+    if (!ratio.ok()) return Refusal{said("divide: VIN and VOUT: %s", ratio.refusal().said)};
     facts.input = input.value();
     facts.output = output.value();
     facts.ratio = ratio.value();
@@ -112,17 +109,17 @@ std::optional<Refusal> readVoltages(const Request& request, DivideFacts& facts) 
 // --total or --output (one of them at most) into `facts`, else R1 + R2 within the default range.
 std::optional<Refusal> readGoal(const Request& request, DivideFacts& facts) {
     if (request.total && request.output) {
-        return Refusal{"divide: --total " + quoted(*request.total) + " --output " + quoted(*request.output) +
-                       ": give one of them, R1 + R2 or the output resistance"};
+        return Refusal{said("divide: --total %s --output %s: give one of them, R1 + R2 or the output resistance",
+                            quoted(*request.total), quoted(*request.output))};
     }
     facts.range = defaultDividerTotal;
     if (!request.total && !request.output) return std::nullopt;
     const std::string_view word = request.total ? *request.total : *request.output;
     const auto range = parseRange(word);
     if (!range.ok()) {
-        return Refusal{std::string("divide: ") + (request.total ? "--total " : "--output ") + quoted(word) + ": " +
-                           range.refusal().reason,
-                       request.total ? "--total" : "--output"};
+        return Refusal{
+            said("divide: %s %s: %s", request.total ? "--total" : "--output", quoted(word), range.refusal().said),
+            request.total ? "--total" : "--output"};
     }
     facts.range = range.value();
     facts.goal = request.total ? DividerGoal::total : DividerGoal::output;
@@ -138,9 +135,9 @@ Result<DivideFacts> divideFacts(const Request& request) {
     if (request.parts) {
         const auto parts = wholeNumberFrom(*request.parts, 2, 3);
         if (!parts) {
-            return Refusal{"divide: --parts " + quoted(*request.parts) +
-                               ": give 2 or 3 (with 3, either leg may be two parts)",
-                           "--parts"};
+            return Refusal{
+                said("divide: --parts %s: give 2 or 3 (with 3, either leg may be two parts)", quoted(*request.parts)),
+                "--parts"};
         }
         facts.maxParts = *parts;
     }
@@ -151,7 +148,7 @@ Result<DivideFacts> divideFacts(const Request& request) {
     if (request.tolerance) {
         const auto given = toleranceFrom(*request.tolerance);
         if (const auto* failure = std::get_if<OptionFailure>(&given))
-            return Refusal{"divide: " + failure->message, "--tolerance"};
+            return Refusal{said("divide: %s", failure->message), "--tolerance"};
         band = std::get<std::optional<Colour>>(given);
         facts.tolerance = toleranceOfBand(*band);
         facts.toleranceGiven = true;
@@ -167,7 +164,7 @@ Result<DivideFacts> divideFacts(const Request& request) {
     DividerRequest search{facts.ratio, facts.input, facts.searched.values, facts.maxParts,
                           facts.goal,  facts.range, facts.tolerance,       count.value()};
     const auto dividers = bestDividers(search);
-    if (!dividers.ok()) return Refusal{"divide: " + dividers.refusal().reason};
+    if (!dividers.ok()) return Refusal{said("divide: %s", dividers.refusal().said)};
     if (dividers.value().empty()) return unreached(facts);
     for (const Divider& divider : dividers.value()) {
         facts.dividers.push_back(DividerFacts{divider, legFacts(divider.top, band), legFacts(divider.bottom, band)});

@@ -21,7 +21,7 @@ Result<EncodeOptions> readOptions(const Request& request, const ValueReading& va
     if (request.bands) {
         options.bandCount = bandCountFrom(*request.bands);
         if (!options.bandCount)
-            return Refusal{"encode: --bands " + quoted(*request.bands) + ": give 3, 4, 5 or 6", "--bands"};
+            return Refusal{said("encode: --bands %s: give 3, 4, 5 or 6", quoted(*request.bands)), "--bands"};
     }
     const auto tolerance = chosenTolerance(request, value, "encode");
     if (!tolerance.ok()) return tolerance.refusal();
@@ -29,7 +29,7 @@ Result<EncodeOptions> readOptions(const Request& request, const ValueReading& va
     if (request.temperatureCoefficient) {
         auto chosen = coefficientFrom(*request.temperatureCoefficient);
         if (const auto* failure = std::get_if<OptionFailure>(&chosen))
-            return Refusal{"encode: " + failure->message, "--tempco"};
+            return Refusal{said("encode: %s", failure->message), "--tempco"};
         options.coefficient = std::get<Colour>(chosen);
     }
     return options;
@@ -105,25 +105,25 @@ EncodeFacts factsOf(const Resistance& value, const Marking& marking, const std::
 
 Result<std::optional<std::optional<Colour>>> chosenTolerance(const Request& request, const ValueReading& value,
                                                              std::string_view command) {
-    const std::string name(command);
     std::optional<std::optional<Colour>> chosen;
     if (request.tolerance) {
         auto given = toleranceFrom(*request.tolerance);
         if (const auto* failure = std::get_if<OptionFailure>(&given))
-            return Refusal{name + ": " + failure->message, "--tolerance"};
+            return Refusal{saidIn("refusal", "%s: %s", command, failure->message), "--tolerance"};
         chosen = std::get<std::optional<Colour>>(given);
     }
     if (!value.tolerance) return chosen;
     const Tolerance lettered = *value.tolerance;
     if (chosen && toleranceOfBand(*chosen) != lettered) {
-        return Refusal{name + ": " + quoted(request.operands[0]) + " --tolerance " + quoted(*request.tolerance) +
-                       ": the letter says " + toleranceText(lettered) + ", --tolerance " +
-                       toleranceText(toleranceOfBand(*chosen)) + ": give one of them"};
+        return Refusal{said("%s: %s --tolerance %s: the letter says %s, --tolerance %s: give one of them", command,
+                            quoted(request.operands[0]), quoted(*request.tolerance),
+                            writtenValue(toleranceText(lettered)),
+                            writtenValue(toleranceText(toleranceOfBand(*chosen))))};
     }
     if (chosen) return chosen;
     auto band = toleranceBand(lettered);
     if (const auto* failure = std::get_if<OptionFailure>(&band)) {
-        return Refusal{name + ": " + quoted(request.operands[0]) + ": " + failure->message};
+        return Refusal{saidIn("refusal", "%s: %s: %s", command, quoted(request.operands[0]), failure->message)};
     }
     return std::optional<std::optional<Colour>>{std::get<std::optional<Colour>>(band)};
 }
@@ -145,9 +145,9 @@ Result<EncodeFacts> encodeFacts(const Request& request) {
     const Resistance& resistance = value.value().value;
     const Marking marking = markingFor(resistance, options.value());
     if (const auto fault = markingFault(marking))
-        return Refusal{"encode: " + givenOptions(request, value.value()) + ": " + fault->reason};
+        return Refusal{said("encode: %s: %s", givenOptions(request, value.value()), fault->said)};
     const auto encoded = encodeBands(resistance, marking);
-    if (!encoded.ok()) return Refusal{"encode: " + quoted(request.operands[0]) + ": " + encoded.refusal().reason};
+    if (!encoded.ok()) return Refusal{said("encode: %s: %s", quoted(request.operands[0]), encoded.refusal().said)};
     return factsOf(resistance, marking, encoded.value());
 }
 

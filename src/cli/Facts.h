@@ -242,9 +242,10 @@ std::string jsonAnswer(const LedFacts& facts);
 std::string jsonAnswer(const HelpFacts& facts);
 std::string jsonAnswer(const VersionFacts& facts);
 
-// A refusal under --json: {"command": NAME or null, "status": STATUS, "message": MESSAGE,
-// "option": the option whose value or use is refused ("--from"), or null}.
-std::string jsonRefusal(std::optional<std::string_view> command, int status, std::string_view message,
+// A refusal under --json: {"command": NAME or null, "status": STATUS, "message": the English,
+// "option": the option whose value or use is refused ("--from"), or null, "said": the message
+// for a translation: {"id", "context" (if any), "plural" and "count" (if plural), "arguments"}}.
+std::string jsonRefusal(std::optional<std::string_view> command, int status, const colourcode::Message& message,
                         std::string_view option = {});
 
 } // namespace ohm::cli

@@ -546,7 +546,31 @@ std::string jsonAnswer(const VersionFacts& facts) {
     return finished(json.endObject());
 }
 
-std::string jsonRefusal(std::optional<std::string_view> command, int status, std::string_view message,
+namespace {
+
+// A message as the page translates it (web/workbench/i18n.js said()): a word or value is a
+// string as it is, a pattern an object, its "arguments" left out where it has none.
+void writeMessage(JsonWriter& json, const colourcode::Message& message) {
+    if (message.kind != colourcode::Message::Kind::pattern) {
+        json.string(message.text);
+        return;
+    }
+    json.beginObject().key("id").string(message.id);
+    if (!message.context.empty()) json.key("context").string(message.context);
+    if (!message.plural.empty()) {
+        json.key("plural").string(message.plural).key("count").number(std::to_string(message.count));
+    }
+    if (!message.arguments.empty()) {
+        json.key("arguments").beginArray();
+        for (const colourcode::Message& argument : message.arguments) writeMessage(json, argument);
+        json.endArray();
+    }
+    json.endObject();
+}
+
+} // namespace
+
+std::string jsonRefusal(std::optional<std::string_view> command, int status, const colourcode::Message& message,
                         std::string_view option) {
     JsonWriter json;
     json.beginObject().key("command");
@@ -555,12 +579,14 @@ std::string jsonRefusal(std::optional<std::string_view> command, int status, std
     } else {
         json.null();
     }
-    json.key("status").number(std::to_string(status)).key("message").string(message).key("option");
+    json.key("status").number(std::to_string(status)).key("message").string(message.english()).key("option");
     if (option.empty()) {
         json.null();
     } else {
         json.string(option);
     }
+    json.key("said");
+    writeMessage(json, message);
     return finished(json.endObject());
 }
 

@@ -12,27 +12,26 @@ using namespace ohm::colourcode;
 // exact value on either side.
 Result<LedFacts> ledFacts(const Request& request) {
     if (request.operands.size() < 3) {
-        return Refusal{"led needs the supply, the LED's forward voltage and its current, as in: ohmchromatix led 5 2.0 "
-                       "20mA"};
+        return Refusal{said(
+            "led needs the supply, the LED's forward voltage and its current, as in: ohmchromatix led 5 2.0 20mA")};
     }
     if (request.operands.size() > 3) {
-        return Refusal{"led: " + quoted(request.operands[3]) + ": three values only: VSUPPLY VF CURRENT"};
+        return Refusal{said("led: %s: three values only: VSUPPLY VF CURRENT", quoted(request.operands[3]))};
     }
     LedFacts facts;
     const auto supply = parseVolts(request.operands[0]);
-    if (!supply.ok()) return Refusal{"led: VSUPPLY " + quoted(request.operands[0]) + ": " + supply.refusal().reason};
+    if (!supply.ok()) return Refusal{said("led: VSUPPLY %s: %s", quoted(request.operands[0]), supply.refusal().said)};
     const auto forward = parseVolts(request.operands[1]);
-    if (!forward.ok()) return Refusal{"led: VF " + quoted(request.operands[1]) + ": " + forward.refusal().reason};
+    if (!forward.ok()) return Refusal{said("led: VF %s: %s", quoted(request.operands[1]), forward.refusal().said)};
     const auto current = parseCurrent(request.operands[2]);
-    if (!current.ok()) return Refusal{"led: CURRENT " + quoted(request.operands[2]) + ": " + current.refusal().reason};
+    if (!current.ok()) return Refusal{said("led: CURRENT %s: %s", quoted(request.operands[2]), current.refusal().said)};
     facts.supply = supply.value();
     facts.forward = forward.value();
     facts.current = current.value();
     if (request.leds) {
         const auto leds = wholeNumberFrom(*request.leds, 1, maxLeds);
         if (!leds) {
-            return Refusal{"led: --leds " + quoted(*request.leds) + ": give 1 to " + std::to_string(maxLeds) +
-                               ", the LEDs in the string",
+            return Refusal{said("led: --leds %s: give 1 to %s, the LEDs in the string", quoted(*request.leds), maxLeds),
                            "--leds"};
         }
         facts.leds = *leds;
@@ -52,10 +51,10 @@ Result<LedFacts> ledFacts(const Request& request) {
                                                 ? "VF " + quantityText(facts.forward, "V")
                                                 : std::to_string(facts.leds) + " x VF " +
                                                       quantityText(facts.forward, "V") + " = " + quantityText(all, "V");
-            return Refusal{"led: " + forwardText + " is not below the supply " + quantityText(facts.supply, "V") +
-                           ": nothing is left for the resistor"};
+            return Refusal{said("led: %s is not below the supply %s: nothing is left for the resistor",
+                                writtenValue(forwardText), writtenValue(quantityText(facts.supply, "V")))};
         }
-        return Refusal{"led: " + resistor.refusal().reason};
+        return Refusal{said("led: %s", resistor.refusal().said)};
     }
     facts.resistor = resistor.value();
     // A series' parts get the bands of its tolerance; a list's encode's defaults.

@@ -3,7 +3,6 @@
 #include "cli/Arguments.h"
 #include "colourcode/ToleranceLetter.h"
 #include "text/Ascii.h"
-#include "text/List.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,35 +26,35 @@ std::string percentFigure(std::uint32_t hundredths) {
 
 // What --tolerance takes: "20% (no band, 3 bands), 10, 5, ... 0.02%" (the tolerances of the
 // colours, widest first), "the letters M K J G F D C B, or brown, red, ..., gold, silver or none".
-std::string toleranceWords() {
+Message toleranceWords() {
     std::vector<std::uint32_t> tolerances;
     for (Colour colour : allColours) {
         if (const auto tolerance = toleranceOf(colour)) tolerances.push_back(tolerance->hundredthsOfPercent);
     }
     std::sort(tolerances.begin(), tolerances.end(), std::greater<>());
     tolerances.erase(std::unique(tolerances.begin(), tolerances.end()), tolerances.end());
-    std::vector<std::string> figures;
+    std::vector<Message> figures;
     figures.reserve(tolerances.size());
-    for (std::uint32_t hundredths : tolerances) figures.push_back(percentFigure(hundredths));
-    return "20% (no band, 3 bands), " + text::listOf(figures) + "%, the letters " + toleranceLetterList() + ", or " +
-           colourNamesFor(BandKind::tolerance, ", ") + " or none";
+    for (std::uint32_t hundredths : tolerances) figures.push_back(writtenValue(percentFigure(hundredths)));
+    return said("20%% (no band, 3 bands), %s%%, the letters %s, or %s or none", listMessage(std::move(figures)),
+                toleranceLetterList(), colourNamesSaid(BandKind::tolerance, ListEnd::withComma));
 }
 
 // What --tempco takes: the coefficients, largest first, and their colours in that order.
-std::string coefficientWords() {
+Message coefficientWords() {
     std::vector<std::pair<int, Colour>> coefficients;
     for (Colour colour : allColours) {
         if (const auto ppm = temperatureCoefficientOf(colour)) coefficients.emplace_back(*ppm, colour);
     }
     std::stable_sort(coefficients.begin(), coefficients.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::string> figures;
-    std::vector<std::string_view> names;
+    std::vector<Message> figures;
+    std::vector<Message> names;
     for (const auto& [ppm, colour] : coefficients) {
-        figures.push_back(std::to_string(ppm));
-        names.push_back(colourName(colour));
+        figures.push_back(writtenValue(std::to_string(ppm)));
+        names.push_back(colourMessage(colourName(colour)));
     }
-    return text::listOf(figures) + " (ppm/K), or " + text::listOf(names);
+    return said("%s (ppm/K), or %s", listMessage(std::move(figures)), listMessage(std::move(names)));
 }
 
 // "±", "+-" or "+/-" before a figure, taken off.
@@ -117,8 +116,8 @@ std::optional<int> bandCountFrom(std::string_view word) {
 
 // The tolerance band: a colour, or none for the 3-band code.
 std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_view word) {
-    const auto refuse = [&](const std::string& why) {
-        return OptionFailure{"--tolerance " + quoted(word) + ": " + why};
+    const auto refuse = [&](Message why) {
+        return OptionFailure{said("--tolerance %s: %s", quoted(word), std::move(why))};
     };
     if (text::equalsIgnoringAsciiCase(word, "none")) return std::optional<Colour>{};
     std::optional<std::uint32_t> hundredths;
@@ -127,12 +126,13 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_vie
         if (lettered) hundredths = lettered->hundredthsOfPercent;
     } else if (const auto colour = colourFromWord(word)) {
         if (!toleranceOf(*colour)) {
-            return refuse(std::string(colourName(*colour)) + " is no tolerance colour: give " + toleranceWords());
+            return refuse(
+                said("%s is no tolerance colour: give %s", colourMessage(colourName(*colour)), toleranceWords()));
         }
         return colour;
     }
     if (!hundredths) hundredths = percentFrom(word);
-    if (!hundredths) return refuse("not a tolerance: give " + toleranceWords());
+    if (!hundredths) return refuse(said("not a tolerance: give %s", toleranceWords()));
     auto band = toleranceBand(Tolerance{*hundredths});
     if (auto* failure = std::get_if<OptionFailure>(&band)) return refuse(failure->message);
     return band;
@@ -145,11 +145,12 @@ std::variant<std::optional<Colour>, OptionFailure> toleranceBand(Tolerance toler
         if (toleranceOf(colour) == tolerance) matches.push_back(colour);
     }
     if (matches.size() > 1) {
-        return OptionFailure{toleranceText(tolerance) + " is marked " + std::string(colourName(matches[0])) + " or " +
-                             std::string(colourName(matches[1])) + ": give the colour"};
+        return OptionFailure{said("%s is marked %s or %s: give the colour", writtenValue(toleranceText(tolerance)),
+                                  colourMessage(colourName(matches[0])), colourMessage(colourName(matches[1])))};
     }
     if (matches.empty())
-        return OptionFailure{"no band marks " + toleranceText(tolerance) + ": give " + toleranceWords()};
+        return OptionFailure{
+            said("no band marks %s: give %s", writtenValue(toleranceText(tolerance)), toleranceWords())};
     return std::optional<Colour>{matches[0]};
 }
 
@@ -167,11 +168,13 @@ std::optional<int> wholeNumberFrom(std::string_view word, int low, int high) {
 }
 
 std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
-    const auto refuse = [&](const std::string& why) { return OptionFailure{"--tempco " + quoted(word) + ": " + why}; };
+    const auto refuse = [&](Message why) {
+        return OptionFailure{said("--tempco %s: %s", quoted(word), std::move(why))};
+    };
     if (const auto colour = colourFromWord(word)) {
         if (!temperatureCoefficientOf(*colour)) {
-            return refuse(std::string(colourName(*colour)) + " is no temperature-coefficient colour: give " +
-                          coefficientWords());
+            return refuse(said("%s is no temperature-coefficient colour: give %s", colourMessage(colourName(*colour)),
+                               coefficientWords()));
         }
         return *colour;
     }
@@ -185,9 +188,9 @@ std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
         for (Colour colour : allColours) {
             if (temperatureCoefficientOf(colour) == ppm) return colour;
         }
-        return refuse("no band marks " + coefficientText(ppm) + ": give " + coefficientWords());
+        return refuse(said("no band marks %s: give %s", writtenValue(coefficientText(ppm)), coefficientWords()));
     }
-    return refuse("not a temperature coefficient: give " + coefficientWords());
+    return refuse(said("not a temperature coefficient: give %s", coefficientWords()));
 }
 
 } // namespace ohm::cli

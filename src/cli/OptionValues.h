@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colourcode/Colour.h"
+#include "colourcode/Message.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace ohm::cli {
 
 // What the values of encode's options mean. A refusal is the message about the option's word.
 struct OptionFailure final {
-    std::string message;
+    colourcode::Message message;
 };
 
 // --bands: "3" ... "6".

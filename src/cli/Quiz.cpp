@@ -4,6 +4,7 @@
 #include "cli/Json.h"
 #include "cli/JsonReader.h"
 #include "cli/OptionValues.h"
+#include "cli/Translation.h"
 #include "colourcode/Notation.h"
 #include "text/Ascii.h"
 
@@ -17,8 +18,8 @@ using namespace ohm::practice;
 namespace {
 
 // `option` names the option at fault in the refusal, so it must outlive it: a literal.
-Refusal refuse(std::string_view option, std::string_view word, std::string_view accepted) {
-    return Refusal{"quiz: " + std::string(option) + " " + quoted(word) + ": give " + std::string(accepted), option};
+Refusal refuse(std::string_view option, std::string_view word, Message accepted) {
+    return Refusal{said("quiz: %s %s: give %s", option, quoted(word), std::move(accepted)), option};
 }
 
 std::optional<std::uint64_t> wholeNumber(std::string_view word, std::uint64_t most) {
@@ -224,7 +225,7 @@ Result<std::string> roundStep(const QuizSetup& setup, const Request& request) {
     Progress progress;
     if (request.progress) {
         auto read = progressFrom(*request.progress);
-        if (!read.ok()) return Refusal{"quiz: --progress: " + read.refusal().reason, "--progress"};
+        if (!read.ok()) return Refusal{said("quiz: --progress: %s", read.refusal().said), "--progress"};
         progress = read.value();
     }
     Step step = stepOf(std::move(progress), setup);
@@ -235,7 +236,7 @@ Result<std::string> roundStep(const QuizSetup& setup, const Request& request) {
     if (request.answer) {
         const auto answer = answerFrom(*request.answer, step.question);
         if (!answer.ok())
-            return Refusal{"quiz: --answer " + quoted(*request.answer) + ": " + answer.refusal().reason, "--answer"};
+            return Refusal{said("quiz: --answer %s: %s", quoted(*request.answer), answer.refusal().said), "--answer"};
         const Verdict verdict = check(step.question, answer.value());
         json.beginObject().key("number").number(std::to_string(step.progress.round.asked + 1));
         json.key("right").boolean(verdict.right).key("misread").beginArray();
@@ -289,7 +290,7 @@ std::optional<Refusal> readKind(const Request& request, Settings& settings) {
     else if (word == "mixed")
         settings.kind = KindChoice::mixed;
     else
-        return refuse("--kind", word, "read, code or mixed");
+        return refuse("--kind", word, said("read, code or mixed"));
     return std::nullopt;
 }
 
@@ -300,7 +301,7 @@ std::optional<Refusal> readBands(const Request& request, Settings& settings) {
     } else if (const auto count = bandCountFrom(*request.bands)) {
         settings.bands = *count;
     } else {
-        return refuse("--bands", *request.bands, "3, 4, 5, 6 or mixed");
+        return refuse("--bands", *request.bands, said("3, 4, 5, 6 or mixed"));
     }
     return std::nullopt;
 }
@@ -310,7 +311,7 @@ std::optional<Refusal> readSeries(const Request& request, Settings& settings) {
     const auto series = seriesFromName(*request.series);
     using enum Series;
     if (!series || (*series != e6 && *series != e12 && *series != e24 && *series != e96))
-        return refuse("--series", *request.series, "E6, E12, E24 or E96");
+        return refuse("--series", *request.series, said("E6, E12, E24 or E96"));
     settings.series = *series;
     return std::nullopt;
 }
@@ -322,7 +323,7 @@ std::optional<Refusal> readDecades(const Request& request, Settings& settings) {
     const auto low = dots == std::string_view::npos ? std::nullopt : decadeFrom(word.substr(0, dots));
     const auto high = dots == std::string_view::npos ? std::nullopt : decadeFrom(word.substr(dots + 2));
     if (!low || !high || *low > *high)
-        return refuse("--decades", word, "LOW..HIGH, powers of ten from 0R1 to 1G, the lower first, as in 1..1M");
+        return refuse("--decades", word, said("LOW..HIGH, powers of ten from 0R1 to 1G, the lower first, as in 1..1M"));
     settings.lowestDecade = *low;
     settings.highestDecade = *high;
     return std::nullopt;
@@ -338,7 +339,7 @@ std::optional<Refusal> readWith(const Request& request, Settings& settings) {
         else if (part == "hints")
             settings.hints = true;
         else if (part != "none" || request.with->size() != 4)
-            return refuse("--with", *request.with, "tolerance, other-end and hints, comma-separated, or none");
+            return refuse("--with", *request.with, said("tolerance, other-end and hints, comma-separated, or none"));
     }
     return std::nullopt;
 }
@@ -351,15 +352,15 @@ Result<QuizSetup> quizSetup(const Request& request) {
     for (const auto reader : {readKind, readBands, readSeries, readDecades, readWith}) {
         if (const auto refusal = reader(request, settings)) return *refusal;
     }
-    if (const auto fault = settingsFault(settings)) return Refusal{"quiz: " + fault->reason};
+    if (const auto fault = settingsFault(settings)) return Refusal{said("quiz: %s", fault->said)};
     if (request.count) {
         const auto count = wholeNumberFrom(*request.count, 1, maxQuestions);
-        if (!count) return refuse("--count", *request.count, "1 to " + std::to_string(maxQuestions) + " questions");
+        if (!count) return refuse("--count", *request.count, said("1 to %s questions", maxQuestions));
         setup.count = *count;
     }
     if (request.seed) {
         const auto seed = wholeNumber(*request.seed, maxSeed);
-        if (!seed) return refuse("--seed", *request.seed, "a whole number from 0 to 4294967295");
+        if (!seed) return refuse("--seed", *request.seed, said("a whole number from 0 to 4294967295"));
         setup.seed = *seed;
     } else {
         // Short enough to read out to a class.
@@ -375,13 +376,13 @@ Result<Answer> answerFrom(std::string_view text, const Question& question) {
     if (question.kind == Kind::code) {
         for (std::string_view word : words) {
             const auto colour = colourFromWord(word);
-            if (!colour) return Refusal{quoted(word) + " is not a colour: give the colours, one a band"};
+            if (!colour) return Refusal{said("%s is not a colour: give the colours, one a band", quoted(word))};
             answer.colours.push_back(*colour);
         }
         if (const auto fault = answerFault(question, answer)) return Refusal{*fault};
         return answer;
     }
-    if (words.empty()) return Refusal{"give a value, such as 4k7 or 4.7 kΩ"};
+    if (words.empty()) return Refusal{said("give a value, such as 4k7 or 4.7 kΩ")};
     std::size_t used = 0;
     if (words[0].size() == 1 && !question.choices.empty()) {
         const char letter = text::asciiLower(words[0][0]);
@@ -399,8 +400,10 @@ Result<Answer> answerFrom(std::string_view text, const Question& question) {
         used = count;
     }
     if (!answer.value) {
-        return Refusal{quoted(words[0]) + " is not a value: write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ" +
-                       (question.choices.empty() ? "" : ", or choose a to d")};
+        if (question.choices.empty())
+            return Refusal{said("%s is not a value: write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ", quoted(words[0]))};
+        return Refusal{
+            said("%s is not a value: write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ, or choose a to d", quoted(words[0]))};
     }
     std::span<const std::string_view> rest = std::span(words).subspan(used);
     // Then a tolerance, a coefficient or both: the longest run that is a tolerance first.
@@ -416,9 +419,9 @@ Result<Answer> answerFrom(std::string_view text, const Question& question) {
         if (const auto* colour = std::get_if<Colour>(&coefficient)) {
             answer.temperatureCoefficient = temperatureCoefficientOf(*colour);
         } else {
-            return Refusal{quoted(joinedWords(rest)) +
-                           " is not a tolerance or temperature coefficient: give them after the value, as in 4k7 5% "
-                           "or 4k75 1% 50ppm"};
+            return Refusal{said("%s is not a tolerance or temperature coefficient: give them after the value, as in "
+                                "4k7 5%% or 4k75 1%% 50ppm",
+                                quoted(joinedWords(rest)))};
         }
     }
     return answer;
@@ -466,7 +469,7 @@ Result<Review> reviewFrom(const JsonValue& entry, std::uint64_t most) {
     const auto fact =
         value && value->type == JsonValue::Type::string ? factFromKey("value:" + value->text) : std::nullopt;
     if (!due || !bands || *bands < 3 || !kind || (kind->text != "read" && kind->text != "code") || !fact)
-        return Refusal{"a review lacks its due count, kind, value or bands"};
+        return Refusal{said("a review lacks its due count, kind, value or bands")};
     review.due = *due;
     review.kind = kind->text == "read" ? Kind::read : Kind::code;
     review.value = fact->value;
@@ -474,7 +477,7 @@ Result<Review> reviewFrom(const JsonValue& entry, std::uint64_t most) {
     review.tolerance = namedColour(entry.member("tolerance"));
     review.temperatureCoefficient = namedColour(entry.member("temperature_coefficient"));
     if (!encodeBands(review.value, Marking{review.bandCount, review.tolerance, review.temperatureCoefficient}).ok())
-        return Refusal{"a review's value and bands make no code"};
+        return Refusal{said("a review's value and bands make no code")};
     return review;
 }
 
@@ -493,7 +496,8 @@ Asked askQuestion(const Question& question, Progress& progress, QuizStreams& str
         } else {
             const auto answer = answerFrom(text, question);
             if (!answer.ok()) {
-                if (!streams.write("not an answer: " + answer.refusal().reason + "; try again\n"))
+                if (!streams.write(
+                        formatted(_("not an answer: %s; try again"), {translatedText(answer.refusal().said)}) + "\n"))
                     return Asked::writeFailed;
                 continue;
             }
@@ -526,43 +530,43 @@ std::string roundEnd(const Progress& progress, int count, bool ended) {
 Result<Progress> progressFrom(std::string_view text) {
     std::string error;
     const auto document = readJson(text, &error);
-    if (!document) return Refusal{"not JSON: " + error};
-    const auto bad = [](std::string_view what) { return Refusal{"not a progress document: " + std::string(what)}; };
-    if (document->type != JsonValue::Type::object) return bad("not an object");
+    if (!document) return Refusal{said("not JSON: %s", error)};
+    const auto bad = [](Message what) { return Refusal{said("not a progress document: %s", std::move(what))}; };
+    if (document->type != JsonValue::Type::object) return bad(said("not an object"));
     const JsonValue* version = document->member("version");
-    if (!version || version->text != "1") return bad("\"version\" is not 1");
+    if (!version || version->text != "1") return bad(said("\"version\" is not 1"));
     Progress progress;
     constexpr std::uint64_t most = 1'000'000'000'000;
     const auto answered = numberMember(*document, "answered", most);
-    if (!answered) return bad("\"answered\" is not a count");
+    if (!answered) return bad(said("\"answered\" is not a count"));
     progress.answered = *answered;
     const JsonValue* boxes = document->member("boxes");
-    if (!boxes || boxes->type != JsonValue::Type::object) return bad("\"boxes\" is not an object");
+    if (!boxes || boxes->type != JsonValue::Type::object) return bad(said("\"boxes\" is not an object"));
     for (const auto& [key, box] : boxes->members) {
         const std::uint64_t number =
             box.type == JsonValue::Type::number ? wholeNumber(box.text, lastBox).value_or(0) : 0;
-        if (!factFromKey(key) || number < firstBox) return bad("a box is not a fact with a box of 1 to 5");
+        if (!factFromKey(key) || number < firstBox) return bad(said("a box is not a fact with a box of 1 to 5"));
         progress.boxes[key] = static_cast<int>(number);
     }
     const JsonValue* reviews = document->member("reviews");
-    if (!reviews || reviews->type != JsonValue::Type::array) return bad("\"reviews\" is not an array");
+    if (!reviews || reviews->type != JsonValue::Type::array) return bad(said("\"reviews\" is not an array"));
     for (const JsonValue& entry : reviews->elements) {
         const auto review = reviewFrom(entry, most);
-        if (!review.ok()) return bad(review.refusal().reason);
+        if (!review.ok()) return bad(review.refusal().said);
         progress.reviews.push_back(review.value());
     }
     const JsonValue* round = document->member("round");
-    if (!round || round->type != JsonValue::Type::object) return bad("\"round\" is not an object");
+    if (!round || round->type != JsonValue::Type::object) return bad(said("\"round\" is not an object"));
     const auto seed = numberMember(*round, "seed", maxSeed);
     const auto asked = numberMember(*round, "asked", maxQuestions);
     const auto right = numberMember(*round, "right", maxQuestions);
     const JsonValue* missed = round->member("missed");
     if (!seed || !asked || !right || *right > *asked || !missed || missed->type != JsonValue::Type::array)
-        return bad("the round lacks its seed, asked, right or missed");
+        return bad(said("the round lacks its seed, asked, right or missed"));
     progress.round = Round{*seed, static_cast<int>(*asked), static_cast<int>(*right), {}};
     for (const JsonValue& key : missed->elements) {
         const auto fact = key.type == JsonValue::Type::string ? factFromKey(key.text) : std::nullopt;
-        if (!fact) return bad("a missed fact is not a fact");
+        if (!fact) return bad(said("a missed fact is not a fact"));
         progress.round.missed.push_back(*fact);
     }
     return progress;
@@ -593,7 +597,7 @@ Result<std::string> quizAnswer(const Request& request) {
     const auto setup = quizSetup(request);
     if (!setup.ok()) return setup.refusal();
     if (!request.json) {
-        if (request.progress || request.answer) return Refusal{"quiz: --progress and --answer go with --json"};
+        if (request.progress || request.answer) return Refusal{said("quiz: --progress and --answer go with --json")};
         // Asked without input, the round ends before its first answer.
         std::string output;
         QuizStreams streams{[] { return std::optional<std::string>{}; },

@@ -5,6 +5,8 @@
 #endif
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace ohm::cli {
 namespace {
@@ -24,7 +26,27 @@ constexpr std::array<const char*, 13> colourNames{
 #if defined(__EMSCRIPTEN__)
 const char* translated(const char* message) { return message; }
 const char* translated(const char*, const char* message) { return message; }
+
+namespace {
+std::string pluralTranslated(const std::string&, const std::string& singular, const std::string& plural,
+                             std::uint64_t count) {
+    return count == 1 ? singular : plural;
+}
+} // namespace
 #else
+namespace {
+// A plural message's form for `count` in the language of the messages.
+std::string pluralTranslated(const std::string& context, const std::string& singular, const std::string& plural,
+                             std::uint64_t count) {
+    const auto n = static_cast<unsigned long>(count);
+    if (context.empty()) return ::dngettext(textDomain, singular.c_str(), plural.c_str(), n);
+    const std::string key = context + '\004' + singular;
+    const char* translation = ::dngettext(textDomain, key.c_str(), plural.c_str(), n);
+    if (translation == key.c_str()) return singular;
+    return translation;
+}
+} // namespace
+
 const char* translated(const char* message) { return ::dgettext(textDomain, message); }
 
 const char* translated(const char* context, const char* message) {
@@ -38,33 +60,27 @@ const char* translated(const char* context, const char* message) {
 #endif
 
 std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%' || i + 1 == pattern.size()) {
-            text += pattern[i];
-            continue;
-        }
-        std::size_t index = next;
-        std::size_t at = i + 1;
-        if (pattern[at] == '%') {
-            text += '%';
-            i = at;
-            continue;
-        }
-        if (pattern[at] >= '1' && pattern[at] <= '9' && at + 1 < pattern.size() && pattern[at + 1] == '$') {
-            index = static_cast<std::size_t>(pattern[at] - '1');
-            at += 2;
-        }
-        if (at < pattern.size() && pattern[at] == 's') {
-            if (index < arguments.size()) text += arguments.begin()[index];
-            next = index + 1;
-            i = at;
-        } else {
-            text += '%';
-        }
+    const std::vector<std::string> texts(arguments.begin(), arguments.end());
+    return colourcode::formattedPattern(pattern, texts);
+}
+
+std::string translatedText(const colourcode::Message& message) {
+    using Kind = colourcode::Message::Kind;
+    if (message.kind == Kind::word) return message.text;
+    if (message.kind == Kind::value) return withDecimalSeparator(message.text);
+    std::vector<std::string> texts;
+    texts.reserve(message.arguments.size());
+    for (const colourcode::Message& argument : message.arguments) texts.push_back(translatedText(argument));
+    // The patterns are string_views of literals: a copy ends each with its NUL for gettext.
+    const std::string id(message.id), context(message.context);
+    std::string pattern;
+    if (!message.plural.empty()) {
+        const std::string plural(message.plural);
+        pattern = pluralTranslated(context, id, plural, message.count);
+    } else {
+        pattern = context.empty() ? translated(id.c_str()) : translated(context.c_str(), id.c_str());
     }
-    return text;
+    return colourcode::formattedPattern(pattern, texts);
 }
 
 std::string_view colourWord(colourcode::Colour colour) {

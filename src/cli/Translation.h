@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colourcode/Colour.h"
+#include "colourcode/Message.h"
 
 #include <initializer_list>
 #include <span>
@@ -29,6 +30,10 @@ const char* translated(const char* context, const char* message);
 // numbered (a translation may reorder them), %% is a %. msgfmt --check holds the translations
 // to the arguments of the English.
 std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+// A message (a refusal's) in the language of the messages: each pattern translated, each value
+// the program wrote with the language's decimal separator, each word of the user's as it is.
+std::string translatedText(const colourcode::Message& message);
 
 // A colour's name in the language of the messages.
 std::string_view colourWord(colourcode::Colour colour);

@@ -7,18 +7,25 @@
 namespace ohm::colourcode {
 namespace {
 
-std::string ordinal(int position) {
-    static constexpr const char* words[] = {"1st", "2nd", "3rd", "4th", "5th", "6th"};
-    if (position >= 0 && position < 6) return words[position];
-    return std::to_string(position + 1) + "th";
+// A band's place in the code, "1st" ... "6th" (a code has at most 6 bands).
+Message ordinal(int position) {
+    switch (position) {
+    case 0: return saidIn("band position", "1st");
+    case 1: return saidIn("band position", "2nd");
+    case 2: return saidIn("band position", "3rd");
+    case 3: return saidIn("band position", "4th");
+    case 4: return saidIn("band position", "5th");
+    default: return saidIn("band position", "6th");
+    }
 }
 
 int figureCountOf(int bandCount) { return bandCount <= 4 ? 2 : 3; }
 
-Refusal misplaced(std::span<const Colour> bands, int position, std::string_view accepted) {
-    return Refusal{std::string(colourName(bands[static_cast<std::size_t>(position)])) + " cannot be the " +
-                   ordinal(position) + " band (" + std::string(bandRole(static_cast<int>(bands.size()), position)) +
-                   ") of a " + std::to_string(bands.size()) + "-band code: that band is " + std::string(accepted)};
+Refusal misplaced(std::span<const Colour> bands, int position, BandKind accepted) {
+    return Refusal{said("%s cannot be the %s band (%s) of a %s-band code: that band is %s",
+                        colourMessage(colourName(bands[static_cast<std::size_t>(position)])), ordinal(position),
+                        saidIn("band", bandRole(static_cast<int>(bands.size()), position)), bands.size(),
+                        colourNamesSaid(accepted))};
 }
 
 } // namespace
@@ -41,7 +48,8 @@ Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
     };
     if (count < 3 || count > 6) {
         fault(count);
-        return Refusal{std::to_string(count) + " bands: a colour code has 3 to 6 bands"};
+        return Refusal{saidCount("%s band: a colour code has 3 to 6 bands", "%s bands: a colour code has 3 to 6 bands",
+                                 static_cast<std::uint64_t>(count), count)};
     }
     const int figures = figureCountOf(count);
     std::uint64_t significand = 0;
@@ -49,21 +57,21 @@ Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
         const auto figure = figureOf(bands[static_cast<std::size_t>(i)]);
         if (!figure) {
             fault(i);
-            return misplaced(bands, i, colourNamesFor(BandKind::figure));
+            return misplaced(bands, i, BandKind::figure);
         }
         significand = significand * 10 + static_cast<std::uint64_t>(*figure);
     }
     const auto exponent = multiplierExponentOf(bands[static_cast<std::size_t>(figures)]);
     if (!exponent) {
         fault(figures);
-        return misplaced(bands, figures, colourNamesFor(BandKind::multiplier));
+        return misplaced(bands, figures, BandKind::multiplier);
     }
     BandReading reading{Resistance::of(significand, *exponent), noBandTolerance, std::nullopt};
     if (count >= 4) {
         const auto tolerance = toleranceOf(bands[static_cast<std::size_t>(figures + 1)]);
         if (!tolerance) {
             fault(figures + 1);
-            return misplaced(bands, figures + 1, colourNamesFor(BandKind::tolerance));
+            return misplaced(bands, figures + 1, BandKind::tolerance);
         }
         reading.tolerance = *tolerance;
     }
@@ -71,7 +79,7 @@ Result<BandReading> readBands(std::span<const Colour> bands, int* position) {
         const auto coefficient = temperatureCoefficientOf(bands[5]);
         if (!coefficient) {
             fault(5);
-            return misplaced(bands, 5, colourNamesFor(BandKind::temperatureCoefficient));
+            return misplaced(bands, 5, BandKind::temperatureCoefficient);
         }
         reading.temperatureCoefficient = coefficient;
     }
@@ -94,8 +102,8 @@ Result<Decoding> decodeBands(std::span<const Colour> bands, int* position) {
     if (!forward.ok()) {
         if (fromOtherEnd) return Decoding{*fromOtherEnd, reversed, true, false, {}, {}};
         if (countFits && reversedStartsBlack && readBands(reversed).ok()) {
-            return Refusal{forward.refusal().reason +
-                           "; from the other end it would start with a black figure, which no part does"};
+            return Refusal{said("%s; from the other end it would start with a black figure, which no part does",
+                                forward.refusal().said)};
         }
         return forward.refusal();
     }
@@ -119,25 +127,29 @@ Result<Decoding> decodeBands(std::span<const Colour> bands, int* position) {
 
 std::optional<Refusal> markingFault(const Marking& marking) {
     const int count = marking.bandCount;
-    if (count < 3 || count > 6) return Refusal{std::to_string(count) + " bands: a colour code has 3, 4, 5 or 6 bands"};
+    if (count < 3 || count > 6)
+        return Refusal{saidCount("%s band: a colour code has 3, 4, 5 or 6 bands",
+                                 "%s bands: a colour code has 3, 4, 5 or 6 bands",
+                                 static_cast<std::uint64_t>(count < 0 ? 0 : count), count)};
     if (count == 3 && marking.tolerance) {
-        return Refusal{"a 3-band code has no tolerance band (it is ±20 %); a tolerance band needs 4 to 6 bands"};
+        return Refusal{said("a 3-band code has no tolerance band (it is ±20 %%); a tolerance band needs 4 to 6 bands")};
     }
     if (count > 3 && !marking.tolerance) {
-        return Refusal{"±20 % is marked by leaving the tolerance band off: that is the 3-band code"};
+        return Refusal{said("±20 %% is marked by leaving the tolerance band off: that is the 3-band code")};
     }
     if (marking.tolerance && !toleranceOf(*marking.tolerance)) {
-        return Refusal{std::string(colourName(*marking.tolerance)) + " is no tolerance colour: a tolerance band is " +
-                       colourNamesFor(BandKind::tolerance)};
+        return Refusal{said("%s is no tolerance colour: a tolerance band is %s",
+                            colourMessage(colourName(*marking.tolerance)), colourNamesSaid(BandKind::tolerance))};
     }
-    if (count == 6 && !marking.temperatureCoefficient) return Refusal{"a 6-band code needs a temperature coefficient"};
+    if (count == 6 && !marking.temperatureCoefficient)
+        return Refusal{said("a 6-band code needs a temperature coefficient")};
     if (count != 6 && marking.temperatureCoefficient) {
-        return Refusal{"only a 6-band code carries a temperature coefficient"};
+        return Refusal{said("only a 6-band code carries a temperature coefficient")};
     }
     if (marking.temperatureCoefficient && !temperatureCoefficientOf(*marking.temperatureCoefficient)) {
-        return Refusal{std::string(colourName(*marking.temperatureCoefficient)) +
-                       " is no temperature-coefficient colour: that band is " +
-                       colourNamesFor(BandKind::temperatureCoefficient)};
+        return Refusal{said("%s is no temperature-coefficient colour: that band is %s",
+                            colourMessage(colourName(*marking.temperatureCoefficient)),
+                            colourNamesSaid(BandKind::temperatureCoefficient))};
     }
     return std::nullopt;
 }
@@ -146,16 +158,19 @@ Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& 
     if (auto fault = markingFault(marking)) return *fault;
     const int count = marking.bandCount;
     if (value.isZero()) {
-        return Refusal{"zero has no figures to mark (a zero-ohm link carries one black band)"};
+        return Refusal{said("zero has no figures to mark (a zero-ohm link carries one black band)")};
     }
 
     const int figures = figureCountOf(count);
     const int needed = value.figureCount();
     if (needed > figures) {
-        std::string reason = value.siText() + " has " + std::to_string(needed) + " significant figures; a " +
-                             std::to_string(count) + "-band code carries " + std::to_string(figures);
-        reason += needed == 3 ? " (5 and 6 bands carry 3)" : " (no colour code carries more than 3)";
-        return Refusal{reason};
+        if (needed == 3) {
+            return Refusal{said("%s has %s significant figures; a %s-band code carries %s (5 and 6 bands carry 3)",
+                                writtenValue(value.siText()), needed, count, figures)};
+        }
+        return Refusal{
+            said("%s has %s significant figures; a %s-band code carries %s (no colour code carries more than 3)",
+                 writtenValue(value.siText()), needed, count, figures)};
     }
     // The figures are the significand shifted left by `shift` places, the multiplier
     // 10^(exponent - shift); the first figure is non-zero, so the shift is the room left.
@@ -163,13 +178,15 @@ Result<std::vector<Colour>> encodeBands(const Resistance& value, const Marking& 
     const int shift = figures - needed;
     if (exponent - shift < -3) {
         const Resistance smallest = Resistance::of(powerOfTen(figures - 1), -3);
-        return Refusal{value.siText() + " is below the smallest " + std::to_string(count) + "-band value, " +
-                       smallest.siText() +
-                       ": the multiplier ends at x0.001 (pink) and no code starts with a black figure"};
+        return Refusal{
+            said("%s is below the smallest %s-band value, %s: the multiplier ends at x0.001 (pink) and no code "
+                 "starts with a black figure",
+                 writtenValue(value.siText()), count, writtenValue(smallest.siText()))};
     }
     if (exponent - shift > 9) {
-        return Refusal{value.siText() + " needs a multiplier above x10^9 (white); the largest " +
-                       std::to_string(count) + "-band value is " + Resistance::of(powerOfTen(figures) - 1, 9).siText()};
+        return Refusal{said("%s needs a multiplier above x10^9 (white); the largest %s-band value is %s",
+                            writtenValue(value.siText()), count,
+                            writtenValue(Resistance::of(powerOfTen(figures) - 1, 9).siText()))};
     }
     const std::uint64_t digits = value.significand() * powerOfTen(shift);
     std::vector<Colour> bands;

@@ -46,7 +46,9 @@ std::optional<int> temperatureCoefficientOf(Colour colour) {
     return coefficient;
 }
 
-std::string colourNamesFor(BandKind kind, std::string_view last) {
+namespace {
+
+std::vector<Colour> coloursFor(BandKind kind) {
     const auto canBe = [kind](Colour colour) {
         switch (kind) {
         case BandKind::figure: return figureOf(colour).has_value();
@@ -56,11 +58,25 @@ std::string colourNamesFor(BandKind kind, std::string_view last) {
         }
         return false;
     };
-    std::vector<std::string_view> names;
+    std::vector<Colour> colours;
     for (Colour colour : allColours) {
-        if (canBe(colour)) names.push_back(colourName(colour));
+        if (canBe(colour)) colours.push_back(colour);
     }
+    return colours;
+}
+
+} // namespace
+
+std::string colourNamesFor(BandKind kind, std::string_view last) {
+    std::vector<std::string_view> names;
+    for (Colour colour : coloursFor(kind)) names.push_back(colourName(colour));
     return text::listOf(names, last);
+}
+
+Message colourNamesSaid(BandKind kind, ListEnd end) {
+    std::vector<Message> names;
+    for (Colour colour : coloursFor(kind)) names.push_back(colourMessage(colourName(colour)));
+    return listMessage(std::move(names), end);
 }
 
 Colour figureColour(int figure) { return static_cast<Colour>(figure); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colourcode/Message.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -58,6 +60,8 @@ std::optional<int> temperatureCoefficientOf(Colour colour); // ppm/K: black 250 
 // list: "brown, red, ... gold or silver" (`last` between the last two).
 enum class BandKind : std::uint8_t { figure, multiplier, tolerance, temperatureCoefficient };
 std::string colourNamesFor(BandKind kind, std::string_view last = " or ");
+// The same as a message, each name a colour's message ("brown, red, ... gold or silver").
+Message colourNamesSaid(BandKind kind, ListEnd end = ListEnd::withOr);
 
 // The inverse lookups for encoding.
 Colour figureColour(int figure);                      // 0..9

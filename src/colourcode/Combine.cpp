@@ -432,14 +432,14 @@ int partCount(Arrangement arrangement) {
 
 Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resistance> stock, int maxParts,
                                   std::size_t count, Tolerance tolerance) {
-    if (target.isZero()) return Refusal{"a target of zero ohms: a zero-ohm link makes it"};
-    if (maxParts < 1 || maxParts > 4) return Refusal{"1, 2, 3 or 4 parts"};
-    if (count == 0 || count > maxWays) return Refusal{"1 to " + std::to_string(maxWays) + " ways"};
-    if (stock.empty()) return Refusal{"no parts to make the value from"};
-    if (stock.size() > maxStock) return Refusal{"more than " + std::to_string(maxStock) + " parts to choose from"};
+    if (target.isZero()) return Refusal{said("a target of zero ohms: a zero-ohm link makes it")};
+    if (maxParts < 1 || maxParts > 4) return Refusal{said("1, 2, 3 or 4 parts")};
+    if (count == 0 || count > maxWays) return Refusal{said("1 to %s ways", maxWays)};
+    if (stock.empty()) return Refusal{said("no parts to make the value from")};
+    if (stock.size() > maxStock) return Refusal{said("more than %s parts to choose from", maxStock)};
     std::vector<Resistance> values(stock.begin(), stock.end());
     for (const Resistance& value : values) {
-        if (value.isZero()) return Refusal{"a zero-ohm part among the parts"};
+        if (value.isZero()) return Refusal{said("a zero-ohm part among the parts")};
     }
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -454,18 +454,18 @@ Result<std::vector<Way>> bestWays(const Resistance& target, std::span<const Resi
     };
     const auto targetUnits = inUnits(target);
     if (!targetUnits || !inUnits(values.back())) {
-        return Refusal{"the target and the parts span more than 12 figures, from the largest value down to the "
-                       "smallest figure written; leave out figures or parts"};
+        return Refusal{said("the target and the parts span more than 12 figures, from the largest value down to the "
+                            "smallest figure written; leave out figures or parts")};
     }
     if (maxParts == 4) {
         if (values.size() > maxStockForFour) {
-            return Refusal{"four parts are searched among at most " + std::to_string(maxStockForFour) +
-                           " values (any series, or a list of up to as many), not " + std::to_string(values.size()) +
-                           "; give 3 parts or fewer values"};
+            return Refusal{said("four parts are searched among at most %s values (any series, or a list of up to as "
+                                "many), not %s; give 3 parts or fewer values",
+                                maxStockForFour, values.size())};
         }
         if (*targetUnits > maxFourPartUnits || *inUnits(values.back()) > maxFourPartUnits) {
-            return Refusal{"with four parts, the target and the parts span more than 10 figures, from the largest "
-                           "value down to the smallest figure written; leave out figures or parts"};
+            return Refusal{said("with four parts, the target and the parts span more than 10 figures, from the largest "
+                                "value down to the smallest figure written; leave out figures or parts")};
         }
     }
     std::vector<Int128> units;

@@ -201,18 +201,17 @@ private:
 } // namespace
 
 Result<std::vector<Divider>> bestDividers(const DividerRequest& request) {
-    if (request.maxParts < 2 || request.maxParts > 3) return Refusal{"2 or 3 parts"};
-    if (request.count == 0 || request.count > maxWays) return Refusal{"1 to " + std::to_string(maxWays) + " ways"};
-    if (request.stock.empty()) return Refusal{"no parts to make the divider from"};
-    if (request.stock.size() > maxStock)
-        return Refusal{"more than " + std::to_string(maxStock) + " parts to choose from"};
+    if (request.maxParts < 2 || request.maxParts > 3) return Refusal{said("2 or 3 parts")};
+    if (request.count == 0 || request.count > maxWays) return Refusal{said("1 to %s ways", maxWays)};
+    if (request.stock.empty()) return Refusal{said("no parts to make the divider from")};
+    if (request.stock.size() > maxStock) return Refusal{said("more than %s parts to choose from", maxStock)};
     const Ratio& target = request.target;
     if (target.numerator == 0 || target.numerator >= target.denominator || target.denominator > maxRatioTerm) {
-        return Refusal{"a ratio between 0 and 1"};
+        return Refusal{said("a ratio between 0 and 1")};
     }
     std::vector<Resistance> values(request.stock.begin(), request.stock.end());
     for (const Resistance& value : values) {
-        if (value.isZero()) return Refusal{"a zero-ohm part among the parts"};
+        if (value.isZero()) return Refusal{said("a zero-ohm part among the parts")};
     }
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
@@ -229,8 +228,8 @@ Result<std::vector<Divider>> bestDividers(const DividerRequest& request) {
     };
     const auto low = inUnits(request.range.low), high = inUnits(request.range.high);
     if (!low || !high || !inUnits(values.back())) {
-        return Refusal{"the parts and the range span more than 12 figures, from the largest value down to the smallest "
-                       "figure written; leave out figures or parts"};
+        return Refusal{said("the parts and the range span more than 12 figures, from the largest value down to the "
+                            "smallest figure written; leave out figures or parts")};
     }
     std::vector<Int128> units;
     units.reserve(values.size());

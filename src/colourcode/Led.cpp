@@ -31,11 +31,11 @@ std::optional<PowerRating> ratingWithMargin(double watts) {
 }
 
 Result<LedResistor> ledResistor(const LedRequest& request) {
-    if (request.leds < 1 || request.leds > maxLeds) return Refusal{"1 to " + std::to_string(maxLeds) + " LEDs"};
-    if (request.current.isZero()) return Refusal{"a current of zero lights no LED"};
-    if (request.current > Quantity::of(1, 0)) return Refusal{"a current above 1 A, more than an LED takes"};
-    if (request.count == 0 || request.count > 1000) return Refusal{"1 to 1000 members"};
-    if (request.stock.empty()) return Refusal{"no parts to choose from"};
+    if (request.leds < 1 || request.leds > maxLeds) return Refusal{said("1 to %s LEDs", maxLeds)};
+    if (request.current.isZero()) return Refusal{said("a current of zero lights no LED")};
+    if (request.current > Quantity::of(1, 0)) return Refusal{said("a current above 1 A, more than an LED takes")};
+    if (request.count == 0 || request.count > 1000) return Refusal{said("1 to %s members", 1000)};
+    if (request.stock.empty()) return Refusal{said("no parts to choose from")};
     // The drop, in the smaller unit of the two voltages.
     const int unit = std::min(request.supply.exponent(), request.forward.exponent());
     const UInt128 supply =
@@ -43,7 +43,7 @@ Result<LedResistor> ledResistor(const LedRequest& request) {
     const UInt128 forward =
         static_cast<UInt128>(request.forward.significand() * powerOfTen(request.forward.exponent() - unit)) *
         static_cast<unsigned>(request.leds);
-    if (forward >= supply) return Refusal{"not below the supply"};
+    if (forward >= supply) return Refusal{said("not below the supply")};
     LedResistor answer;
     const UInt128 drop = supply - forward;
     answer.drop = Quantity::of(static_cast<std::uint64_t>(drop), unit);

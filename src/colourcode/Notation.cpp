@@ -10,7 +10,6 @@
 namespace ohm::colourcode {
 namespace {
 
-constexpr std::string_view examples = "write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ";
 constexpr std::string_view toleranceLetters = "B ±0.1 %, C ±0.25 %, D ±0.5 %, F ±1 %, G ±2 %, J ±5 %, K ±10 %, M ±20 %";
 
 std::string replaced(std::string_view text, char from, std::string_view to) {
@@ -38,13 +37,13 @@ Result<Resistance> exactValue(std::string_view whole, std::string_view fraction,
         ++exponent;
     }
     if (digits.size() > static_cast<std::size_t>(Resistance::maxFigures)) {
-        return Refusal{"more than " + std::to_string(Resistance::maxFigures) + " significant figures"};
+        return Refusal{said("more than %s significant figures", Resistance::maxFigures)};
     }
     std::uint64_t significand = 0;
     for (char c : digits) significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
     const Resistance value = Resistance::of(significand, exponent);
-    if (value.magnitude() > 14) return Refusal{"too large: values go up to below 10^15 Ω (1000000 GΩ)"};
-    if (value.magnitude() < -9) return Refusal{"too small: values go down to 1 nΩ (0.000001 mΩ)"};
+    if (value.magnitude() > 14) return Refusal{said("too large: values go up to below 10^15 Ω (1000000 GΩ)")};
+    if (value.magnitude() < -9) return Refusal{said("too small: values go down to 1 nΩ (0.000001 mΩ)")};
     return value;
 }
 
@@ -76,17 +75,17 @@ std::optional<Result<ValueReading>> letterCode(std::string_view text) {
     if (before.empty() && after.empty()) return std::nullopt;
     const char code = text[letter];
     if (code == 'm' && tail.empty()) {
-        return Refusal{"a lower-case m could mean milli or mega: write " + replaced(text, 'm', "M") + " for mega or " +
-                       std::string(before.empty() ? "0" : before) + (after.empty() ? "" : ".") + std::string(after) +
-                       " mΩ for milli"};
+        return Refusal{said(
+            "a lower-case m could mean milli or mega: write %s for mega or %s mΩ for milli", replaced(text, 'm', "M"),
+            std::string(before.empty() ? "0" : before) + (after.empty() ? "" : ".") + std::string(after))};
     }
     if (std::string_view("RrKkMGg").find(code) == std::string_view::npos) return std::nullopt;
     std::optional<Tolerance> tolerance;
     if (tail.size() == 1 && !text::isAsciiDigit(tail[0])) {
         tolerance = toleranceFromLetter(text::asciiUpper(tail[0]));
         if (!tolerance) {
-            return Refusal{"after " + std::string(text.substr(0, text.size() - 1)) +
-                           " comes a tolerance letter: " + std::string(toleranceLetters)};
+            return Refusal{said("after %s comes a tolerance letter: %s", text.substr(0, text.size() - 1),
+                                writtenValue(std::string(toleranceLetters)))};
         }
     } else if (!tail.empty() && !isUnit(tail)) {
         return std::nullopt;
@@ -112,11 +111,13 @@ bool thousandsGroups(std::string_view whole) {
 
 std::string withoutCommas(std::string_view text) { return replaced(text, ',', ""); }
 
+Refusal noDigits() { return Refusal{said("no digits; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ")}; }
+
 // The number part: digits with a decimal point or comma and thousands separators.
 Result<Resistance> plainNumber(std::string_view original, std::string_view number, int prefixPower) {
     const std::size_t point = number.find('.');
     if (point != std::string_view::npos && number.find('.', point + 1) != std::string_view::npos) {
-        return Refusal{"more than one decimal point"};
+        return Refusal{said("more than one decimal point")};
     }
     std::size_t commas = 0;
     for (char c : number) commas += c == ',';
@@ -126,10 +127,10 @@ Result<Resistance> plainNumber(std::string_view original, std::string_view numbe
         const std::string_view before = number.substr(0, point);
         fraction = number.substr(point + 1);
         if (fraction.find(',') != std::string::npos) {
-            return Refusal{"a comma after the decimal point (the point is always the decimal point)"};
+            return Refusal{said("a comma after the decimal point (the point is always the decimal point)")};
         }
         if (commas > 0 && !thousandsGroups(before)) {
-            return Refusal{"commas before a decimal point must separate thousands, as in 1,000.5"};
+            return Refusal{said("commas before a decimal point must separate thousands, as in 1,000.5")};
         }
         whole = withoutCommas(before);
     } else if (commas == 1) {
@@ -137,18 +138,19 @@ Result<Resistance> plainNumber(std::string_view original, std::string_view numbe
         whole = number.substr(0, comma);
         fraction = number.substr(comma + 1);
         if (fraction.size() == 3 && !whole.empty()) {
-            return Refusal{"the comma could separate thousands or decimals: write " + withoutCommas(original) + " or " +
-                           replaced(original, ',', ".")};
+            return Refusal{said("the comma could separate thousands or decimals: write %s or %s",
+                                withoutCommas(original), replaced(original, ',', "."))};
         }
     } else if (commas > 1) {
-        if (!thousandsGroups(number)) return Refusal{"commas must separate groups of three digits, as in 1,000,000"};
+        if (!thousandsGroups(number))
+            return Refusal{said("commas must separate groups of three digits, as in 1,000,000")};
         whole = withoutCommas(number);
     } else {
         whole = number;
     }
     const bool separated = point != std::string_view::npos || commas == 1;
-    if (separated && fraction.empty()) return Refusal{"no digits after the decimal separator"};
-    if (whole.empty() && fraction.empty()) return Refusal{std::string("no digits; ") + std::string(examples)};
+    if (separated && fraction.empty()) return Refusal{said("no digits after the decimal separator")};
+    if (whole.empty() && fraction.empty()) return noDigits();
     return exactValue(whole, fraction, prefixPower);
 }
 
@@ -157,12 +159,12 @@ bool startsWith(std::string_view text, std::string_view start) { return text.sub
 } // namespace
 
 Result<ValueReading> parseValue(std::string_view text) {
-    if (text.empty()) return Refusal{"an empty value; " + std::string(examples)};
+    if (text.empty()) return Refusal{said("an empty value; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ")};
     if (text.size() > maxNotationLength) {
-        return Refusal{"longer than " + std::to_string(maxNotationLength) + " characters"};
+        return Refusal{said("longer than %s characters", maxNotationLength)};
     }
-    if (text[0] == '-') return Refusal{"a resistance cannot be negative"};
-    if (text[0] == '+') return Refusal{"write the value without a sign"};
+    if (text[0] == '-') return Refusal{said("a resistance cannot be negative")};
+    if (text[0] == '+') return Refusal{said("write the value without a sign")};
     if (auto code = letterCode(text)) return *code;
 
     const std::size_t numberEnd = text.find_first_not_of("0123456789.,");
@@ -171,7 +173,7 @@ Result<ValueReading> parseValue(std::string_view text) {
     for (std::string_view blank : {" ", "\u00A0", "\u202F"}) {
         if (startsWith(suffix, blank)) {
             suffix.remove_prefix(blank.size());
-            if (suffix.empty()) return Refusal{"a blank with no prefix or unit after it"};
+            if (suffix.empty()) return Refusal{said("a blank with no prefix or unit after it")};
             break;
         }
     }
@@ -186,13 +188,14 @@ Result<ValueReading> parseValue(std::string_view text) {
     }
     const bool unit = isUnit(suffix);
     if (!suffix.empty() && !unit && !ohmLetter) {
-        return Refusal{"not a resistance; " + std::string(examples) + " (prefixes m k M G, units Ω or ohm)"};
+        return Refusal{
+            said("not a resistance; write it as 4K7, 0R47, 4700, 4.7k or 4.7 kΩ (prefixes m k M G, units Ω or ohm)")};
     }
-    if (number.empty()) return Refusal{"no digits; " + std::string(examples)};
+    if (number.empty()) return noDigits();
     if (milli && !unit) {
         const std::string_view digits = text.substr(0, numberEnd);
-        return Refusal{"a lower-case m could mean milli or mega: write " + std::string(digits) + "M for mega or " +
-                       std::string(digits) + " mΩ for milli"};
+        return Refusal{said("a lower-case m could mean milli or mega: write %s for mega or %s mΩ for milli",
+                            std::string(digits) + "M", digits)};
     }
     const auto value = plainNumber(text, number, prefixPower);
     if (!value.ok()) return value.refusal();
@@ -203,8 +206,8 @@ Result<Resistance> parseResistance(std::string_view text) {
     const auto reading = parseValue(text);
     if (!reading.ok()) return reading.refusal();
     if (const auto tolerance = reading.value().tolerance) {
-        return Refusal{"a tolerance letter (" + std::string(1, text.back()) + ", " + toleranceText(*tolerance) +
-                       ") is not taken here: write the value alone"};
+        return Refusal{said("a tolerance letter (%s, %s) is not taken here: write the value alone",
+                            std::string(1, text.back()), writtenValue(toleranceText(*tolerance)))};
     }
     return reading.value().value;
 }

@@ -74,11 +74,10 @@ std::optional<int> suffixPower(std::string_view rest, std::string_view unit, boo
 }
 
 Result<Quantity> quantityFrom(std::string_view text, std::string_view unit, bool micro, bool kilo,
-                              std::string_view examples) {
-    const std::string notOne =
-        "not a " + std::string(unit == "V" ? "voltage" : "current") + "; write it as " + std::string(examples);
+                              std::string_view notOnePattern) {
+    const Message notOne = said(notOnePattern);
     if (text.size() > maxNotationLength) return Refusal{notOne};
-    if (text.starts_with('-')) return Refusal{"cannot be negative"};
+    if (text.starts_with('-')) return Refusal{said("cannot be negative")};
     const auto scanned = scanNumber(text, unit == "V" ? 'V' : 0);
     if (!scanned) return Refusal{notOne};
     std::string_view rest = scanned->rest;
@@ -86,9 +85,9 @@ Result<Quantity> quantityFrom(std::string_view text, std::string_view unit, bool
     const auto power = suffixPower(rest, unit, micro, kilo);
     if (!power) return Refusal{notOne};
     const Quantity value = Quantity::of(scanned->significand, scanned->exponent + *power);
-    if (value.isZero()) return Refusal{"zero"};
+    if (value.isZero()) return Refusal{said("zero")};
     if (value.figureCount() > maxQuantityFigures) {
-        return Refusal{"more than " + std::to_string(maxQuantityFigures) + " significant figures"};
+        return Refusal{said("more than %s significant figures", maxQuantityFigures)};
     }
     return value;
 }
@@ -96,24 +95,26 @@ Result<Quantity> quantityFrom(std::string_view text, std::string_view unit, bool
 } // namespace
 
 Result<Quantity> parseVolts(std::string_view text) {
-    auto value = quantityFrom(text, "V", false, true, "3.3, 3V3, 3.3V, 800m or 800 mV");
+    auto value =
+        quantityFrom(text, "V", false, true, messageId("not a voltage; write it as 3.3, 3V3, 3.3V, 800m or 800 mV"));
     if (!value.ok()) {
-        if (value.refusal().reason == "zero") return Refusal{"zero volts: give a voltage above zero"};
+        if (value.refusal().reason == "zero") return Refusal{said("zero volts: give a voltage above zero")};
         return value;
     }
-    if (value.value() < Quantity::of(1, -3)) return Refusal{"too small: voltages go down to 1 mV"};
-    if (value.value() > Quantity::of(1, 4)) return Refusal{"too large: voltages go up to 10 kV"};
+    if (value.value() < Quantity::of(1, -3)) return Refusal{said("too small: voltages go down to 1 mV")};
+    if (value.value() > Quantity::of(1, 4)) return Refusal{said("too large: voltages go up to 10 kV")};
     return value;
 }
 
 Result<Quantity> parseCurrent(std::string_view text) {
-    auto value = quantityFrom(text, "A", true, false, "20mA, 20 mA, 20m, 0.02 or 150uA");
+    auto value =
+        quantityFrom(text, "A", true, false, messageId("not a current; write it as 20mA, 20 mA, 20m, 0.02 or 150uA"));
     if (!value.ok()) {
-        if (value.refusal().reason == "zero") return Refusal{"zero current: give a current above zero"};
+        if (value.refusal().reason == "zero") return Refusal{said("zero current: give a current above zero")};
         return value;
     }
-    if (value.value() < Quantity::of(1, -6)) return Refusal{"too small: currents go down to 1 µA"};
-    if (value.value() > Quantity::of(1, 0)) return Refusal{"above 1 A, more than an LED takes"};
+    if (value.value() < Quantity::of(1, -6)) return Refusal{said("too small: currents go down to 1 µA")};
+    if (value.value() > Quantity::of(1, 0)) return Refusal{said("above 1 A, more than an LED takes")};
     return value;
 }
 
@@ -121,7 +122,7 @@ Result<Ratio> ratioOf(const Quantity& low, const Quantity& high) {
     const int unit = std::min(low.exponent(), high.exponent());
     const int lowShift = low.exponent() - unit, highShift = high.exponent() - unit;
     if (low.figureCount() + lowShift > 19 || high.figureCount() + highShift > 19) {
-        return Refusal{"the two span too many figures to compare"};
+        return Refusal{said("the two span too many figures to compare")};
     }
     UInt128 numerator = low.significand(), denominator = high.significand();
     for (int i = 0; i < lowShift; ++i) numerator *= 10;
@@ -130,12 +131,12 @@ Result<Ratio> ratioOf(const Quantity& low, const Quantity& high) {
     const std::uint64_t common = std::gcd(n, d);
     n /= common;
     d /= common;
-    if (n > maxRatioTerm || d > maxRatioTerm) return Refusal{"the two span too many figures to compare"};
+    if (n > maxRatioTerm || d > maxRatioTerm) return Refusal{said("the two span too many figures to compare")};
     return Ratio{n, d};
 }
 
 Result<Ratio> parseRatio(std::string_view text) {
-    const std::string notOne = "not a ratio; write it as 0.2424 or 8:33 (VOUT:VIN), between 0 and 1";
+    const Message notOne = said("not a ratio; write it as 0.2424 or 8:33 (VOUT:VIN), between 0 and 1");
     if (text.size() > maxNotationLength) return Refusal{notOne};
     const std::size_t colon = text.find(':');
     const auto part = [](std::string_view word) -> std::optional<Quantity> {
@@ -152,20 +153,21 @@ Result<Ratio> parseRatio(std::string_view text) {
         high = part(text.substr(colon + 1));
     }
     if (!low || !high) return Refusal{notOne};
-    if (!(*low < *high)) return Refusal{"not below 1: the output is a part of the input, between 0 and 1"};
-    if (low->figureCount() > 12 || high->figureCount() > 12) return Refusal{"more than 12 significant figures"};
+    if (!(*low < *high)) return Refusal{said("not below 1: the output is a part of the input, between 0 and 1")};
+    if (low->figureCount() > 12 || high->figureCount() > 12)
+        return Refusal{said("more than %s significant figures", 12)};
     return ratioOf(*low, *high);
 }
 
 Result<ResistanceRange> parseRange(std::string_view text) {
     const std::size_t dots = text.find("..");
-    if (dots == std::string_view::npos) return Refusal{"not a range; write it as 50k..200k, the low end first"};
+    if (dots == std::string_view::npos) return Refusal{said("not a range; write it as 50k..200k, the low end first")};
     const auto low = parseResistance(text.substr(0, dots));
-    if (!low.ok()) return Refusal{"the low end: " + low.refusal().reason};
+    if (!low.ok()) return Refusal{said("the low end: %s", low.refusal().said)};
     const auto high = parseResistance(text.substr(dots + 2));
-    if (!high.ok()) return Refusal{"the high end: " + high.refusal().reason};
-    if (high.value().isZero()) return Refusal{"a range of zero ohms holds no resistor"};
-    if (high.value() < low.value()) return Refusal{"an empty range: the low end is above the high end"};
+    if (!high.ok()) return Refusal{said("the high end: %s", high.refusal().said)};
+    if (high.value().isZero()) return Refusal{said("a range of zero ohms holds no resistor")};
+    if (high.value() < low.value()) return Refusal{said("an empty range: the low end is above the high end")};
     return ResistanceRange{low.value(), high.value()};
 }
 

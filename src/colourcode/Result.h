@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colourcode/Message.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +12,14 @@ namespace ohm::colourcode {
 // Why an input was not accepted, in words a person can act on ("needs 3 figures, a 4-band code
 // carries 2"). The caller adds which input word it was about, and may name the one part of its
 // request the refusal is about (the command line: the option whose value is refused, "--from").
+// `said` is the message, for a translation; `reason` its English.
 struct Refusal final {
+    Refusal(Message message, std::string_view about = {})
+        : reason(message.english()), option(about), said(std::move(message)) {}
+
     std::string reason;
-    std::string_view option{}; // empty: the operands, several parts, or the request as a whole
+    std::string_view option; // empty: the operands, several parts, or the request as a whole
+    Message said;
 };
 
 // Either a value or the refusal that stands in its place. Nothing is ever rounded or guessed

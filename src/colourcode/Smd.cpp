@@ -9,11 +9,12 @@
 namespace ohm::colourcode {
 namespace {
 
-constexpr std::string_view looks =
-    "an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, 1R00) "
-    "or EIA-96's two digits and a letter (01C)";
-
-Refusal refused(std::string_view why) { return Refusal{std::string(why) + "; " + std::string(looks)}; }
+Refusal refused(Message why) {
+    return Refusal{
+        said("%s; an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, "
+             "1R00) or EIA-96's two digits and a letter (01C)",
+             std::move(why))};
+}
 
 struct MultiplierLetter {
     char letter;
@@ -55,19 +56,19 @@ SmdReading digitReading(SmdScheme scheme, const Resistance& value) {
 // All digits: figures and a power of ten, or a lone 0.
 Result<SmdReading> figuresAndPower(std::string_view code) {
     if (code == "0") return digitReading(SmdScheme::threeDigit, Resistance{});
-    if (code.size() < 3) return refused("too few digits");
+    if (code.size() < 3) return refused(said("too few digits"));
     const std::string_view figures = code.substr(0, code.size() - 1);
     const std::uint64_t significand = digitsValue(figures);
     const int power = code.back() - '0';
     if (significand == 0 && power != 0) {
-        return refused("zero figures with a multiplier (a zero-ohm link is 0, 000 or 0000)");
+        return refused(said("zero figures with a multiplier (a zero-ohm link is 0, 000 or 0000)"));
     }
     return digitReading(schemeOfLength(code.size()), Resistance::of(significand, power));
 }
 
 // Digits around one R, which stands for the point.
 Result<SmdReading> pointCode(std::string_view code) {
-    if (code.size() < 3) return refused("an R code has 3 or 4 characters");
+    if (code.size() < 3) return refused(said("an R code has 3 or 4 characters"));
     const std::size_t point = code.find('R');
     const std::string whole(code.substr(0, point));
     const std::string fraction(code.substr(point + 1));
@@ -130,21 +131,21 @@ std::string_view smdSchemeName(SmdScheme scheme) {
 }
 
 Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
-    if (code.empty()) return refused("an empty code");
-    if (code.size() > maxSmdCodeLength) return refused("more than 4 characters");
+    if (code.empty()) return refused(said("an empty code"));
+    if (code.size() > maxSmdCodeLength) return refused(said("more than 4 characters"));
     std::string upper;
     std::size_t rs = 0;
     for (char c : code) {
         const char letter = text::asciiUpper(c);
         if (!text::isAsciiDigit(letter) && !multiplierOfLetter(letter)) {
             if (text::isAsciiLetter(letter))
-                return refused(std::string("the letter ") + letter + ", which no scheme uses");
-            return refused("a character that is neither a digit nor a code letter");
+                return refused(said("the letter %s, which no scheme uses", std::string(1, letter)));
+            return refused(said("a character that is neither a digit nor a code letter"));
         }
         rs += letter == 'R';
         upper += letter;
     }
-    if (rs > 1) return refused("two Rs (an R code has one, for the point)");
+    if (rs > 1) return refused(said("two Rs (an R code has one, for the point)"));
 
     std::vector<SmdReading> readings;
     const std::string_view body(upper);
@@ -162,7 +163,7 @@ Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
         if (!reading.ok()) return reading.refusal();
         readings.push_back(reading.value());
     } else if (!eia96Shape) {
-        return refused("an EIA-96 letter goes after two digits");
+        return refused(said("an EIA-96 letter goes after two digits"));
     }
     if (eia96Shape) {
         const std::uint64_t number = digitsValue(body.substr(0, 2));
@@ -171,7 +172,7 @@ Result<std::vector<SmdReading>> readSmdCode(std::string_view code) {
             const Resistance value = Resistance::of(figures, *multiplierOfLetter(upper[2]));
             readings.push_back(SmdReading{SmdScheme::eia96, value, Tolerance{100}, false});
         } else if (readings.empty()) {
-            return refused("EIA-96 numbers its values 01 to 96, not " + std::string(body.substr(0, 2)));
+            return refused(said("EIA-96 numbers its values 01 to 96, not %s", body.substr(0, 2)));
         }
     }
     return readings;

@@ -35,38 +35,38 @@ std::string shown(std::string_view entry) {
 
 class Entries final {
 public:
-    explicit Entries(std::string_view noun) : noun_(noun) {}
+    explicit Entries(bool lines) : lines_(lines) {}
 
     // Reads one entry; false and a refusal when it is no value.
     bool add(std::string_view entry, std::size_t place) {
         if (values_.size() == maxStockEntries) {
-            refusal_ = Refusal{"more than " + std::to_string(maxStockEntries) + " values"};
+            refusal_ = Refusal{said("more than %s values", maxStockEntries)};
             return false;
         }
         if (entry.empty()) {
-            refusal_ = Refusal{std::string(noun_) + " " + std::to_string(place) + " is empty"};
+            refusal_ = Refusal{lines_ ? said("line %s is empty", place) : said("entry %s is empty", place)};
             return false;
         }
         const auto reading = parseValue(entry);
         if (!reading.ok()) {
-            refusal_ = Refusal{std::string(noun_) + " " + std::to_string(place) + ", " + shown(entry) + ": " +
-                               reading.refusal().reason};
+            refusal_ = Refusal{lines_ ? said("line %s, %s: %s", place, shown(entry), reading.refusal().said)
+                                      : said("entry %s, %s: %s", place, shown(entry), reading.refusal().said)};
             return false;
         }
         values_.push_back(reading.value().value);
         return true;
     }
 
-    void refuse(std::string reason) { refusal_ = Refusal{std::move(reason)}; }
+    void refuse(Message reason) { refusal_ = Refusal{std::move(reason)}; }
 
     Result<std::vector<Resistance>> result() const {
         if (refusal_) return *refusal_;
-        if (values_.empty()) return Refusal{"no values in the list"};
+        if (values_.empty()) return Refusal{said("no values in the list")};
         return values_;
     }
 
 private:
-    std::string_view noun_;
+    bool lines_; // the lines of a file, else the entries of a list
     std::vector<Resistance> values_;
     std::optional<Refusal> refusal_;
 };
@@ -109,8 +109,8 @@ Result<std::vector<Resistance>> parseStockList(std::string_view text) {
     text = withoutByteOrderMark(text);
     bool content = false;
     for (char c : text) content = content || !isBlank(c);
-    if (!content) return Refusal{"an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7"};
-    Entries entries("entry");
+    if (!content) return Refusal{said("an empty list; write the values as 1k,2k2,4k7 or 1k 2k2 4k7")};
+    Entries entries(false);
     std::size_t place = 1;
     std::size_t start = 0;
     while (true) {
@@ -118,8 +118,9 @@ Result<std::vector<Resistance>> parseStockList(std::string_view text) {
         const bool last = comma == std::string_view::npos;
         const std::vector<std::string> words = wordsOf(text.substr(start, last ? text.npos : comma - start));
         if (words.empty()) {
-            const char* where = start == 0 ? " (a comma at the start)" : last ? " (a comma at the end)" : "";
-            entries.refuse("entry " + std::to_string(place) + " is empty" + where);
+            entries.refuse(start == 0 ? said("entry %s is empty (a comma at the start)", place)
+                           : last     ? said("entry %s is empty (a comma at the end)", place)
+                                      : said("entry %s is empty", place));
             return entries.result();
         }
         for (const std::string& word : words) {
@@ -133,7 +134,7 @@ Result<std::vector<Resistance>> parseStockList(std::string_view text) {
 
 Result<std::vector<Resistance>> parseStockLines(std::string_view text) {
     text = withoutByteOrderMark(text);
-    Entries entries("line");
+    Entries entries(true);
     std::size_t number = 0;
     std::size_t start = 0;
     while (start < text.size()) {

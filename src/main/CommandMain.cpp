@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
         return ohm::cli::runCommandLine(argc, argv, outputWasOpen);
     }
     if (directory.empty()) {
-        std::fprintf(stderr, "ohmchromatix: cannot find the window program: %s\n", std::strerror(errno));
+        const int failure = errno;
+        startTranslations(argc, argv, directory);
+        std::fprintf(stderr, "ohmchromatix: %s\n",
+                     ohm::cli::formatted(_("cannot find the window program: %s"), {std::strerror(failure)}).c_str());
         return 1;
     }
     int failure = ENOENT;
@@ -107,7 +110,9 @@ int main(int argc, char** argv) {
         failure = errno;
         if (failure != ENOENT) break;
     }
-    std::fprintf(stderr, "ohmchromatix: cannot start the window program %s: %s\n", tried.c_str(),
-                 std::strerror(failure));
+    startTranslations(argc, argv, directory);
+    std::fprintf(
+        stderr, "ohmchromatix: %s\n",
+        ohm::cli::formatted(_("cannot start the window program %s: %s"), {tried, std::strerror(failure)}).c_str());
     return 1;
 }

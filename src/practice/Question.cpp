@@ -121,13 +121,14 @@ std::optional<Question> questionOn(Random& random, const Settings& settings, Kin
 std::optional<Refusal> settingsFault(const Settings& settings) {
     using enum Series;
     if (settings.series != e6 && settings.series != e12 && settings.series != e24 && settings.series != e96)
-        return Refusal{"the values come from E6, E12, E24 or E96"};
-    if (settings.bands != 0 && (settings.bands < 3 || settings.bands > 6)) return Refusal{"a code has 3 to 6 bands"};
+        return Refusal{said("the values come from E6, E12, E24 or E96")};
+    if (settings.bands != 0 && (settings.bands < 3 || settings.bands > 6))
+        return Refusal{said("a code has 3 to 6 bands")};
     if (settings.series == e96 && settings.bands != 0 && settings.bands < 5)
-        return Refusal{"E96 values have 3 figures: they need 5 or 6 bands"};
+        return Refusal{said("E96 values have 3 figures: they need 5 or 6 bands")};
     if (settings.lowestDecade < lowestDecadeAllowed || settings.highestDecade > highestDecadeAllowed ||
         settings.lowestDecade > settings.highestDecade)
-        return Refusal{"the decades run from 0.1 Ω to 1 GΩ, the lower first"};
+        return Refusal{said("the decades run from 0.1 Ω to 1 GΩ, the lower first")};
     return std::nullopt;
 }
 
@@ -252,17 +253,19 @@ std::optional<Question> reviewQuestion(Random& random, const Settings& settings,
     return questionOn(random, settings, kind, value, bandCount, tolerance, temperatureCoefficient);
 }
 
-std::optional<std::string> answerFault(const Question& question, const Answer& answer) {
+std::optional<Message> answerFault(const Question& question, const Answer& answer) {
     if (question.kind == Kind::read) {
-        if (!answer.value) return "give a value, such as 4k7 or 4.7 kΩ";
+        if (!answer.value) return said("give a value, such as 4k7 or 4.7 kΩ");
         return std::nullopt;
     }
     const int wanted = answeredBandCount(question);
     if (static_cast<int>(answer.colours.size()) == wanted) return std::nullopt;
     const int count = static_cast<int>(question.bands.size());
-    if (question.asksTolerance) return "give " + std::to_string(wanted) + " colours, one a band";
-    return "give " + std::to_string(wanted) + " colours: the " + std::to_string(figuresOf(count)) +
-           " figures and the multiplier";
+    const auto colours = static_cast<std::uint64_t>(wanted);
+    if (question.asksTolerance)
+        return saidCount("give %s colour, one a band", "give %s colours, one a band", colours, wanted);
+    return saidCount("give %s colour: the %s figures and the multiplier",
+                     "give %s colours: the %s figures and the multiplier", colours, wanted, figuresOf(count));
 }
 
 std::string ordinal(int number) {

@@ -94,7 +94,7 @@ struct Answer final {
 
 // Why an answer is not one to this question (colours to a read question, the wrong number of
 // colours), or nothing.
-std::optional<std::string> answerFault(const Question& question, const Answer& answer);
+std::optional<colourcode::Message> answerFault(const Question& question, const Answer& answer);
 
 struct Verdict final {
     bool right = false;

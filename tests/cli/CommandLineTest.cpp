@@ -815,7 +815,7 @@ TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
         asked.emplace_back(path);
         if (path == "stock.txt") return std::string("# drawer 3\n1k\r\n\n  2k2  \n4K7J\n");
         if (path == "broken.txt") return std::string("1k\n\n2.2 kΩ\n\x1b[31mred\n");
-        return colourcode::Refusal{"No such file or directory"};
+        return colourcode::Refusal{colourcode::word("No such file or directory")};
     };
     const struct {
         std::vector<std::string_view> words;
@@ -847,7 +847,7 @@ TEST(CommandLine, CombineReadsAFileThroughTheGivenReader) {
             EXPECT_NE(("\n" + outcome.output).find("\n" + c.text + "\n"), std::string::npos) << outcome.output;
         } else {
             EXPECT_EQ(outcome.output, "");
-            EXPECT_EQ(outcome.error, c.text);
+            EXPECT_EQ(testing::withoutSaid(outcome.error), c.text);
         }
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"stock.txt", "stock.txt", "broken.txt", "gone.txt", "gone.txt"}));
@@ -989,7 +989,7 @@ TEST(CommandLine, JsonRefusals) {
         const CommandOutcome outcome = run(c.words);
         EXPECT_EQ(outcome.status, 2) << joined(c.words);
         EXPECT_EQ(outcome.output, "") << joined(c.words);
-        EXPECT_EQ(outcome.error, c.error + "\n") << joined(c.words);
+        EXPECT_EQ(testing::withoutSaid(outcome.error), c.error + "\n") << joined(c.words);
         EXPECT_TRUE(testing::JsonCheck::wellFormed(outcome.error)) << outcome.error;
     }
 }
@@ -1039,7 +1039,8 @@ TEST(CommandLine, JsonRefusalsNameTheirOption) {
     for (const auto& [words, option] : cases) {
         const CommandOutcome outcome = run(words);
         EXPECT_EQ(outcome.status, 2) << joined(words);
-        EXPECT_NE(outcome.error.find(option + "}"), std::string::npos) << joined(words) << ": " << outcome.error;
+        EXPECT_NE(outcome.error.find(option + ",\"said\":"), std::string::npos)
+            << joined(words) << ": " << outcome.error;
     }
 }
 

@@ -38,7 +38,9 @@ TEST(CompanionAnswers, DivideLedAndFourPartsAnswerInJson) {
     const CommandOutcome refused = runCommand(std::vector<std::string_view>{"led", "5", "5", "20mA", "--json"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.error, R"({"command":"led","status":2,"message":"led: VF 5 V is not below the supply 5 V: )"
-                             R"(nothing is left for the resistor","option":null})"
+                             R"(nothing is left for the resistor","option":null,)"
+                             R"("said":{"id":"led: %s is not below the supply %s: nothing is left for the resistor",)"
+                             R"("arguments":["VF 5 V","5 V"]}})"
                              "\n");
 }
 

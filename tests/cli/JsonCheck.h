@@ -3,9 +3,19 @@
 #include "text/Utf8.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ohm::testing {
+
+// A refusal's JSON without its last member, "said" (the message for a translation), as it was
+// before it had one: {"command", "status", "message", "option"} and what follows the object.
+inline std::string withoutSaid(const std::string& json) {
+    const std::size_t said = json.find(",\"said\":");
+    const std::size_t end = json.rfind('}');
+    if (said == std::string::npos || end == std::string::npos || end < said) return json;
+    return json.substr(0, said) + json.substr(end);
+}
 
 // Whether a text is exactly one well-formed JSON value (RFC 8259), with nothing but blanks
 // around it. Strings must be valid UTF-8 without raw control characters. Used by the command

@@ -238,7 +238,7 @@ if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != "ohmchromatix: cannot wri
 fi
 "$program" decode yellow violet red gold --json >&- 2>"$scratch/err"
 status=$?
-if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != '{"command":"decode","status":1,"message":"cannot write the output: standard output is closed","option":null}' ]; then
+if [ "$status" -ne 1 ] || [ "$(cat "$scratch/err")" != '{"command":"decode","status":1,"message":"cannot write the output: standard output is closed","option":null,"said":{"id":"cannot write the output: standard output is closed"}}' ]; then
     echo "FAIL: standard output closed under --json: status $status, stderr '$(cat "$scratch/err")'"
     failures=$((failures + 1))
 fi

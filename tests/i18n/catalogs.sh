@@ -3,7 +3,8 @@
 # .po is listed; each .po translates every message the sources mark (po/POTFILES), none of them
 # fuzzy or left empty, with the format arguments of the English (msgfmt --check); and each
 # compiled catalog's colour names, as the real executable prints them, decode to the colours.
-# (That each name reads back in its own language is CatalogTest.* in the suite.)
+# The template is po/update.sh's, with its keywords. (That each name reads back in its own
+# language is CatalogTest.* in the suite.)
 #   catalogs.sh SOURCE_DIR PROGRAM
 set -uo pipefail
 source_dir=$1 program=$2
@@ -12,10 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-grep -v '^#' "$source_dir/po/POTFILES" >"$scratch/potfiles"
-(cd "$source_dir" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
-    --keyword=NC_:1c,2 --add-comments=TRANSLATORS: -f "$scratch/potfiles" -o "$scratch/ohmchromatix.pot") ||
-    fail "xgettext cannot read the sources"
+"$source_dir/po/update.sh" --template "$scratch/ohmchromatix.pot" || fail "xgettext cannot read the sources"
 languages=$(grep -v '^#' "$source_dir/po/LINGUAS")
 for po in "$source_dir"/po/*.po; do
     code=$(basename "$po" .po)

@@ -226,7 +226,7 @@ TEST(Check, NamesTheBandsMisreadAndGivesTheWorkedReading) {
               std::string::npos)
         << verdict.feedback;
     answer.colours.resize(3);
-    EXPECT_EQ(answerFault(question, answer), "give 4 colours, one a band");
+    EXPECT_EQ(answerFault(question, answer)->english(), "give 4 colours, one a band");
 }
 
 TEST(Settings, RefusesWhatMakesNoRound) {
