@@ -16,6 +16,8 @@ grep -v '^#' "$source_dir/po/POTFILES" >"$scratch/potfiles"
 (cd "$source_dir" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
     --keyword=NC_:1c,2 --keyword=said --keyword=saidIn:1c,2 --keyword=saidCount:1,2 --keyword=messageId \
     --add-comments=TRANSLATORS: --package-name=ohmchromatix -f "$scratch/potfiles" -o "$template")
+# Without the template's date, which would change every catalog on every run.
+sed -i '/^"POT-Creation-Date: /d; /^"Report-Msgid-Bugs-To: /d' "$template"
 [ "${1:-}" = --template ] && exit 0
 for code in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
     po="$source_dir/po/$code.po"

@@ -42,19 +42,25 @@ std::string Message::english() const {
 
 Message colourMessage(std::string_view englishName) { return saidIn("colour", englishName); }
 
+namespace {
+
+// items[begin, end) joined by commas, halved at each level so that a long list nests only a
+// few messages deep: "a, b" of "a" and "b", "a, b, c, d" of "a, b" and "c, d".
+Message commaList(std::vector<Message>& items, std::size_t begin, std::size_t end) {
+    if (end - begin == 1) return std::move(items[begin]);
+    const std::size_t middle = begin + (end - begin) / 2;
+    return saidIn("list", "%s, %s", commaList(items, begin, middle), commaList(items, middle, end));
+}
+
+} // namespace
+
 Message listMessage(std::vector<Message> items, ListEnd end) {
-    Message list = std::move(items.back());
+    if (items.size() == 1 || end == ListEnd::withComma) return commaList(items, 0, items.size());
+    Message last = std::move(items.back());
     items.pop_back();
-    if (!items.empty() && end != ListEnd::withComma) {
-        list = end == ListEnd::withAnd ? saidIn("list", "%s and %s", std::move(items.back()), std::move(list))
-                                       : saidIn("list", "%s or %s", std::move(items.back()), std::move(list));
-        items.pop_back();
-    }
-    while (!items.empty()) {
-        list = saidIn("list", "%s, %s", std::move(items.back()), std::move(list));
-        items.pop_back();
-    }
-    return list;
+    Message rest = commaList(items, 0, items.size());
+    return end == ListEnd::withAnd ? saidIn("list", "%s and %s", std::move(rest), std::move(last))
+                                   : saidIn("list", "%s or %s", std::move(rest), std::move(last));
 }
 
 } // namespace ohm::colourcode

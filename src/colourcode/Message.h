@@ -92,7 +92,8 @@ constexpr std::string_view messageId(std::string_view id) { return id; }
 Message colourMessage(std::string_view englishName);
 
 // Messages as a list, "a, b or c" ("a, b and c", or "a, b, c" to go on), as nested messages
-// that a language can join in its own way. At least one message.
+// that a language can join in its own way ("%s, %s" of the list before the last and "%s or %s"
+// of that and the last). At least one message.
 enum class ListEnd : std::uint8_t { withOr, withAnd, withComma };
 Message listMessage(std::vector<Message> items, ListEnd end = ListEnd::withOr);
 
