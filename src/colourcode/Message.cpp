@@ -1,4 +1,5 @@
 #include "colourcode/Message.h"
+#include "colourcode/Result.h"
 
 namespace ohm::colourcode {
 
@@ -31,6 +32,43 @@ std::string formattedPattern(std::string_view pattern, std::span<const std::stri
     }
     return text;
 }
+
+Message::Message() = default;
+Message::Message(const Message& other) = default;
+Message::Message(Message&& other) noexcept = default;
+Message& Message::operator=(const Message& other) = default;
+Message& Message::operator=(Message&& other) noexcept = default;
+Message::~Message() = default;
+
+Message writtenValue(std::string text) {
+    Message message;
+    message.kind = Message::Kind::value;
+    message.text = std::move(text);
+    return message;
+}
+
+Message word(std::string_view text) {
+    Message message;
+    message.kind = Message::Kind::word;
+    message.text = text;
+    return message;
+}
+
+Message pattern(std::string_view context, std::string_view id, std::string_view plural, std::uint64_t count,
+                std::initializer_list<Message> arguments) {
+    Message message;
+    message.context = context;
+    message.id = id;
+    message.plural = plural;
+    message.count = count;
+    message.arguments = arguments;
+    return message;
+}
+
+Refusal::Refusal(Message message, std::string_view about)
+    : reason(message.english()), option(about), said(std::move(message)) {}
+
+Message detail::number(std::uint64_t value) { return writtenValue(std::to_string(value)); }
 
 std::string Message::english() const {
     if (kind != Kind::pattern) return text;

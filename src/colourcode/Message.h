@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,52 +34,54 @@ struct Message final {
     std::string text;         // word, value: the text itself
     std::vector<Message> arguments;
 
+    // Out of line: a refusal is made in many places, and the page's modules are small.
+    Message();
+    Message(const Message& other);
+    Message(Message&& other) noexcept;
+    Message& operator=(const Message& other);
+    Message& operator=(Message&& other) noexcept;
+    ~Message();
+
     // The sentence in English.
     std::string english() const;
 };
 
 // An argument that is a value text the program wrote (not the user's word).
-inline Message writtenValue(std::string text) {
-    return Message{Message::Kind::value, {}, {}, {}, 0, std::move(text), {}};
-}
+Message writtenValue(std::string text);
+// A plain word of the user's, shown as it is (already quoted where it is quoted).
+Message word(std::string_view text);
+// A pattern with its arguments: what said(), saidIn() and saidCount() make.
+Message pattern(std::string_view context, std::string_view id, std::string_view plural, std::uint64_t count,
+                std::initializer_list<Message> arguments);
 
 namespace detail {
-inline Message argument(Message message) { return message; }
-inline Message argument(std::string text) { return Message{Message::Kind::word, {}, {}, {}, 0, std::move(text), {}}; }
-inline Message argument(std::string_view text) { return argument(std::string(text)); }
-inline Message argument(const char* text) { return argument(std::string(text)); }
+// Out of line, so that each of the many refusals is a few calls.
+inline const Message& argument(const Message& message) { return message; }
+inline Message argument(std::string_view text) { return word(text); }
+Message number(std::uint64_t value);
 // A count or a limit: a number the program wrote.
 template <std::integral Number>
-Message argument(Number number) {
-    return writtenValue(std::to_string(number));
+Message argument(Number value) {
+    return number(static_cast<std::uint64_t>(value));
 }
 } // namespace detail
 
-// A plain word of the user's, shown as it is (already quoted where it is quoted).
-inline Message word(std::string text) { return detail::argument(std::move(text)); }
-
 template <typename... Arguments>
-Message saidIn(std::string_view context, std::string_view id, Arguments&&... arguments) {
-    return Message{
-        Message::Kind::pattern, context, id, {}, 0, {}, {detail::argument(std::forward<Arguments>(arguments))...}};
+Message saidIn(std::string_view context, std::string_view id, const Arguments&... arguments) {
+    return pattern(context, id, {}, 0, {detail::argument(arguments)...});
 }
 
 template <typename... Arguments>
-Message said(std::string_view id, Arguments&&... arguments) {
-    return saidIn({}, id, std::forward<Arguments>(arguments)...);
+Message said(std::string_view id, const Arguments&... arguments) {
+    return pattern({}, id, {}, 0, {detail::argument(arguments)...});
 }
 
 // A plural message: `singular` for a count of 1 in English, else `plural`; the count is not an
 // argument by itself (give it as one where the sentence shows it).
 template <typename... Arguments>
-Message saidCount(std::string_view singular, std::string_view plural, std::uint64_t count, Arguments&&... arguments) {
-    return Message{Message::Kind::pattern,
-                   {},
-                   singular,
-                   plural,
-                   count,
-                   {},
-                   {detail::argument(std::forward<Arguments>(arguments))...}};
+Message saidCount(std::string_view singular, std::string_view plural, std::uint64_t count,
+                  const Arguments&... arguments) {
+    return pattern({}, singular, plural, count, {detail::argument(arguments)...});
 }
 
 // A pattern with its arguments in place: each %s takes the next, %1$s ... %9$s the one

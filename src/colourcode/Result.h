@@ -14,8 +14,7 @@ namespace ohm::colourcode {
 // request the refusal is about (the command line: the option whose value is refused, "--from").
 // `said` is the message, for a translation; `reason` its English.
 struct Refusal final {
-    Refusal(Message message, std::string_view about = {})
-        : reason(message.english()), option(about), said(std::move(message)) {}
+    Refusal(Message message, std::string_view about = {}); // in Message.cpp
 
     std::string reason;
     std::string_view option; // empty: the operands, several parts, or the request as a whole

@@ -375,8 +375,16 @@ void checkValue(Findings& found, const Resistance& given) {
 void checkToleranceAndCoefficient(Findings& found, const Answer& answer) {
     const Question& question = found.question;
     const int count = found.count;
-    if (answer.tolerance) found.gave += " " + toleranceText(*answer.tolerance);
-    if (answer.temperatureCoefficient) found.gave += " " + std::to_string(*answer.temperatureCoefficient) + " ppm/K";
+    // Appended: g++ 12 sees a false overlap in " " + std::string here.
+    if (answer.tolerance) {
+        found.gave += ' ';
+        found.gave += toleranceText(*answer.tolerance);
+    }
+    if (answer.temperatureCoefficient) {
+        found.gave += ' ';
+        found.gave += std::to_string(*answer.temperatureCoefficient);
+        found.gave += " ppm/K";
+    }
     const bool askedHere = question.asksTolerance;
     if (count >= 4 && (answer.tolerance || askedHere) && answer.tolerance != question.tolerance) {
         found.misread(found.figures + 1, answer.tolerance ? toleranceText(*answer.tolerance) : "not given");
