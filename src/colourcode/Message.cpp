@@ -55,20 +55,27 @@ Message word(std::string_view text) {
 }
 
 Message pattern(std::string_view context, std::string_view id, std::string_view plural, std::uint64_t count,
-                std::initializer_list<Message> arguments) {
+                std::initializer_list<MessageArgument> arguments) {
     Message message;
     message.context = context;
     message.id = id;
     message.plural = plural;
     message.count = count;
-    message.arguments = arguments;
+    message.arguments.reserve(arguments.size());
+    for (const MessageArgument& argument : arguments) {
+        if (argument.message) {
+            message.arguments.push_back(*argument.message);
+        } else if (argument.isNumber) {
+            message.arguments.push_back(writtenValue(std::to_string(argument.number)));
+        } else {
+            message.arguments.push_back(word(argument.text));
+        }
+    }
     return message;
 }
 
 Refusal::Refusal(Message message, std::string_view about)
     : reason(message.english()), option(about), said(std::move(message)) {}
-
-Message detail::number(std::uint64_t value) { return writtenValue(std::to_string(value)); }
 
 std::string Message::english() const {
     if (kind != Kind::pattern) return text;

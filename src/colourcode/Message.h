@@ -50,30 +50,35 @@ struct Message final {
 Message writtenValue(std::string text);
 // A plain word of the user's, shown as it is (already quoted where it is quoted).
 Message word(std::string_view text);
+// One argument as said() is given it, for the while of the call: a message, a word (a string)
+// or a number the program wrote (a count, a limit). Only views: each of the many refusals is
+// then a few stores and one call.
+struct MessageArgument final {
+    MessageArgument(const Message& given) : message(&given) {}
+    MessageArgument(std::string_view given) : text(given) {}
+    MessageArgument(const std::string& given) : text(given) {}
+    MessageArgument(const char* given) : text(given) {}
+    template <std::integral Number>
+    MessageArgument(Number given) : number(static_cast<std::uint64_t>(given)), isNumber(true) {}
+
+    const Message* message = nullptr;
+    std::string_view text;
+    std::uint64_t number = 0;
+    bool isNumber = false;
+};
+
 // A pattern with its arguments: what said(), saidIn() and saidCount() make.
 Message pattern(std::string_view context, std::string_view id, std::string_view plural, std::uint64_t count,
-                std::initializer_list<Message> arguments);
-
-namespace detail {
-// Out of line, so that each of the many refusals is a few calls.
-inline const Message& argument(const Message& message) { return message; }
-inline Message argument(std::string_view text) { return word(text); }
-Message number(std::uint64_t value);
-// A count or a limit: a number the program wrote.
-template <std::integral Number>
-Message argument(Number value) {
-    return number(static_cast<std::uint64_t>(value));
-}
-} // namespace detail
+                std::initializer_list<MessageArgument> arguments);
 
 template <typename... Arguments>
 Message saidIn(std::string_view context, std::string_view id, const Arguments&... arguments) {
-    return pattern(context, id, {}, 0, {detail::argument(arguments)...});
+    return pattern(context, id, {}, 0, {MessageArgument(arguments)...});
 }
 
 template <typename... Arguments>
 Message said(std::string_view id, const Arguments&... arguments) {
-    return pattern({}, id, {}, 0, {detail::argument(arguments)...});
+    return pattern({}, id, {}, 0, {MessageArgument(arguments)...});
 }
 
 // A plural message: `singular` for a count of 1 in English, else `plural`; the count is not an
@@ -81,7 +86,7 @@ Message said(std::string_view id, const Arguments&... arguments) {
 template <typename... Arguments>
 Message saidCount(std::string_view singular, std::string_view plural, std::uint64_t count,
                   const Arguments&... arguments) {
-    return pattern({}, singular, plural, count, {detail::argument(arguments)...});
+    return pattern({}, singular, plural, count, {MessageArgument(arguments)...});
 }
 
 // A pattern with its arguments in place: each %s takes the next, %1$s ... %9$s the one
