@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Quiz.h"
+#include "cli/Translation.h"
 
 #include <cerrno>
 #include <csignal>
@@ -57,11 +58,11 @@ std::optional<int> runTerminalQuiz(std::span<const std::string_view> words, bool
         return std::nullopt;
     const auto setup = quizSetup(*request);
     if (!setup.ok()) return std::nullopt;
-    const auto failed = [](const std::string& why) {
-        writeAll(STDERR_FILENO, "ohmchromatix: cannot write the output: " + why + "\n");
+    const auto failed = [](const colourcode::Message& why) {
+        writeAll(STDERR_FILENO, "ohmchromatix: " + translatedText(why) + "\n");
         return 1;
     };
-    if (!outputWasOpen) return failed("standard output is closed");
+    if (!outputWasOpen) return failed(colourcode::said("cannot write the output: standard output is closed"));
     // A reader that has gone makes a write fail with EPIPE instead of ending the program.
     std::signal(SIGPIPE, SIG_IGN);
     LineInput input;
@@ -73,7 +74,8 @@ std::optional<int> runTerminalQuiz(std::span<const std::string_view> words, bool
                             return false;
                         },
                         showsColours()};
-    if (!askRound(setup.value(), streams)) return failed(std::strerror(writeError));
+    if (!askRound(setup.value(), streams))
+        return failed(colourcode::said("cannot write the output: %s", std::strerror(writeError)));
     return 0;
 }
 
