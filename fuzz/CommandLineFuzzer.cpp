@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& error = outcome.error;
         if (!outcome.output.empty() || error.find('\n') != error.size() - 1) __builtin_trap();
         if (json ? !oneJsonLine(error) : error.rfind("ohmchromatix: ", 0) != 0) __builtin_trap();
-        if (error.size() > 2000) __builtin_trap(); // a word is echoed cut short
+        // A word is echoed cut short; the JSON says the message twice, as "message" and "said".
+        if (error.size() > (json ? 6000 : 2000)) __builtin_trap();
         for (char c : error.substr(0, error.size() - 1)) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte < 0x20 || byte == 0x7f) __builtin_trap();

@@ -84,6 +84,7 @@ bool looksLikeNumber(std::string_view word) {
 template <class Words>
 colourcode::Message wordList(const Words& words, colourcode::ListEnd end = colourcode::ListEnd::withOr) {
     std::vector<colourcode::Message> items;
+    items.reserve(std::size(words));
     for (const auto& word : words) items.push_back(colourcode::word(std::string(word)));
     return colourcode::listMessage(std::move(items), end);
 }

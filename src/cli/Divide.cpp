@@ -32,7 +32,7 @@ Refusal unreached(const DivideFacts& facts) {
     case PartSource::file: from = word(quoted(facts.searched.fileName)); break;
     }
     const bool output = facts.goal == DividerGoal::output;
-    return Refusal{said("divide: no divider from %s has %s within %s", std::move(from), output ? "R1 ‖ R2" : "R1 + R2",
+    return Refusal{said("divide: no divider from %s has %s within %s", from, output ? "R1 ‖ R2" : "R1 + R2",
                         writtenValue(facts.range.low.siText() + ".." + facts.range.high.siText())),
                    output ? "--output" : "--total"};
 }

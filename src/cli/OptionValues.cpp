@@ -116,8 +116,8 @@ std::optional<int> bandCountFrom(std::string_view word) {
 
 // The tolerance band: a colour, or none for the 3-band code.
 std::variant<std::optional<Colour>, OptionFailure> toleranceFrom(std::string_view word) {
-    const auto refuse = [&](Message why) {
-        return OptionFailure{said("--tolerance %s: %s", quoted(word), std::move(why))};
+    const auto refuse = [&](const Message& why) {
+        return OptionFailure{said("--tolerance %s: %s", quoted(word), why)};
     };
     if (text::equalsIgnoringAsciiCase(word, "none")) return std::optional<Colour>{};
     std::optional<std::uint32_t> hundredths;
@@ -168,9 +168,7 @@ std::optional<int> wholeNumberFrom(std::string_view word, int low, int high) {
 }
 
 std::variant<Colour, OptionFailure> coefficientFrom(std::string_view word) {
-    const auto refuse = [&](Message why) {
-        return OptionFailure{said("--tempco %s: %s", quoted(word), std::move(why))};
-    };
+    const auto refuse = [&](const Message& why) { return OptionFailure{said("--tempco %s: %s", quoted(word), why)}; };
     if (const auto colour = colourFromWord(word)) {
         if (!temperatureCoefficientOf(*colour)) {
             return refuse(said("%s is no temperature-coefficient colour: give %s", colourMessage(colourName(*colour)),

@@ -18,8 +18,8 @@ using namespace ohm::practice;
 namespace {
 
 // `option` names the option at fault in the refusal, so it must outlive it: a literal.
-Refusal refuse(std::string_view option, std::string_view word, Message accepted) {
-    return Refusal{said("quiz: %s %s: give %s", option, quoted(word), std::move(accepted)), option};
+Refusal refuse(std::string_view option, std::string_view word, const Message& accepted) {
+    return Refusal{said("quiz: %s %s: give %s", option, quoted(word), accepted), option};
 }
 
 std::optional<std::uint64_t> wholeNumber(std::string_view word, std::uint64_t most) {
@@ -531,7 +531,7 @@ Result<Progress> progressFrom(std::string_view text) {
     std::string error;
     const auto document = readJson(text, &error);
     if (!document) return Refusal{said("not JSON: %s", error)};
-    const auto bad = [](Message what) { return Refusal{said("not a progress document: %s", std::move(what))}; };
+    const auto bad = [](const Message& what) { return Refusal{said("not a progress document: %s", what)}; };
     if (document->type != JsonValue::Type::object) return bad(said("not an object"));
     const JsonValue* version = document->member("version");
     if (!version || version->text != "1") return bad(said("\"version\" is not 1"));

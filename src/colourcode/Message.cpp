@@ -104,8 +104,7 @@ Message listMessage(std::vector<Message> items, ListEnd end) {
     Message last = std::move(items.back());
     items.pop_back();
     Message rest = commaList(items, 0, items.size());
-    return end == ListEnd::withAnd ? saidIn("list", "%s and %s", std::move(rest), std::move(last))
-                                   : saidIn("list", "%s or %s", std::move(rest), std::move(last));
+    return end == ListEnd::withAnd ? saidIn("list", "%s and %s", rest, last) : saidIn("list", "%s or %s", rest, last);
 }
 
 } // namespace ohm::colourcode

@@ -9,11 +9,11 @@
 namespace ohm::colourcode {
 namespace {
 
-Refusal refused(Message why) {
+Refusal refused(const Message& why) {
     return Refusal{
         said("%s; an SMD code is 3 digits (472), 4 digits (4702), digits around an R for the point (4R7, R47, "
              "1R00) or EIA-96's two digits and a letter (01C)",
-             std::move(why))};
+             why)};
 }
 
 struct MultiplierLetter {

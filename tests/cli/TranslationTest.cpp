@@ -44,9 +44,10 @@ TEST(Translation, MessagesSayTheirEnglish) {
     EXPECT_EQ(colourcode::saidCount("%s band", "%s bands", 1, 1).english(), "1 band");
     EXPECT_EQ(colourcode::saidCount("%s band", "%s bands", 7, 7).english(), "7 bands");
     EXPECT_EQ(said("100 %% of %s", colourcode::writtenValue("4.7 kΩ")).english(), "100 % of 4.7 kΩ");
-    const auto words = [](std::vector<std::string> items, colourcode::ListEnd end) {
+    const auto words = [](const std::vector<std::string>& items, colourcode::ListEnd end) {
         std::vector<colourcode::Message> messages;
-        for (std::string& item : items) messages.push_back(colourcode::word(item));
+        messages.reserve(items.size());
+        for (const std::string& item : items) messages.push_back(colourcode::word(item));
         return colourcode::listMessage(std::move(messages), end).english();
     };
     EXPECT_EQ(words({"a"}, colourcode::ListEnd::withOr), "a");
