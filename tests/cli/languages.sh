@@ -48,6 +48,9 @@ says "LANG=de_DE.UTF-8" "colours: yellow violet red gold" "${german[@]}" --lang 
 # The C locale is English whatever LANGUAGE says, as everywhere; --lang still chooses.
 says "LC_ALL=C LANGUAGE=de" "colours: yellow violet red gold" "${german[@]}"
 says "LC_ALL=C" "Farben: gelb violett rot gold" "${german[@]}" --lang de
+# English settings look up no catalog, unless LANGUAGE asks for one.
+says "LANG=en_GB.UTF-8 LANGUAGE=de" "Farben: gelb violett rot gold" "${german[@]}"
+says "LANG=en_GB.UTF-8" "colours: yellow violet red gold" "${german[@]}"
 # A language without a catalog is English.
 says "LANG=nl_NL.UTF-8" "colours: yellow violet red gold" "${german[@]}"
 
