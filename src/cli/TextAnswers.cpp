@@ -16,9 +16,11 @@ std::string fromTo(std::string_view low, std::string_view high) { return formatt
 
 std::string translatedRange(const ToleranceRange& range) { return fromTo(range.low.siText(), range.high.siText()); }
 
-// A part's bands, or that no code carries it.
-std::string partColours(const std::optional<std::vector<Colour>>& colours) {
-    return colours ? colourWords(*colours) : std::string(_("no colour code carries it"));
+// A part's bands, or that no code carries it: "4.7 kΩ: yellow violet red gold".
+std::string partLine(const Resistance& value, const std::optional<std::vector<Colour>>& colours) {
+    // TRANSLATORS: a part's value, then its colours (or that no colour code carries it).
+    return formatted(C_("part", "%s: %s"),
+                     {value.siText(), colours ? colourWords(*colours) : std::string(_("no colour code carries it"))});
 }
 
 // The name of an SMD scheme: "3-digit", "4-digit"; EIA-96 is a name in every language.
@@ -278,7 +280,7 @@ std::string textAnswer(const CombineFacts& facts) {
         for (const PartFacts& part : way.parts) {
             if (std::find(shown.begin(), shown.end(), part.value) != shown.end()) continue;
             shown.push_back(part.value);
-            text += "   " + part.value.siText() + ": " + partColours(part.colours) + "\n";
+            text += "   " + partLine(part.value, part.colours) + "\n";
         }
         text +=
             "   " +
@@ -312,7 +314,7 @@ std::string equalsOhms(const RoundedDecimal& ohms) {
 
 // "27 kΩ: red violet orange gold", or for two parts "10 kΩ + 22 kΩ = 32 kΩ" and a line a part.
 std::string legText(const LegFacts& leg, const RoundedDecimal& ohms) {
-    const auto bands = [](const PartFacts& part) { return part.value.siText() + ": " + partColours(part.colours); };
+    const auto bands = [](const PartFacts& part) { return partLine(part.value, part.colours); };
     if (leg.parts.size() == 1) return bands(leg.parts[0]) + "\n";
     std::string text = leg.parts[0].value.siText() + (leg.leg.arrangement == Arrangement::series ? " + " : " ‖ ") +
                        leg.parts[1].value.siText() + " " + equalsOhms(ohms) + "\n";
@@ -337,9 +339,11 @@ std::string approximate(const RoundedDecimal& value) { return (value.exact ? "" 
 
 // "150 Ω: ≈ 23.1 mA, ≈ 69.2 mW, rating 1/4 W: brown green brown gold".
 std::string ledPartText(const LedPartFacts& part) {
+    // TRANSLATORS: "150 Ω: ≈ 23.1 mA, ≈ 69.2 mW, rating 1/4 W: brown green brown gold".
     return formatted(_("%s: %s, %s, rating %s: %s"),
                      {part.part.value.siText(), roundedText(part.part.current, "A"), roundedText(part.part.watts, "W"),
-                      ratingText(part.part.rating), partColours(part.colours)}) +
+                      ratingText(part.part.rating),
+                      part.colours ? colourWords(*part.colours) : std::string(_("no colour code carries it"))}) +
            "\n";
 }
 
