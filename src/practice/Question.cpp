@@ -300,7 +300,8 @@ std::string workedReading(const Question& question, const Wording& words) {
         sayIn(words, "worked reading", "%s: %s", {joined(value, words.separator), question.value.siText()});
     if (count == 3) text = say(words, "%s; no tolerance band: %s", {text, toleranceText(noBandTolerance)});
     for (int i = figures + 1; i < count; ++i)
-        text += "; " + bandMeaning(count, i, question.bands[static_cast<std::size_t>(i)], words);
+        text = sayIn(words, "worked reading", "%s; %s",
+                     {text, bandMeaning(count, i, question.bands[static_cast<std::size_t>(i)], words)});
     return question.shownFromOtherEnd ? say(words, "read from the other end: %s", {text}) : text;
 }
 
@@ -456,7 +457,7 @@ Verdict check(const Question& question, const Answer& answer, const Wording& wor
     std::string text = say(words, "wrong: you gave %s", {found.gave});
     if (!found.misreadTexts.empty())
         text = say(words, "%s; misread: %s", {text, joined(found.misreadTexts, words.separator)});
-    if (!found.otherFaults.empty()) text += "; " + joined(found.otherFaults, "; ");
+    for (const std::string& fault : found.otherFaults) text = sayIn(words, "worked reading", "%s; %s", {text, fault});
     verdict.feedback = say(words, "%s; the reading: %s", {text, workedReading(question, words)});
     return verdict;
 }
