@@ -24,7 +24,14 @@ constexpr std::array<const char*, 13> colourNames{
 #if defined(__EMSCRIPTEN__)
 const char* translated(const char* message) { return message; }
 const char* translated(const char*, const char* message) { return message; }
+const char* plural(const char* singular, const char* plural, unsigned long count) {
+    return count == 1 ? singular : plural;
+}
 #else
+const char* plural(const char* singular, const char* plural, unsigned long count) {
+    return ::dngettext(textDomain, singular, plural, count);
+}
+
 const char* translated(const char* message) { return ::dgettext(textDomain, message); }
 
 const char* translated(const char* context, const char* message) {
@@ -37,36 +44,6 @@ const char* translated(const char* context, const char* message) {
 }
 #endif
 
-std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%' || i + 1 == pattern.size()) {
-            text += pattern[i];
-            continue;
-        }
-        std::size_t index = next;
-        std::size_t at = i + 1;
-        if (pattern[at] == '%') {
-            text += '%';
-            i = at;
-            continue;
-        }
-        if (pattern[at] >= '1' && pattern[at] <= '9' && at + 1 < pattern.size() && pattern[at + 1] == '$') {
-            index = static_cast<std::size_t>(pattern[at] - '1');
-            at += 2;
-        }
-        if (at < pattern.size() && pattern[at] == 's') {
-            if (index < arguments.size()) text += arguments.begin()[index];
-            next = index + 1;
-            i = at;
-        } else {
-            text += '%';
-        }
-    }
-    return text;
-}
-
 std::string_view colourWord(colourcode::Colour colour) {
     return translated("colour", colourNames[static_cast<std::size_t>(colour)]);
 }
@@ -78,6 +55,29 @@ std::string colourWords(std::span<const colourcode::Colour> colours) {
         text += colourWord(colour);
     }
     return text;
+}
+
+std::string_view listSeparator() {
+    // TRANSLATORS: what goes between the items of a list: ", ", or "、" in Japanese and Chinese.
+    return C_("list separator", ", ");
+}
+
+std::string listed(std::span<const std::string> items) {
+    std::string text;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += listSeparator();
+        text += item;
+    }
+    return text;
+}
+
+const practice::Wording& wording() {
+    static practice::Wording words;
+    words = practice::Wording{[](const char* context, const char* english) {
+                                  return context ? translated(context, english) : translated(english);
+                              },
+                              plural, colourWord, listSeparator()};
+    return words;
 }
 
 std::string withDecimalSeparator(std::string text) {

@@ -32,6 +32,16 @@ TEST(Translation, WithoutACatalogEverythingIsEnglish) {
     EXPECT_EQ(colourWords(std::vector<Colour>{Colour::yellow, Colour::violet, Colour::grey}), "yellow violet grey");
     for (Colour colour : colourcode::allColours) EXPECT_EQ(colourWord(colour), colourcode::colourName(colour));
     EXPECT_EQ(withDecimalSeparator("4.7 kΩ, x0.01, E24."), "4.7 kΩ, x0.01, E24.");
+    // English plurals: one, and every other count.
+    for (unsigned long count : {0ul, 1ul, 2ul, 21ul})
+        EXPECT_STREQ(plural("%s value", "%s values", count), count == 1 ? "%s value" : "%s values") << count;
+    EXPECT_EQ(listed(std::vector<std::string>{"a", "b", "c"}), "a, b, c");
+    // The quiz's words through the command line's wording are the practice library's English.
+    const practice::Wording& words = wording();
+    EXPECT_EQ(practice::say(words, "right: %s", {"x"}), "right: x");
+    EXPECT_EQ(practice::sayPlural(words, "%s band", "%s bands", 3, {"3"}), "3 bands");
+    EXPECT_EQ(practice::nameOf(words, Colour::grey), "grey");
+    EXPECT_EQ(words.separator, ", ");
 }
 
 // The messages of each catalog with a context, by context and English.

@@ -12,10 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-grep -v '^#' "$source_dir/po/POTFILES" >"$scratch/potfiles"
-(cd "$source_dir" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
-    --keyword=NC_:1c,2 --add-comments=TRANSLATORS: -f "$scratch/potfiles" -o "$scratch/ohmchromatix.pot") ||
-    fail "xgettext cannot read the sources"
+bash "$source_dir/po/update.sh" --template "$scratch/ohmchromatix.pot" || fail "xgettext cannot read the sources"
 languages=$(grep -v '^#' "$source_dir/po/LINGUAS")
 for po in "$source_dir"/po/*.po; do
     code=$(basename "$po" .po)
