@@ -24,7 +24,7 @@ endforeach()
 # The page's JavaScript, its tools' and its tests' against ESLint's recommended rules and no
 # globals (eslint.config.mjs), with the ESLint that web.npm installs.
 add_test(NAME style.eslint
-  COMMAND ${OHM_NODE} ${web_npm_dir}/node_modules/eslint/bin/eslint.js --max-warnings 0 web tools/web tests/web
+  COMMAND ${OHM_NODE} ${web_npm_dir}/node_modules/eslint/bin/eslint.js --max-warnings 0 web tools/web tools/i18n tests/web
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(style.eslint PROPERTIES
   FIXTURES_REQUIRED web_npm ENVIRONMENT "OHM_WEB_NPM_DIR=${web_npm_dir}" TIMEOUT 120)
