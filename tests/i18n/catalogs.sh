@@ -12,9 +12,15 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-grep -v '^#' "$source_dir/po/POTFILES" >"$scratch/potfiles"
-(cd "$source_dir" && xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
-    --keyword=NC_:1c,2 --add-comments=TRANSLATORS: -f "$scratch/potfiles" -o "$scratch/ohmchromatix.pot") ||
+# The C++ sources, then the page's JavaScript (*.js) joined to the same template: the template
+# po/CODE.po files are merged from (msgmerge --no-wrap --no-location --no-fuzzy-matching).
+grep -v '^#' "$source_dir/po/POTFILES" | grep -v '\.js$' >"$scratch/potfiles"
+grep -v '^#' "$source_dir/po/POTFILES" | grep '\.js$' >"$scratch/scripts"
+extract=(xgettext --no-wrap --no-location --from-code=UTF-8 --add-comments=TRANSLATORS: -o "$scratch/ohmchromatix.pot")
+(cd "$source_dir" &&
+    "${extract[@]}" --language=C++ --keyword=_ --keyword=N_ --keyword=C_:1c,2 --keyword=NC_:1c,2 -f "$scratch/potfiles" &&
+    { [ ! -s "$scratch/scripts" ] || "${extract[@]}" --join-existing --language=JavaScript --keyword=t --keyword=tc:1c,2 \
+        --keyword=tn:1,2 -f "$scratch/scripts"; }) ||
     fail "xgettext cannot read the sources"
 languages=$(grep -v '^#' "$source_dir/po/LINGUAS")
 for po in "$source_dir"/po/*.po; do

@@ -49,6 +49,8 @@ export function colourBook({ colours, roles }) {
     const options = [];
     for (const colour of colours) {
       const here = meaning(colour, role);
+      // TRANSLATORS: a band's choice: the colour's name, its letter code and what it stands for
+      // there ("yellow, YE: 4").
       if (here !== null) options.push([colour, t('%1$s, %2$s: %3$s', colourName(colour.name), colour.code, here)]);
     }
     for (const colour of colours) {

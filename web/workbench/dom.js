@@ -35,7 +35,7 @@ export function refusalText(refusal) {
 export const shown = (quantity) => decimal(quantity.text);
 
 // A range of the JSON: "4.465 kΩ to 4.935 kΩ".
-export const rangeText = (range) => t('%1$s to %2$s', shown(range.low), shown(range.high));
+export const rangeText = (range) => t('%s to %s', shown(range.low), shown(range.high));
 
 // The facts decode and encode share: value, tolerance, range and the tempco if any.
 export function valueFacts(facts) {

@@ -59,6 +59,8 @@ export function findSection({ ask, book, remember }) {
       const says = colour ? meaning(colour, band.role) : null;
       const name = colourName(band.colour);
       const code = colour ? colour.code : '?';
+      // TRANSLATORS: a band of the answer: its colour, letter code, role and what it stands for
+      // ("yellow (YE): first figure 4").
       bandList.append(element('li', {}, says === null ? t('%1$s (%2$s): %3$s', name, code, band.meaning)
         : t('%1$s (%2$s): %3$s %4$s', name, code, roleName(band.role), says)));
     }

@@ -130,6 +130,7 @@ export function practiceSection({ search, book, remember, wanted }) {
   const colourText = (names) => names.map(colourWords).join(', ');
 
   // What a colour stands for in a band of the role: "violet 7", "red ×100".
+  // TRANSLATORS: a colour's name and what it stands for in its band ("violet 7", "red ×100").
   const bandWords = (name, role) => tc('band and meaning', '%1$s %2$s', colourName(name), meaning(byName.get(name), role) ?? '');
   const figuresOf = (count) => roles[count].filter((role) => role.endsWith('figure')).length;
 
@@ -225,6 +226,7 @@ export function practiceSection({ search, book, remember, wanted }) {
     drawn.forEach((band, index) => { if (!band.colour) rects[index].setAttribute('class', 'band unset'); });
     // The drawing's one name tells no colour of a question unless the learner asks for them.
     if (!done && question.kind === 'read' && !saying()) {
+      // TRANSLATORS: "Say the colours" is the name of the button beside the drawing.
       drawing.setAttribute('aria-label', tn('Resistor with %s band; Say the colours names them', 'Resistor with %s bands; Say the colours names them', count, count));
     } else if (!done && question.kind === 'code') {
       drawing.setAttribute('aria-label', tn('Resistor with %s band, as you choose them', 'Resistor with %s bands, as you choose them', count, count));
