@@ -129,7 +129,6 @@ export function practiceSection({ search, book, remember, wanted }) {
   const colourWords = (name) => (hints() ? t('%1$s (%2$s)', colourName(name), byName.get(name)?.code ?? '?') : colourName(name));
   const colourText = (names) => names.map(colourWords).join(', ');
 
-  // What a colour stands for in a band of the role: "violet 7", "red ×100".
   // TRANSLATORS: a colour's name and what it stands for in its band ("violet 7", "red ×100").
   const bandWords = (name, role) => tc('band and meaning', '%1$s %2$s', colourName(name), meaning(byName.get(name), role) ?? '');
   const figuresOf = (count) => roles[count].filter((role) => role.endsWith('figure')).length;
@@ -139,7 +138,8 @@ export function practiceSection({ search, book, remember, wanted }) {
     const count = question.band_count;
     const figures = figuresOf(count);
     const says = (position) => bandWords(question.colours[position], roles[count][position]);
-    let text = t('%1$s: %2$s', question.colours.slice(0, figures + 1).map((name, position) => says(position)).join(', '), decimal(question.value.text));
+    const value = Array.from({ length: figures + 1 }, (_, position) => says(position)).join(', ');
+    let text = t('%1$s: %2$s', value, decimal(question.value.text));
     if (count === 3) text = t('%1$s; no tolerance band: %2$s', text, decimal('±20 %'));
     for (let position = figures + 1; position < count; ++position) text = `${text}; ${says(position)}`;
     return question.shown_from_other_end ? t('read from the other end: %s', text) : text;
