@@ -13,7 +13,7 @@ set(web_npm_dir ${CMAKE_BINARY_DIR}/web-npm)
 add_test(NAME web.npm COMMAND ${OHM_NODE} ${web_tests_dir}/setup.mjs ${web_npm_dir})
 set_tests_properties(web.npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 300)
 
-foreach(name screens bands touch letterbox offline site workbench workbench-layout access parts circuits practice languages languages-layout)
+foreach(name screens bands touch letterbox offline site workbench workbench-layout access parts circuits practice languages languages-layout words)
   add_test(NAME web.${name} COMMAND ${OHM_NODE} --test --test-reporter=tap ${web_tests_dir}/${name}.test.mjs)
   set_tests_properties(web.${name} PROPERTIES
     FIXTURES_REQUIRED "web_site;web_npm"
