@@ -55,7 +55,8 @@ const scripts = readdirSync(path.join(repo, 'web'), { recursive: true })
   .filter((name) => name.endsWith('.js') && !['workbench/i18n.js', 'workbench/language.js', 'sw.js'].includes(name));
 
 test('each message a script of the page passes to t, tc or tn is a string literal xgettext finds', () => {
-  const literal = String.raw`'(?:[^'\\\n]|\\.)*'`;
+  // Single-quoted, or double-quoted where the message holds a single quote.
+  const literal = String.raw`(?:'(?:[^'\\\n]|\\.)*'|"(?:[^"\\\n]|\\.)*")`;
   const forms = { t: new RegExp(`^${literal}`), tc: new RegExp(`^${literal}\\s*,\\s*${literal}`), tn: new RegExp(`^${literal}\\s*,\\s*${literal}`) };
   const unfit = [];
   for (const name of scripts) {
