@@ -1,9 +1,10 @@
 // ESLint's configuration for the JavaScript of the page and its tools and tests (test
-// style.eslint: web/, tools/web/, tests/web/): the recommended rules, and nothing global: no
-// implicit globals, and the page's own code puts nothing on window, self or globalThis (the
-// tests reach its hooks by importing its modules). ESLint and its packages are the browser
+// style.eslint: web/, tools/web/, tools/i18n/, tests/web/, tests/i18n/): the recommended
+// rules, and nothing global: no implicit globals, and the page's own code puts nothing on
+// window, self or globalThis (the tests reach its hooks by importing its modules). ESLint and its packages are the browser
 // tests' (tests/web/package-lock.json), installed into the build by tests/web/setup.mjs:
-//   node tests/web/setup.mjs && node build/web-npm/node_modules/eslint/bin/eslint.js web tools/web tests/web
+//   node tests/web/setup.mjs &&
+//   node build/web-npm/node_modules/eslint/bin/eslint.js web tools/web tools/i18n tests/web tests/i18n
 // (OHM_WEB_NPM_DIR names another folder of the packages.)
 
 import { createRequire } from 'node:module';
@@ -40,5 +41,5 @@ export default [
   // The service worker is a classic script of its own.
   { files: ['web/sw.js'], languageOptions: { sourceType: 'script', globals: globals.serviceworker } },
   // Node, and functions that run in the page (page.evaluate).
-  { files: ['tools/web/**/*.mjs', 'tests/web/**/*.mjs'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
+  { files: ['tools/web/**/*.mjs', 'tools/i18n/**/*.mjs', 'tests/web/**/*.mjs', 'tests/i18n/**/*.mjs'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
 ];

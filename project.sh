@@ -4,6 +4,7 @@
 #   ./project.sh test   install what the tests need, build everything, run the whole test suite
 #   ./project.sh web    install what the page needs, build the site alone into build/web/, serve it on
 #                       127.0.0.1 (port 8000, or OHM_WEB_PORT)
+#   ./project.sh po     bring po/CODE.po up to the messages of the sources (tools/i18n/update-po.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -65,8 +66,12 @@ web)
     tools/web/build.sh build/web --site
     exec node tools/web/serve.mjs build/web/site --port "${OHM_WEB_PORT:-8000}"
     ;;
+po)
+    install_missing gettext nodejs
+    exec tools/i18n/update-po.sh
+    ;;
 *)
-    echo "usage: $0 run|test|web" >&2
+    echo "usage: $0 run|test|web|po" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 # The command line's message catalogs: po/CODE.po for each code in po/LINGUAS, compiled by
 # msgfmt (package gettext) into locale/CODE/LC_MESSAGES/ohmchromatix.mo in the build tree,
 # beside the executable, which finds them there uninstalled; cmake/Packaging.cmake installs
-# them in share/locale/. The test i18n.catalogs holds the .po files to the sources' messages.
+# them in share/locale/. The page's catalogs come from the same files (cmake/Web.cmake,
+# site/locale/CODE.js). The test i18n.catalogs holds the .po files to the sources' messages
+# (tools/i18n/pot.sh); ./project.sh po brings them up to the sources.
 find_program(OHM_MSGFMT msgfmt REQUIRED)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS OHM_LINGUAS REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)

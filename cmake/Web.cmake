@@ -182,6 +182,24 @@ add_custom_command(OUTPUT ${site_dir}/companions.js
   DEPENDS ${companions_source} ${site_minify} ${site_npm_stamp}
   COMMENT "Site: companions.js, minified")
 list(APPEND site_files ${site_dir}/companions.js)
+# The page's catalogs, one a language of po/LINGUAS: locale/CODE.js, an ES module of the
+# language's messages and plural rule made from po/CODE.po (tools/i18n/page_catalog.mjs), the
+# one source the command line's catalogs come from too (cmake/Translations.cmake). The page
+# fetches a language's catalog only when the reader uses that language (English has none),
+# and the service worker keeps a copy of each one fetched (its `onDemand` files).
+file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS page_languages REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+set(on_demand_names)
+foreach(language IN LISTS page_languages)
+  set(catalog ${site_dir}/locale/${language}.js)
+  add_custom_command(OUTPUT ${catalog}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site_dir}/locale
+    COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/i18n/page_catalog.mjs ${CMAKE_SOURCE_DIR}/po/${language}.po ${catalog}
+    DEPENDS ${CMAKE_SOURCE_DIR}/po/${language}.po ${CMAKE_SOURCE_DIR}/tools/i18n/page_catalog.mjs ${CMAKE_SOURCE_DIR}/tools/i18n/po.mjs
+    COMMENT "Site: locale/${language}.js from po/${language}.po")
+  list(APPEND site_files ${catalog})
+  list(APPEND on_demand_names locale/${language}.js)
+endforeach()
 get_property(later_names GLOBAL PROPERTY OHM_COMPANION_LATER)
 set(site_names)
 foreach(file IN LISTS site_files)
@@ -190,7 +208,7 @@ foreach(file IN LISTS site_files)
 endforeach()
 add_custom_command(OUTPUT ${site_dir}/sw.js
   COMMAND ${OHM_NODE} ${CMAKE_SOURCE_DIR}/tools/web/site_worker.mjs
-    ${CMAKE_SOURCE_DIR}/web/sw.js ${site_dir}/sw.js ${site_dir} ${site_names} --later ${later_names}
+    ${CMAKE_SOURCE_DIR}/web/sw.js ${site_dir}/sw.js ${site_dir} ${site_names} --later ${later_names} --on-demand ${on_demand_names}
   DEPENDS ${site_files} ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/tools/web/site_worker.mjs
   COMMENT "Site: sw.js with the site's files and version")
 add_custom_target(site ALL DEPENDS ${site_files} ${site_dir}/sw.js)

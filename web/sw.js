@@ -9,6 +9,8 @@
 // site fetches nothing again. The files a page needs later (the workbench's later companion
 // modules) join the copy after the page is usable: the page asks for them with the message
 // 'cache later' when it is idle, so the first visit pays for them after its first answers.
+// A language's catalog (locale/CODE.js) joins the copy when the page uses that language (the
+// message { keep: 'locale/CODE.js' }): no visit pays for the languages it does not read.
 //
 // Several copies of the site can share an origin (each in a folder of a larger site), beside
 // other sites: a copy's caches are named after its registration's scope, and only those are
@@ -18,12 +20,13 @@
 const version = 'unbuilt';
 const files = ['./'];
 const later = [];
+const onDemand = [];
 
 const prefix = `ohmchromatix ${self.registration.scope} `;
 const cacheName = prefix + version;
 const fileUrls = new Set(files.map((file) => new URL(file, self.location).href));
 
-const first = files.filter((file) => !later.includes(file));
+const first = files.filter((file) => !later.includes(file) && !onDemand.includes(file));
 const missing = async (cache, wanted) => {
   const held = new Set((await cache.keys()).map((request) => request.url));
   return wanted.filter((file) => !held.has(new URL(file, self.location).href));
@@ -52,8 +55,17 @@ const fillLater = async () => {
   await cache.addAll(revalidated(await missing(cache, later))).catch(() => {});
 };
 
+// A file of the onDemand list, into the version's copy once that is complete for the page.
+const fillOnDemand = async (file) => {
+  if (!onDemand.includes(file) || !(await caches.has(cacheName))) return;
+  const cache = await caches.open(cacheName);
+  if ((await missing(cache, first)).length) return;
+  await cache.addAll(revalidated(await missing(cache, [file]))).catch(() => {});
+};
+
 self.addEventListener('message', (event) => {
   if (event.data === 'cache later') event.waitUntil(fillLater());
+  else if (typeof event.data?.keep === 'string') event.waitUntil(fillOnDemand(event.data.keep));
 });
 
 self.addEventListener('install', (event) => {

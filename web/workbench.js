@@ -10,6 +10,8 @@
 //   workbench/drawing.js   drawing resistors
 //   workbench/dom.js       the page parts the sections make
 //   workbench/fragment.js  the state in the URL's fragment
+//   workbench/i18n.js      the words in the reader's language
+//   workbench/language.js  which language, its control and catalog, the page's static text
 //   workbench/read.js, find.js, series.js, smd.js, combine.js, divide.js, led.js, practice.js:
 //   one section each, in page order (practice-store.js keeps practice's progress)
 
@@ -20,6 +22,8 @@ import { byId, element } from './workbench/dom.js';
 import { divideSection } from './workbench/divide.js';
 import { findSection } from './workbench/find.js';
 import { fragmentState } from './workbench/fragment.js';
+import { language, onLanguage, t } from './workbench/i18n.js';
+import { fragmentLanguage, startLanguage, switchLanguage } from './workbench/language.js';
 import { ledSection } from './workbench/led.js';
 import { practiceSection } from './workbench/practice.js';
 import { readSection } from './workbench/read.js';
@@ -32,6 +36,9 @@ const answers = [...document.querySelectorAll('#workbench [aria-live="polite"]')
 for (const answer of answers) answer.setAttribute('aria-live', 'off');
 const speak = () => { for (const answer of answers) answer.setAttribute('aria-live', 'polite'); };
 
+// The reader's language, its catalog loading beside the companion module.
+const languageReady = startLanguage();
+
 // A "Copy link" button: the link to the answers shown goes to the clipboard, and the button's
 // status says so (emptied first, so that a second copy is announced again); where the
 // clipboard is not at hand, the status shows the link to copy.
@@ -40,9 +47,9 @@ async function copyLink(button, link) {
   said.textContent = '';
   try {
     await navigator.clipboard.writeText(link);
-    said.textContent = 'Link copied.';
+    said.textContent = t('Link copied.');
   } catch {
-    said.replaceChildren('Copy this link: ', element('a', { href: link }, link));
+    said.replaceChildren(t('Copy this link:'), ' ', element('a', { href: link }, link));
   }
 }
 
@@ -59,8 +66,16 @@ function start(runner) {
     .map((section) => section({ ...bench, search: workerRunner() }));
   state = fragmentState(sections);
   for (const button of document.querySelectorAll('#workbench .copy-link')) button.addEventListener('click', () => copyLink(button, state.link()));
-  window.addEventListener('popstate', state.apply);
-  window.addEventListener('hashchange', state.apply);
+  // Another language: the sections show their answers again in its words.
+  onLanguage(() => state.relabel());
+  // Back, Forward or an edited address: a lang= of the fragment's is followed too.
+  const follow = () => {
+    const wanted = fragmentLanguage();
+    if (wanted && wanted !== language()) switchLanguage(wanted);
+    state.apply();
+  };
+  window.addEventListener('popstate', follow);
+  window.addEventListener('hashchange', follow);
   const answered = state.apply();
   // The sections on this thread have answered: the later modules may come once the page is idle.
   pageIdle();
@@ -84,9 +99,9 @@ byId('workbench-links')?.addEventListener('click', (event) => {
   target.scrollIntoView({ block: 'start' });
 });
 
-companion.then(start).catch((error) => {
+Promise.all([companion, languageReady]).then(([runner]) => start(runner)).catch((error) => {
   const answer = byId('read-answer');
-  if (answer) answer.replaceChildren(element('p', { class: 'error' }, `The workbench could not start: ${error}`));
+  if (answer) answer.replaceChildren(element('p', { class: 'error' }, t('The workbench could not start: %s', error)));
   speak();
   document.documentElement.dataset.workbench = 'failed';
 });

@@ -28,7 +28,11 @@ Refusal unreached(const DivideFacts& facts) {
         from = said("%s across %s to %s", seriesName(*facts.searched.series),
                     writtenValue(facts.searched.lowest().siText()), writtenValue(facts.searched.highest().siText()));
         break;
-    case PartSource::list: from = said("the list"); break;
+    case PartSource::list:
+        // TRANSLATORS: the parts' list as "divide: no divider from %s has ..." names it (the
+        // form that sentence wants: "der Liste", "списка").
+        from = saidIn("divider from", "the list");
+        break;
     case PartSource::file: from = word(quoted(facts.searched.fileName)); break;
     }
     const bool output = facts.goal == DividerGoal::output;

@@ -492,7 +492,7 @@ Asked askQuestion(const Question& question, Progress& progress, QuizStreams& str
         while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
         std::optional<Verdict> verdict;
         if (wordsOf(text).empty()) {
-            verdict = unanswered(question);
+            verdict = unanswered(question, wording());
         } else {
             const auto answer = answerFrom(text, question);
             if (!answer.ok()) {
@@ -501,9 +501,9 @@ Asked askQuestion(const Question& question, Progress& progress, QuizStreams& str
                     return Asked::writeFailed;
                 continue;
             }
-            verdict = check(question, answer.value());
+            verdict = check(question, answer.value(), wording());
         }
-        if (!streams.write(verdict->feedback + "\n")) return Asked::writeFailed;
+        if (!streams.write(withDecimalSeparator(verdict->feedback) + "\n")) return Asked::writeFailed;
         record(progress, question, *verdict);
         return Asked::answered;
     }
@@ -513,16 +513,17 @@ Asked askQuestion(const Question& question, Progress& progress, QuizStreams& str
 std::string roundEnd(const Progress& progress, int count, bool ended) {
     const Round& round = progress.round;
     std::string end;
-    if (ended)
-        end += "input ended after " + std::to_string(round.asked) + " of " + std::to_string(count) + " questions\n";
-    end += "score: " + std::to_string(round.right) + " of " + std::to_string(round.asked) + "\n";
-    const std::vector<Fact> weak = weakFacts(progress);
-    if (!weak.empty()) {
-        end += "still weak:";
-        for (std::size_t i = 0; i < weak.size(); ++i) end += (i ? ", " : " ") + factText(weak[i]);
-        end += "\n";
+    if (ended) {
+        end += formatted(plural("input ended after %s of %s question", "input ended after %s of %s questions",
+                                static_cast<unsigned long>(count)),
+                         {std::to_string(round.asked), std::to_string(count)}) +
+               "\n";
     }
-    return end;
+    end += formatted(_("score: %s of %s"), {std::to_string(round.right), std::to_string(round.asked)}) + "\n";
+    std::vector<std::string> weak;
+    for (const Fact& fact : weakFacts(progress)) weak.push_back(factText(fact, wording()));
+    if (!weak.empty()) end += formatted(_("still weak: %s"), {listed(weak)}) + "\n";
+    return withDecimalSeparator(end);
 }
 
 } // namespace
@@ -574,9 +575,11 @@ Result<Progress> progressFrom(std::string_view text) {
 
 bool askRound(const QuizSetup& setup, QuizStreams& streams) {
     const std::string seed = std::to_string(setup.seed);
-    if (!streams.write("round of " + std::to_string(setup.count) + (setup.count == 1 ? " question" : " questions") +
-                       ", seed " + seed + (setup.seedChosen ? " (--seed " + seed + " asks it again)" : "") + "\n"))
-        return false;
+    std::string start = formatted(plural("round of %s question, seed %s", "round of %s questions, seed %s",
+                                         static_cast<unsigned long>(setup.count)),
+                                  {std::to_string(setup.count), seed});
+    if (setup.seedChosen) start = formatted(_("%s (--seed %s asks it again)"), {start, seed});
+    if (!streams.write(start + "\n")) return false;
     Progress progress;
     joinRound(progress, setup.seed, setup.count);
     bool ended = false;
@@ -584,7 +587,9 @@ bool askRound(const QuizSetup& setup, QuizStreams& streams) {
         const Question question = nextQuestion(progress, setup.settings);
         const std::string number = std::to_string(progress.round.asked + 1) + "/" + std::to_string(setup.count) + " ";
         if (!streams.write(number +
-                           promptText(question, setup.settings.hints, streams.colours ? paintColour : nullptr) + "\n"))
+                           withDecimalSeparator(promptText(question, setup.settings.hints,
+                                                           streams.colours ? paintColour : nullptr, wording())) +
+                           "\n"))
             return false;
         const Asked asked = askQuestion(question, progress, streams);
         if (asked == Asked::writeFailed) return false;

@@ -11,20 +11,41 @@ using namespace ohm::colourcode;
 
 namespace {
 
-std::string colourList(const std::vector<Colour>& bands) {
-    std::string text;
-    for (Colour colour : bands) {
-        if (!text.empty()) text += ' ';
-        text += colourName(colour);
-    }
-    return text;
+// "4.465 kΩ to 4.935 kΩ".
+std::string fromTo(std::string_view low, std::string_view high) { return formatted(_("%s to %s"), {low, high}); }
+
+std::string translatedRange(const ToleranceRange& range) { return fromTo(range.low.siText(), range.high.siText()); }
+
+// A part's bands, or that no code carries it: "4.7 kΩ: yellow violet red gold".
+std::string partLine(const Resistance& value, const std::optional<std::vector<Colour>>& colours) {
+    // TRANSLATORS: a part's value, then its colours (or that no colour code carries it).
+    return formatted(C_("part", "%s: %s"),
+                     {value.siText(), colours ? colourWords(*colours) : std::string(_("no colour code carries it"))});
 }
 
-std::string rangeText(const ToleranceRange& range) { return range.low.siText() + " to " + range.high.siText(); }
+// The name of an SMD scheme: "3-digit", "4-digit"; EIA-96 is a name in every language.
+std::string schemeName(SmdScheme scheme) {
+    switch (scheme) {
+    case SmdScheme::threeDigit: return C_("SMD scheme", "3-digit");
+    case SmdScheme::fourDigit: return C_("SMD scheme", "4-digit");
+    case SmdScheme::eia96: break;
+    }
+    return std::string(smdSchemeName(scheme));
+}
 
-// The lines of decode and encode, whose messages are translated.
-std::string translatedRange(const ToleranceRange& range) {
-    return formatted(_("%s to %s"), {range.low.siText(), range.high.siText()});
+// "up to 3 parts".
+std::string upToParts(int parts) {
+    return formatted(plural("up to %s part", "up to %s parts", static_cast<unsigned long>(parts)),
+                     {std::to_string(parts)});
+}
+
+// "tolerance: ±5 %", with where it comes from where not given: "(E24's)", "(assumed for a list ...)".
+std::string toleranceLine(Tolerance tolerance, bool given, const StockFacts& searched) {
+    if (given) return formatted(_("tolerance: %s"), {toleranceText(tolerance)});
+    if (searched.series) {
+        return formatted(_("tolerance: %s (%s's)"), {toleranceText(tolerance), seriesName(*searched.series)});
+    }
+    return formatted(_("tolerance: %s (assumed for a list; --tolerance tells)"), {toleranceText(tolerance)});
 }
 
 std::string translatedToleranceLine(Tolerance tolerance, std::size_t bandCount) {
@@ -62,8 +83,8 @@ std::string verdict(Likelier likelier) {
 std::string markingList(const std::vector<SmdMarking>& markings) {
     std::string text;
     for (const SmdMarking& marking : markings) {
-        if (!text.empty()) text += ", ";
-        text += marking.code + " (" + std::string(smdSchemeName(marking.scheme)) + ")";
+        if (!text.empty()) text += listSeparator();
+        text += marking.code + " (" + schemeName(marking.scheme) + ")";
     }
     return text.empty() ? _("none") : text;
 }
@@ -83,15 +104,16 @@ std::string formulaWith(const WayFacts& way) {
 
 // "E24 from 1 Ω to 10 MΩ, 169 values".
 std::string searchedText(const StockFacts& facts) {
-    std::string text;
+    std::string source;
     switch (facts.source) {
-    case PartSource::series: text = std::string(seriesName(*facts.series)); break;
-    case PartSource::list: text = "the list"; break;
-    case PartSource::file: text = quoted(facts.fileName); break;
+    case PartSource::series: source = std::string(seriesName(*facts.series)); break;
+    case PartSource::list: source = _("the list"); break;
+    case PartSource::file: source = quoted(facts.fileName); break;
     }
-    text += " from " + facts.lowest().siText() + " to " + facts.highest().siText() + ", " +
-            std::to_string(facts.values.size()) + (facts.values.size() == 1 ? " value" : " values");
-    return text;
+    const std::size_t count = facts.values.size();
+    // TRANSLATORS: "E24 from 1 Ω to 10 MΩ, 169 values": the parts searched, their range, how many.
+    return formatted(plural("%s from %s to %s, %s value", "%s from %s to %s, %s values", count),
+                     {source, facts.lowest().siText(), facts.highest().siText(), std::to_string(count)});
 }
 
 std::string roundedOhms(const RoundedDecimal& value) {
@@ -136,7 +158,7 @@ std::string textAnswer(const DecodeFacts& facts) {
         text += "\n";
         const std::string why = facts.likelierBy == LikelierBy::blackFirstFigure
                                     ? std::string(_("the bands as given start with a black figure, which no part does"))
-                                    : membership(reading) + ", " + membership(other);
+                                    : membership(reading) + std::string(listSeparator()) + membership(other);
         text += formatted(_("likelier: %s: %s"), {verdict(facts.likelier), why}) + "\n";
     }
     return withDecimalSeparator(text);
@@ -168,94 +190,110 @@ std::string textAnswer(const EncodeFacts& facts) {
 }
 
 std::string textAnswer(const SeriesFacts& facts) {
-    std::string text = "value: " + facts.value.siText() + "\n";
+    std::string text = formatted(_("value: %s"), {facts.value.siText()}) + "\n";
     if (facts.tolerance) {
-        text += "tolerance: " + toleranceText(*facts.tolerance) +
-                ", the series of such parts: " + std::string(seriesName(seriesForTolerance(*facts.tolerance))) + "\n";
+        text += formatted(_("tolerance: %s, the series of such parts: %s"),
+                          {toleranceText(*facts.tolerance), seriesName(seriesForTolerance(*facts.tolerance))}) +
+                "\n";
     }
     std::string holding;
     for (const SeriesStanding& standing : facts.standings) {
         if (!standing.member) continue;
-        holding += ' ';
+        if (!holding.empty()) holding += ' ';
         holding += seriesName(standing.series);
     }
-    text += "member of:" + (holding.empty() ? std::string(" none") : holding) + "\n";
+    text += (holding.empty() ? std::string(_("member of: none")) : formatted(_("member of: %s"), {holding})) + "\n";
     for (const SeriesStanding& standing : facts.standings) {
         const Neighbours& neighbours = standing.neighbours;
-        text += seriesName(standing.series);
-        text += standing.member ? ": member" : ": not a member";
-        text += ", next below " + neighbours.below.siText() + " (" + offsetText(standing.offsetFromBelow) + ")";
-        text += ", next above " + neighbours.above.siText() + " (" + offsetText(standing.offsetFromAbove) + ")";
-        text += ", nearer ";
-        text += standing.nearer == Nearer::below   ? neighbours.below.siText()
-                : standing.nearer == Nearer::above ? neighbours.above.siText()
-                                                   : std::string("both alike");
-        text += "\n";
+        const std::string nearer = standing.nearer == Nearer::below   ? neighbours.below.siText()
+                                   : standing.nearer == Nearer::above ? neighbours.above.siText()
+                                                                      : std::string(_("both alike"));
+        // TRANSLATORS: "E24: member, next below 4.3 kΩ (+9.3 %), next above 5.1 kΩ (-7.84 %), nearer 5.1 kΩ".
+        text += formatted(standing.member ? _("%s: member, next below %s (%s), next above %s (%s), nearer %s")
+                                          : _("%s: not a member, next below %s (%s), next above %s (%s), nearer %s"),
+                          {seriesName(standing.series), neighbours.below.siText(), offsetText(standing.offsetFromBelow),
+                           neighbours.above.siText(), offsetText(standing.offsetFromAbove), nearer}) +
+                "\n";
     }
-    return text;
+    return withDecimalSeparator(text);
 }
 
 std::string textAnswer(const SmdFacts& facts) {
-    std::string text = "code: " + facts.code + "\n";
+    std::string text = formatted(_("code: %s"), {facts.code}) + "\n";
     for (const SmdReading& reading : facts.readings) {
-        text += std::string(smdSchemeName(reading.scheme)) + ": " + reading.value.siText();
+        const std::string scheme = schemeName(reading.scheme);
+        const std::string value = reading.value.siText();
         if (reading.zeroOhmLink) {
-            text += ", a zero-ohm link";
+            text += formatted(_("%s: %s, a zero-ohm link"), {scheme, value});
         } else if (reading.tolerance) {
-            text += ", tolerance " + toleranceText(*reading.tolerance) + ", range " +
-                    rangeText(toleranceRange(reading.value, *reading.tolerance));
+            const ToleranceRange range = toleranceRange(reading.value, *reading.tolerance);
+            text += formatted(_("%s: %s, tolerance %s, range %s"),
+                              {scheme, value, toleranceText(*reading.tolerance), translatedRange(range)});
         } else {
-            text += ", tolerance not stated";
+            text += formatted(_("%s: %s, tolerance not stated"), {scheme, value});
         }
         text += "\n";
     }
     if (facts.valuesAgree) {
         // "3-digit with no tolerance stated, EIA-96 ±1 %".
-        std::string tolerances;
+        std::vector<std::string> tolerances;
         for (const SmdReading& reading : facts.readings) {
-            if (!tolerances.empty()) tolerances += ", ";
-            tolerances += std::string(smdSchemeName(reading.scheme)) +
-                          (reading.tolerance ? " " + toleranceText(*reading.tolerance) : " with no tolerance stated");
+            const std::string scheme = schemeName(reading.scheme);
+            tolerances.push_back(reading.tolerance ? scheme + " " + toleranceText(*reading.tolerance)
+                                                   : formatted(_("%s with no tolerance stated"), {scheme}));
         }
-        text += "note: two schemes read " + facts.code + ", both as " + facts.readings[0].value.siText() + ": " +
-                tolerances + "\n";
+        text += formatted(_("note: two schemes read %s, both as %s: %s"),
+                          {facts.code, facts.readings[0].value.siText(), listed(tolerances)}) +
+                "\n";
     } else if (facts.readings.size() > 1) {
-        text += "note: two schemes read " + facts.code + "; the code alone does not tell which\n";
+        text += formatted(_("note: two schemes read %s; the code alone does not tell which"), {facts.code}) + "\n";
     }
-    return text;
+    return withDecimalSeparator(text);
 }
 
+namespace {
+
+// "E24 from 1 Ω to 10 MΩ, 169 values, up to 3 parts".
+std::string searchedLine(const StockFacts& searched, int maxParts) {
+    // TRANSLATORS: the parts searched ("E24 from 1 Ω to 10 MΩ, 169 values"), then "up to 3 parts".
+    return formatted(_("searched: %s, %s"), {searchedText(searched), upToParts(maxParts)}) + "\n";
+}
+
+// "100 Ω + 4.7 kΩ = 4.8 kΩ, error 0 %".
+std::string wayMade(const WayFacts& way) {
+    const std::string error = (way.way.errorPercent.exact ? "" : "≈ ") + errorText(way.way.errorPercent);
+    return formatted(way.way.ohms.exact ? _("%s = %s, error %s") : _("%s ≈ %s, error %s"),
+                     {formulaWith(way), way.value.siText(), error});
+}
+
+} // namespace
+
 std::string textAnswer(const CombineFacts& facts) {
-    std::string text = "target: " + facts.target.siText() + "\n";
-    text += "tolerance: " + toleranceText(facts.partsTolerance);
-    if (!facts.tolerance) {
-        text += facts.searched.series ? " (" + std::string(seriesName(*facts.searched.series)) + "'s)"
-                                      : std::string(" (assumed for a list; --tolerance tells)");
-    }
-    text += "\n";
-    text += "searched: " + searchedText(facts.searched) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
-    const auto made = [](const WayFacts& way) {
-        return formulaWith(way) + (way.way.ohms.exact ? " = " : " ≈ ") + way.value.siText() + ", error " +
-               (way.way.errorPercent.exact ? "" : "≈ ") + errorText(way.way.errorPercent);
-    };
+    std::string text = formatted(_("target: %s"), {facts.target.siText()}) + "\n";
+    text += toleranceLine(facts.partsTolerance, facts.tolerance.has_value(), facts.searched) + "\n";
+    text += searchedLine(facts.searched, facts.maxParts);
+    const std::string tolerance = toleranceText(facts.partsTolerance);
     for (std::size_t i = 0; i < facts.ways.size(); ++i) {
         const WayFacts& way = facts.ways[i];
-        text += std::to_string(i + 1) + ". " + made(way) + "\n";
+        text += std::to_string(i + 1) + ". " + wayMade(way) + "\n";
         std::vector<Resistance> shown;
         for (const PartFacts& part : way.parts) {
             if (std::find(shown.begin(), shown.end(), part.value) != shown.end()) continue;
             shown.push_back(part.value);
-            text += "   " + part.value.siText() + ": " +
-                    (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
+            text += "   " + partLine(part.value, part.colours) + "\n";
         }
-        text += "   range at " + toleranceText(facts.partsTolerance) + ": " + roundedOhms(way.way.low) + " to " +
-                roundedOhms(way.way.high) + "\n";
+        text +=
+            "   " +
+            formatted(_("range at %s: %s"), {tolerance, fromTo(roundedOhms(way.way.low), roundedOhms(way.way.high))}) +
+            "\n";
         if (way.moreThanNeeded) {
-            text += "   note: fewer parts lie within " + toleranceText(facts.partsTolerance) +
-                    " of the target already: " + made(*facts.fewestWithin) + "\n";
+            text += "   " +
+                    formatted(_("note: fewer parts lie within %s of the target already: %s"),
+                              {tolerance, wayMade(*facts.fewestWithin)}) +
+                    "\n";
         }
     }
-    return text;
+    return withDecimalSeparator(text);
 }
 
 namespace {
@@ -266,18 +304,20 @@ std::string roundedText(const RoundedDecimal& value, std::string_view unit) {
 }
 
 std::string ratingText(const std::optional<PowerRating>& rating) {
-    return rating ? powerRatingText(*rating) : "none up to 5 W";
+    return rating ? powerRatingText(*rating) : std::string(_("none up to 5 W"));
+}
+
+// "= 331 kΩ", "≈ 65.9819 kΩ".
+std::string equalsOhms(const RoundedDecimal& ohms) {
+    return (ohms.exact ? "= " : "≈ ") + Resistance::of(ohms.significand, ohms.exponent).siText();
 }
 
 // "27 kΩ: red violet orange gold", or for two parts "10 kΩ + 22 kΩ = 32 kΩ" and a line a part.
 std::string legText(const LegFacts& leg, const RoundedDecimal& ohms) {
-    const auto bands = [](const PartFacts& part) {
-        return part.value.siText() + ": " + (part.colours ? colourList(*part.colours) : "no colour code carries it");
-    };
+    const auto bands = [](const PartFacts& part) { return partLine(part.value, part.colours); };
     if (leg.parts.size() == 1) return bands(leg.parts[0]) + "\n";
     std::string text = leg.parts[0].value.siText() + (leg.leg.arrangement == Arrangement::series ? " + " : " ‖ ") +
-                       leg.parts[1].value.siText() + (ohms.exact ? " = " : " ≈ ") +
-                       Resistance::of(ohms.significand, ohms.exponent).siText() + "\n";
+                       leg.parts[1].value.siText() + " " + equalsOhms(ohms) + "\n";
     for (std::size_t i = 0; i < leg.parts.size(); ++i) {
         if (i == 1 && leg.parts[1].value == leg.parts[0].value) break;
         text += "      " + bands(leg.parts[i]) + "\n";
@@ -295,47 +335,57 @@ std::string ratioTerms(const Ratio& ratio) {
     return std::to_string(ratio.numerator) + ":" + std::to_string(ratio.denominator);
 }
 
+std::string approximate(const RoundedDecimal& value) { return (value.exact ? "" : "≈ ") + value.text(); }
+
 // "150 Ω: ≈ 23.1 mA, ≈ 69.2 mW, rating 1/4 W: brown green brown gold".
 std::string ledPartText(const LedPartFacts& part) {
-    return part.part.value.siText() + ": " + roundedText(part.part.current, "A") + ", " +
-           roundedText(part.part.watts, "W") + ", rating " + ratingText(part.part.rating) + ": " +
-           (part.colours ? colourList(*part.colours) : "no colour code carries it") + "\n";
+    // TRANSLATORS: "150 Ω: ≈ 23.1 mA, ≈ 69.2 mW, rating 1/4 W: brown green brown gold".
+    return formatted(_("%s: %s, %s, rating %s: %s"),
+                     {part.part.value.siText(), roundedText(part.part.current, "A"), roundedText(part.part.watts, "W"),
+                      ratingText(part.part.rating),
+                      part.colours ? colourWords(*part.colours) : std::string(_("no colour code carries it"))}) +
+           "\n";
 }
 
 // "1. R1 = ..., R2 = ...: VOUT ...", then its legs, totals, powers and worst case.
 std::string dividerText(const DivideFacts& facts, std::size_t number, const DividerFacts& shown) {
-    std::string text;
     const Divider& divider = shown.divider;
-    text += std::to_string(number) + ". R1 = " + legShort(shown.top) + ", R2 = " + legShort(shown.bottom) + ": ";
-    if (divider.volts) {
-        text += "VOUT " + roundedText(*divider.volts, "V") + " (ratio " + (divider.ratio.exact ? "" : "≈ ") +
-                divider.ratio.text() + ")";
-    } else {
-        text += "ratio " + std::string(divider.ratio.exact ? "" : "≈ ") + divider.ratio.text();
-    }
-    text += ", error " + std::string(divider.errorPercent.exact ? "" : "≈ ") + errorText(divider.errorPercent) + "\n";
-    text += "   R1 (top, from VIN to the output): " + legText(shown.top, divider.topOhms);
-    text += "   R2 (bottom, from the output to ground): " + legText(shown.bottom, divider.bottomOhms);
-    text += "   R1 + R2 " + std::string(divider.total.exact ? "= " : "≈ ") +
-            Resistance::of(divider.total.significand, divider.total.exponent).siText() +
-            ", output resistance R1 ‖ R2 " + (divider.output.exact ? "= " : "≈ ") +
-            Resistance::of(divider.output.significand, divider.output.exponent).siText();
-    if (divider.current) text += ", current at VIN " + roundedText(*divider.current, "A");
+    const std::string error = (divider.errorPercent.exact ? "" : "≈ ") + errorText(divider.errorPercent);
+    std::string text = std::to_string(number) + ". R1 = " + legShort(shown.top) + ", R2 = " + legShort(shown.bottom) +
+                       ": " +
+                       (divider.volts ? formatted(_("VOUT %s (ratio %s), error %s"),
+                                                  {roundedText(*divider.volts, "V"), approximate(divider.ratio), error})
+                                      : formatted(_("ratio %s, error %s"), {approximate(divider.ratio), error})) +
+                       "\n";
+    text += "   " + formatted(_("R1 (top, from VIN to the output): %s"), {legText(shown.top, divider.topOhms)});
+    text +=
+        "   " + formatted(_("R2 (bottom, from the output to ground): %s"), {legText(shown.bottom, divider.bottomOhms)});
+    text += "   " + formatted(_("R1 + R2 %s, output resistance R1 ‖ R2 %s"),
+                              {equalsOhms(divider.total), equalsOhms(divider.output)});
+    if (divider.current) text += formatted(_(", current at VIN %s"), {roundedText(*divider.current, "A")});
     text += "\n";
+    const std::string tolerance = toleranceText(facts.tolerance);
     if (divider.volts) {
         const auto watts = [](double power) { return roundedApproximation(power, 3); };
-        text += "   power: R1 " + roundedText(watts(divider.topWatts), "W") + " (" +
-                ratingText(ratingWithMargin(divider.topWatts)) + "), R2 " +
-                roundedText(watts(divider.bottomWatts), "W") + " (" +
-                ratingText(ratingWithMargin(divider.bottomWatts)) + ")\n";
-        text += "   worst case at " + toleranceText(facts.tolerance) + ": " + roundedText(*divider.voltsLow, "V") +
-                " to " + roundedText(*divider.voltsHigh, "V") + ", " +
-                (divider.targetWithin ? "holds " : "does not hold ") + quantityText(*facts.output, "V") + "\n";
+        text += "   " +
+                formatted(_("power: R1 %s (%s), R2 %s (%s)"),
+                          {roundedText(watts(divider.topWatts), "W"), ratingText(ratingWithMargin(divider.topWatts)),
+                           roundedText(watts(divider.bottomWatts), "W"),
+                           ratingText(ratingWithMargin(divider.bottomWatts))}) +
+                "\n";
+        const std::string range = fromTo(roundedText(*divider.voltsLow, "V"), roundedText(*divider.voltsHigh, "V"));
+        text += "   " +
+                formatted(divider.targetWithin ? _("worst case at %s: %s, holds %s")
+                                               : _("worst case at %s: %s, does not hold %s"),
+                          {tolerance, range, quantityText(*facts.output, "V")}) +
+                "\n";
     } else {
-        text += "   worst case at " + toleranceText(facts.tolerance) + ": ratio " +
-                (divider.ratioLow.exact ? "" : "≈ ") + divider.ratioLow.text() + " to " +
-                (divider.ratioHigh.exact ? "" : "≈ ") + divider.ratioHigh.text() + ", " +
-                (divider.targetWithin ? "holds " : "does not hold ") + ratioTerms(facts.ratio) + "\n";
+        const std::string range = fromTo(approximate(divider.ratioLow), approximate(divider.ratioHigh));
+        text += "   " +
+                formatted(divider.targetWithin ? _("worst case at %s: ratio %s, holds %s")
+                                               : _("worst case at %s: ratio %s, does not hold %s"),
+                          {tolerance, range, ratioTerms(facts.ratio)}) +
+                "\n";
     }
     return text;
 }
@@ -345,47 +395,52 @@ std::string dividerText(const DivideFacts& facts, std::size_t number, const Divi
 std::string textAnswer(const DivideFacts& facts) {
     std::string text;
     if (facts.input) {
-        text += "input: " + quantityText(*facts.input, "V") + "\n";
-        text += "output: " + quantityText(*facts.output, "V") + "\n";
+        text += formatted(_("input: %s"), {quantityText(*facts.input, "V")}) + "\n";
+        text += formatted(_("output: %s"), {quantityText(*facts.output, "V")}) + "\n";
     }
-    text += "ratio: " + roundedQuotient(facts.ratio.numerator, facts.ratio.denominator, 0, 6).text() + " (" +
-            ratioTerms(facts.ratio) + ", VOUT / VIN)\n";
-    text += "tolerance: " + toleranceText(facts.tolerance) +
-            (facts.toleranceGiven    ? std::string()
-             : facts.searched.series ? " (" + std::string(seriesName(*facts.searched.series)) + "'s)"
-                                     : std::string(" (assumed for a list; --tolerance tells)")) +
+    text += formatted(_("ratio: %s (%s, VOUT / VIN)"),
+                      {roundedQuotient(facts.ratio.numerator, facts.ratio.denominator, 0, 6).text(),
+                       ratioTerms(facts.ratio)}) +
             "\n";
-    text += "searched: " + searchedText(facts.searched) + ", up to " + std::to_string(facts.maxParts) + " parts\n";
-    const std::string within = " within " + facts.range.low.siText() + " to " + facts.range.high.siText();
+    text += toleranceLine(facts.tolerance, facts.toleranceGiven, facts.searched) + "\n";
+    text += searchedLine(facts.searched, facts.maxParts);
+    const std::string within = fromTo(facts.range.low.siText(), facts.range.high.siText());
     switch (facts.goal) {
-    case DividerGoal::none: text += "goal: R1 + R2" + within + " (no range given), the lowest current first\n"; break;
-    case DividerGoal::total: text += "goal: R1 + R2" + within + ", nearest the middle first\n"; break;
+    case DividerGoal::none:
+        text += formatted(_("goal: R1 + R2 within %s (no range given), the lowest current first"), {within});
+        break;
+    case DividerGoal::total: text += formatted(_("goal: R1 + R2 within %s, nearest the middle first"), {within}); break;
     case DividerGoal::output:
-        text += "goal: output resistance R1 ‖ R2" + within + ", nearest the middle first\n";
+        text += formatted(_("goal: output resistance R1 ‖ R2 within %s, nearest the middle first"), {within});
         break;
     }
+    text += "\n";
     for (std::size_t i = 0; i < facts.dividers.size(); ++i) text += dividerText(facts, i + 1, facts.dividers[i]);
-    if (facts.input) text += "ratings: the smallest standard rating of which the power is at most 50 %\n";
-    return text;
+    if (facts.input)
+        text += std::string(_("ratings: the smallest standard rating of which the power is at most 50 %")) + "\n";
+    return withDecimalSeparator(text);
 }
 
 std::string textAnswer(const LedFacts& facts) {
     const LedResistor& resistor = facts.resistor;
-    std::string text = "supply: " + quantityText(facts.supply, "V") + "\n";
-    text += "LEDs: " + std::to_string(facts.leds) + (facts.leds == 1 ? " at " : " in series at ") +
-            quantityText(facts.forward, "V") + (facts.leds == 1 ? "" : " each") + ", " +
-            quantityText(facts.current, "A") + "\n";
-    text += "resistor: " + quantityText(resistor.drop, "V") + " at " + quantityText(facts.current, "A") + ": " +
-            roundedOhms(resistor.ohms) + ", " + roundedText(resistor.watts, "W") + ", rating " +
-            ratingText(resistor.rating) + "\n";
-    text += "searched: " + searchedText(facts.searched) + "\n";
-    if (facts.member) text += "member: " + ledPartText(*facts.member);
-    for (const LedPartFacts& part : facts.below) text += "below: " + ledPartText(part);
-    if (facts.below.empty()) text += "below: none from " + facts.searched.lowest().siText() + " up\n";
-    for (const LedPartFacts& part : facts.above) text += "above: " + ledPartText(part);
-    if (facts.above.empty()) text += "above: none up to " + facts.searched.highest().siText() + "\n";
-    text += "ratings: the smallest standard rating (1/16 W to 5 W) of which the power is at most 50 %\n";
-    return text;
+    std::string text = formatted(_("supply: %s"), {quantityText(facts.supply, "V")}) + "\n";
+    text +=
+        formatted(facts.leds == 1 ? _("LEDs: %s at %s, %s") : _("LEDs: %s in series at %s each, %s"),
+                  {std::to_string(facts.leds), quantityText(facts.forward, "V"), quantityText(facts.current, "A")}) +
+        "\n";
+    text += formatted(_("resistor: %s at %s: %s, %s, rating %s"),
+                      {quantityText(resistor.drop, "V"), quantityText(facts.current, "A"), roundedOhms(resistor.ohms),
+                       roundedText(resistor.watts, "W"), ratingText(resistor.rating)}) +
+            "\n";
+    text += formatted(_("searched: %s"), {searchedText(facts.searched)}) + "\n";
+    if (facts.member) text += formatted(_("member: %s"), {ledPartText(*facts.member)});
+    for (const LedPartFacts& part : facts.below) text += formatted(_("below: %s"), {ledPartText(part)});
+    if (facts.below.empty()) text += formatted(_("below: none from %s up"), {facts.searched.lowest().siText()}) + "\n";
+    for (const LedPartFacts& part : facts.above) text += formatted(_("above: %s"), {ledPartText(part)});
+    if (facts.above.empty()) text += formatted(_("above: none up to %s"), {facts.searched.highest().siText()}) + "\n";
+    text += std::string(_("ratings: the smallest standard rating (1/16 W to 5 W) of which the power is at most 50 %")) +
+            "\n";
+    return withDecimalSeparator(text);
 }
 
 std::string textAnswer(const HelpFacts& facts) { return std::string(facts.text); }

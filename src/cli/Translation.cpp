@@ -26,26 +26,17 @@ constexpr std::array<const char*, 13> colourNames{
 #if defined(__EMSCRIPTEN__)
 const char* translated(const char* message) { return message; }
 const char* translated(const char*, const char* message) { return message; }
-
-namespace {
-std::string pluralTranslated(const std::string&, const std::string& singular, const std::string& plural,
-                             std::uint64_t count) {
+const char* pluralIn(const char*, const char* singular, const char* plural, unsigned long count) {
     return count == 1 ? singular : plural;
 }
-} // namespace
 #else
-namespace {
-// A plural message's form for `count` in the language of the messages.
-std::string pluralTranslated(const std::string& context, const std::string& singular, const std::string& plural,
-                             std::uint64_t count) {
-    const auto n = static_cast<unsigned long>(count);
-    if (context.empty()) return ::dngettext(textDomain, singular.c_str(), plural.c_str(), n);
-    const std::string key = context + '\004' + singular;
-    const char* translation = ::dngettext(textDomain, key.c_str(), plural.c_str(), n);
-    if (translation == key.c_str()) return singular;
-    return translation;
+const char* pluralIn(const char* context, const char* singular, const char* plural, unsigned long count) {
+    if (!context || !*context) return ::dngettext(textDomain, singular, plural, count);
+    // gettext's key for a message with a context: the context, EOT, the message.
+    const std::string key = std::string(context) + '\004' + singular;
+    const char* translation = ::dngettext(textDomain, key.c_str(), plural, count);
+    return translation == key.c_str() ? singular : translation;
 }
-} // namespace
 
 const char* translated(const char* message) { return ::dgettext(textDomain, message); }
 
@@ -59,9 +50,8 @@ const char* translated(const char* context, const char* message) {
 }
 #endif
 
-std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    const std::vector<std::string> texts(arguments.begin(), arguments.end());
-    return colourcode::formattedPattern(pattern, texts);
+const char* plural(const char* singular, const char* plural, unsigned long count) {
+    return pluralIn(nullptr, singular, plural, count);
 }
 
 std::string translatedText(const colourcode::Message& message) {
@@ -71,16 +61,17 @@ std::string translatedText(const colourcode::Message& message) {
     std::vector<std::string> texts;
     texts.reserve(message.arguments.size());
     for (const colourcode::Message& argument : message.arguments) texts.push_back(translatedText(argument));
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
     // The patterns are string_views of literals: a copy ends each with its NUL for gettext.
     const std::string id(message.id), context(message.context);
-    std::string pattern;
-    if (!message.plural.empty()) {
-        const std::string plural(message.plural);
-        pattern = pluralTranslated(context, id, plural, message.count);
-    } else {
+    const char* pattern = nullptr;
+    if (message.plural.empty()) {
         pattern = context.empty() ? translated(id.c_str()) : translated(context.c_str(), id.c_str());
+        return formatted(pattern, views);
     }
-    return colourcode::formattedPattern(pattern, texts);
+    const std::string pluralId(message.plural);
+    pattern = pluralIn(context.c_str(), id.c_str(), pluralId.c_str(), static_cast<unsigned long>(message.count));
+    return formatted(pattern, views);
 }
 
 std::string_view colourWord(colourcode::Colour colour) {
@@ -94,6 +85,29 @@ std::string colourWords(std::span<const colourcode::Colour> colours) {
         text += colourWord(colour);
     }
     return text;
+}
+
+std::string_view listSeparator() {
+    // TRANSLATORS: what goes between the items of a list: ", ", or "、" in Japanese and Chinese.
+    return C_("list separator", ", ");
+}
+
+std::string listed(std::span<const std::string> items) {
+    std::string text;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += listSeparator();
+        text += item;
+    }
+    return text;
+}
+
+const practice::Wording& wording() {
+    static practice::Wording words;
+    words = practice::Wording{[](const char* context, const char* english) {
+                                  return context ? translated(context, english) : translated(english);
+                              },
+                              plural, colourWord, listSeparator()};
+    return words;
 }
 
 std::string withDecimalSeparator(std::string text) {

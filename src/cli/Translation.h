@@ -2,6 +2,8 @@
 
 #include "colourcode/Colour.h"
 #include "colourcode/Message.h"
+#include "practice/Wording.h"
+#include "text/Format.h"
 
 #include <initializer_list>
 #include <span>
@@ -17,6 +19,8 @@
 #define C_(context, message) ::ohm::cli::translated(context, message)
 #define N_(message) message
 #define NC_(context, message) message
+// plural("%s value", "%s values", n) is the form of the language for n (ngettext); xgettext
+// finds it with --keyword=plural:1,2.
 
 namespace ohm::cli {
 
@@ -26,10 +30,20 @@ inline constexpr const char* textDomain = "ohmchromatix";
 const char* translated(const char* message);
 const char* translated(const char* context, const char* message);
 
-// A translated message with its arguments: each %s takes the next, %1$s ... %9$s the one
-// numbered (a translation may reorder them), %% is a %. msgfmt --check holds the translations
-// to the arguments of the English.
-std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+const char* plural(const char* singular, const char* plural, unsigned long count);
+// The same with a context (may be null): a plural message's form, as a refusal's carries it.
+const char* pluralIn(const char* context, const char* singular, const char* plural, unsigned long count);
+
+// A translated message with its arguments (text/Format.h): formatted(_("value: %s"), {value}).
+using text::formatted;
+
+// What goes between the items of a list: ", " ("、" in Japanese and Chinese).
+std::string_view listSeparator();
+// The items of a list as the language joins them: "a, b" ("a、b" in Japanese and Chinese).
+std::string listed(std::span<const std::string> items);
+
+// The quiz's words (the practice library's) in the language of the messages.
+const practice::Wording& wording();
 
 // A message (a refusal's) in the language of the messages: each pattern translated, each value
 // the program wrote with the language's decimal separator, each word of the user's as it is.

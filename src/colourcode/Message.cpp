@@ -1,37 +1,8 @@
 #include "colourcode/Message.h"
 #include "colourcode/Result.h"
+#include "text/Format.h"
 
 namespace ohm::colourcode {
-
-std::string formattedPattern(std::string_view pattern, std::span<const std::string> arguments) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%' || i + 1 == pattern.size()) {
-            text += pattern[i];
-            continue;
-        }
-        std::size_t index = next;
-        std::size_t at = i + 1;
-        if (pattern[at] == '%') {
-            text += '%';
-            i = at;
-            continue;
-        }
-        if (pattern[at] >= '1' && pattern[at] <= '9' && at + 1 < pattern.size() && pattern[at + 1] == '$') {
-            index = static_cast<std::size_t>(pattern[at] - '1');
-            at += 2;
-        }
-        if (at < pattern.size() && pattern[at] == 's') {
-            if (index < arguments.size()) text += arguments[index];
-            next = index + 1;
-            i = at;
-        } else {
-            text += '%';
-        }
-    }
-    return text;
-}
 
 Message::Message() = default;
 Message::Message(const Message& other) = default;
@@ -82,7 +53,8 @@ std::string Message::english() const {
     std::vector<std::string> shown;
     shown.reserve(arguments.size());
     for (const Message& argument : arguments) shown.push_back(argument.english());
-    return formattedPattern(plural.empty() || count == 1 ? id : plural, shown);
+    const std::vector<std::string_view> views(shown.begin(), shown.end());
+    return text::formatted(plural.empty() || count == 1 ? id : plural, views);
 }
 
 Message colourMessage(std::string_view englishName) { return saidIn("colour", englishName); }

@@ -3,7 +3,6 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +20,7 @@ namespace ohm::colourcode {
 //
 // The patterns are made with said(), saidIn() and saidCount() (and kept with messageId()), whose
 // pattern arguments must be string literals: xgettext finds the messages by those names (the
-// keywords in po/update.sh, over the files of po/POTFILES). A pattern given as a variable must
+// keywords in tools/i18n/pot.sh, over the files of po/POTFILES). A pattern given as a variable must
 // be one marked so elsewhere (a colour's name, a band's role). A literal % is %%. Arguments:
 // a string is a word shown as it is, a number or writtenValue() a value the program wrote.
 struct Message final {
@@ -88,10 +87,6 @@ Message saidCount(std::string_view singular, std::string_view plural, std::uint6
                   const Arguments&... arguments) {
     return pattern({}, singular, plural, count, {MessageArgument(arguments)...});
 }
-
-// A pattern with its arguments in place: each %s takes the next, %1$s ... %9$s the one
-// numbered (a translation may reorder them), %% is a %.
-std::string formattedPattern(std::string_view pattern, std::span<const std::string> arguments);
 
 // A pattern kept to be said later: marks `id` for xgettext where it is not said() at once.
 constexpr std::string_view messageId(std::string_view id) { return id; }

@@ -54,17 +54,36 @@ const char* environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// Whether the environment asks for English with no catalog to look up: the locale of the
+// messages (LC_ALL, LC_MESSAGES, LANG, the first set) is C or POSIX, where gettext ignores
+// LANGUAGE, or C.UTF-8 or English without LANGUAGE. Then no locale file need be read.
+bool englishWithoutCatalogs() {
+    const char* locale = nullptr;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if ((locale = environment(name))) break;
+    }
+    const std::string_view messages = locale ? locale : "C";
+    if (messages == "C" || messages == "POSIX") return true;
+    const bool english = messages.starts_with("C.") || messages == "en" || messages.starts_with("en_") ||
+                         messages.starts_with("en.") || messages.starts_with("en@");
+    return english && !environment("LANGUAGE");
+}
+
 // The language of the text answers, as command-line programs choose it: LANGUAGE, then LC_ALL,
 // LC_MESSAGES and LANG, or --lang above them all; the C locale keeps English. A locale that is
 // not generated on this machine still gives its language (and C.UTF-8 the rest), and --lang
-// needs none: gettext reads LANGUAGE in any locale but C. --json answers in no locale at all.
+// needs none: gettext reads LANGUAGE in any locale but C. --json answers in no locale at all,
+// and English needs none either. Only the category of the messages is set: gettext needs no
+// other (the catalogs are read as UTF-8 whatever LC_CTYPE says, and the decimal separator is
+// the catalog's), and each category set reads its locale files before the first word.
 void startTranslations(int argc, char** argv, const std::string& directory) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--json") return;
     }
     const char* language = languageOption(argc, argv);
-    if (!std::setlocale(LC_ALL, "")) {
-        std::setlocale(LC_ALL, "C.UTF-8");
+    if (!language && englishWithoutCatalogs()) return;
+    if (!std::setlocale(LC_MESSAGES, "")) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
         if (!language && !environment("LANGUAGE")) {
             for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
                 if ((language = environment(name))) break;

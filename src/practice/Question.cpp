@@ -182,16 +182,17 @@ std::optional<Fact> factFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::string factText(const Fact& fact) {
-    const std::string name(colourName(fact.colour));
+std::string factText(const Fact& fact, const Wording& words) {
+    const std::string_view name = nameOf(words, fact.colour);
     switch (fact.kind) {
-    case FactKind::figure: return name + " as a figure (" + std::to_string(*figureOf(fact.colour)) + ")";
+    case FactKind::figure: return say(words, "%s as a figure (%s)", {name, std::to_string(*figureOf(fact.colour))});
     case FactKind::multiplier:
-        return name + " as a multiplier (" + multiplierSign(*multiplierExponentOf(fact.colour)) + ")";
-    case FactKind::tolerance: return name + " as a tolerance (" + toleranceText(*toleranceOf(fact.colour)) + ")";
+        return say(words, "%s as a multiplier (%s)", {name, multiplierSign(*multiplierExponentOf(fact.colour))});
+    case FactKind::tolerance:
+        return say(words, "%s as a tolerance (%s)", {name, toleranceText(*toleranceOf(fact.colour))});
     case FactKind::temperatureCoefficient:
-        return name + " as a temperature coefficient (" + std::to_string(*temperatureCoefficientOf(fact.colour)) +
-               " ppm/K)";
+        return say(words, "%s as a temperature coefficient (%s ppm/K)",
+                   {name, std::to_string(*temperatureCoefficientOf(fact.colour))});
     case FactKind::value: return fact.value.siText();
     }
     return {};
@@ -268,13 +269,20 @@ std::optional<Message> answerFault(const Question& question, const Answer& answe
                      "give %s colours: the %s figures and the multiplier", colours, wanted, figuresOf(count));
 }
 
-std::string ordinal(int number) {
-    static constexpr std::string_view endings[] = {"th", "st", "nd", "rd"};
-    return std::to_string(number) + std::string(endings[number >= 1 && number <= 3 ? number : 0]);
+std::string ordinalBand(int number, const Wording& words) {
+    switch (number) {
+    case 1: return say(words, "1st band", {});
+    case 2: return say(words, "2nd band", {});
+    case 3: return say(words, "3rd band", {});
+    case 4: return say(words, "4th band", {});
+    case 5: return say(words, "5th band", {});
+    default: break;
+    }
+    return say(words, "6th band", {});
 }
 
-std::string bandMeaning(int bandCount, int position, Colour colour) {
-    const std::string name(colourName(colour));
+std::string bandMeaning(int bandCount, int position, Colour colour, const Wording& words) {
+    const std::string name(nameOf(words, colour));
     const std::string_view role = bandRole(bandCount, position);
     if (role == "multiplier") return name + " " + multiplierSign(*multiplierExponentOf(colour));
     if (role == "tolerance") return name + " " + toleranceText(*toleranceOf(colour));
@@ -283,18 +291,21 @@ std::string bandMeaning(int bandCount, int position, Colour colour) {
     return name + " " + std::to_string(*figureOf(colour));
 }
 
-std::string workedReading(const Question& question) {
+std::string workedReading(const Question& question, const Wording& words) {
     const int count = static_cast<int>(question.bands.size());
     const int figures = figuresOf(count);
     std::vector<std::string> value;
     for (int i = 0; i <= figures; ++i)
-        value.push_back(bandMeaning(count, i, question.bands[static_cast<std::size_t>(i)]));
-    std::string text = question.shownFromOtherEnd ? "read from the other end: " : "";
-    text += joined(value, ", ") + ": " + question.value.siText();
-    if (count == 3) text += "; no tolerance band: " + toleranceText(noBandTolerance);
+        value.push_back(bandMeaning(count, i, question.bands[static_cast<std::size_t>(i)], words));
+    // TRANSLATORS: the figure and multiplier bands read ("yellow 4, violet 7, red ×100"), then
+    // the value they make ("4.7 kΩ").
+    std::string text =
+        sayIn(words, "worked reading", "%s: %s", {joined(value, words.separator), question.value.siText()});
+    if (count == 3) text = say(words, "%s; no tolerance band: %s", {text, toleranceText(noBandTolerance)});
     for (int i = figures + 1; i < count; ++i)
-        text += "; " + bandMeaning(count, i, question.bands[static_cast<std::size_t>(i)]);
-    return text;
+        text = sayIn(words, "worked reading", "%s; %s",
+                     {text, bandMeaning(count, i, question.bands[static_cast<std::size_t>(i)], words)});
+    return question.shownFromOtherEnd ? say(words, "read from the other end: %s", {text}) : text;
 }
 
 namespace {
@@ -302,6 +313,7 @@ namespace {
 // What checking one answer finds: the bands misread, with their texts, and the other faults.
 struct Findings {
     const Question& question;
+    const Wording& words;
     int count;
     int figures;
     Verdict verdict;
@@ -310,16 +322,18 @@ struct Findings {
     std::string gave;
     bool valueRight = true;
 
-    explicit Findings(const Question& asked)
-        : question(asked), count(static_cast<int>(asked.bands.size())), figures(figuresOf(count)) {}
+    Findings(const Question& asked, const Wording& wording)
+        : question(asked), words(wording), count(static_cast<int>(asked.bands.size())), figures(figuresOf(count)) {}
 
     // A band misread, with what the answer made of it where it says.
     void misread(int position, std::optional<std::string> given) {
         verdict.misread.push_back(position);
-        std::string text = ordinal(position + 1) + " band (" +
-                           bandMeaning(count, position, question.bands[static_cast<std::size_t>(position)]);
-        if (given) text += ", not " + *given;
-        misreadTexts.push_back(text + ")");
+        const std::string band = ordinalBand(position + 1, words);
+        const std::string meaning =
+            bandMeaning(count, position, question.bands[static_cast<std::size_t>(position)], words);
+        // TRANSLATORS: "2nd band (violet 7, not blue 6)": the band, what it says, what the answer made of it.
+        misreadTexts.push_back(given ? sayIn(words, "misread band", "%s (%s, not %s)", {band, meaning, *given})
+                                     : sayIn(words, "misread band", "%s (%s)", {band, meaning}));
     }
 };
 
@@ -330,13 +344,14 @@ bool sameMeaning(int count, int position, Colour given, Colour right) {
 }
 
 // What `given` means at `position`, or that it cannot be that band.
-std::string meaningGiven(int count, int position, Colour given) {
+std::string meaningGiven(int count, int position, Colour given, const Wording& words) {
     const std::string_view role = bandRole(count, position);
     const bool means = role == "multiplier"                ? multiplierExponentOf(given).has_value()
                        : role == "tolerance"               ? toleranceOf(given).has_value()
                        : role == "temperature coefficient" ? temperatureCoefficientOf(given).has_value()
                                                            : figureOf(given).has_value();
-    return means ? bandMeaning(count, position, given) : std::string(colourName(given)) + ", which cannot be that band";
+    return means ? bandMeaning(count, position, given, words)
+                 : say(words, "%s, which cannot be that band", {nameOf(words, given)});
 }
 
 // A code answer: each colour against the question's band.
@@ -344,11 +359,11 @@ void checkColours(Findings& found, const Answer& answer) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < answer.colours.size(); ++i) {
         const Colour given = answer.colours[i];
-        names.emplace_back(colourName(given));
+        names.emplace_back(nameOf(found.words, given));
         const int position = static_cast<int>(i);
         if (sameMeaning(found.count, position, given, found.question.bands[i])) continue;
         if (position <= found.figures) found.valueRight = false;
-        found.misread(position, meaningGiven(found.count, position, given));
+        found.misread(position, meaningGiven(found.count, position, given, found.words));
     }
     found.gave = joined(names, " ");
 }
@@ -365,38 +380,38 @@ void checkValue(Findings& found, const Resistance& given) {
         if (!bands.ok()) {
             found.misread(i, std::nullopt);
         } else if (const Colour read = bands.value()[static_cast<std::size_t>(i)]; read != right) {
-            found.misread(i, bandMeaning(found.count, i, read));
+            found.misread(i, bandMeaning(found.count, i, read, found.words));
         }
     }
-    if (!bands.ok()) found.otherFaults.push_back(std::to_string(found.count) + " bands cannot carry " + found.gave);
+    if (!bands.ok()) {
+        found.otherFaults.push_back(sayPlural(found.words, "%s band cannot carry %s", "%s bands cannot carry %s",
+                                              static_cast<unsigned long>(found.count),
+                                              {std::to_string(found.count), found.gave}));
+    }
 }
 
 // A read answer's tolerance and temperature coefficient, where given or asked.
 void checkToleranceAndCoefficient(Findings& found, const Answer& answer) {
     const Question& question = found.question;
     const int count = found.count;
-    // Appended: g++ 12 sees a false overlap in " " + std::string here.
-    if (answer.tolerance) {
-        found.gave += ' ';
-        found.gave += toleranceText(*answer.tolerance);
-    }
-    if (answer.temperatureCoefficient) {
-        found.gave += ' ';
-        found.gave += std::to_string(*answer.temperatureCoefficient);
-        found.gave += " ppm/K";
-    }
+    // Built by appending: g++ 12 with _FORTIFY_SOURCE sees a false overlap in " " + std::string.
+    if (answer.tolerance) (found.gave += ' ') += toleranceText(*answer.tolerance);
+    if (answer.temperatureCoefficient)
+        ((found.gave += ' ') += std::to_string(*answer.temperatureCoefficient)) += " ppm/K";
     const bool askedHere = question.asksTolerance;
     if (count >= 4 && (answer.tolerance || askedHere) && answer.tolerance != question.tolerance) {
-        found.misread(found.figures + 1, answer.tolerance ? toleranceText(*answer.tolerance) : "not given");
+        found.misread(found.figures + 1,
+                      answer.tolerance ? toleranceText(*answer.tolerance) : say(found.words, "not given", {}));
     } else if (count == 3 && answer.tolerance && *answer.tolerance != noBandTolerance) {
-        found.otherFaults.push_back("without a tolerance band the tolerance is " + toleranceText(noBandTolerance));
+        found.otherFaults.push_back(
+            say(found.words, "without a tolerance band the tolerance is %s", {toleranceText(noBandTolerance)}));
     }
     if (count == 6 && (answer.temperatureCoefficient || askedHere) &&
         answer.temperatureCoefficient != question.temperatureCoefficient) {
         found.misread(5, answer.temperatureCoefficient ? std::to_string(*answer.temperatureCoefficient) + " ppm/K"
-                                                       : "not given");
+                                                       : say(found.words, "not given", {}));
     } else if (count < 6 && answer.temperatureCoefficient) {
-        found.otherFaults.push_back("only 6 bands have a temperature coefficient");
+        found.otherFaults.push_back(say(found.words, "only 6 bands have a temperature coefficient", {}));
     }
 }
 
@@ -427,8 +442,8 @@ std::vector<Fact> missedFacts(const Findings& found) {
 
 } // namespace
 
-Verdict check(const Question& question, const Answer& answer) {
-    Findings found(question);
+Verdict check(const Question& question, const Answer& answer, const Wording& words) {
+    Findings found(question, words);
     if (question.kind == Kind::code) {
         checkColours(found, answer);
     } else {
@@ -439,44 +454,53 @@ Verdict check(const Question& question, const Answer& answer) {
     verdict.right = verdict.misread.empty() && found.otherFaults.empty();
     verdict.missed = missedFacts(found);
     if (verdict.right) {
-        verdict.feedback = "right: " + workedReading(question);
+        verdict.feedback = say(words, "right: %s", {workedReading(question, words)});
         return verdict;
     }
-    std::string text = "wrong: you gave " + found.gave;
-    if (!found.misreadTexts.empty()) text += "; misread: " + joined(found.misreadTexts, ", ");
-    if (!found.otherFaults.empty()) text += "; " + joined(found.otherFaults, "; ");
-    verdict.feedback = text + "; the reading: " + workedReading(question);
+    std::string text = say(words, "wrong: you gave %s", {found.gave});
+    if (!found.misreadTexts.empty())
+        text = say(words, "%s; misread: %s", {text, joined(found.misreadTexts, words.separator)});
+    for (const std::string& fault : found.otherFaults) text = sayIn(words, "worked reading", "%s; %s", {text, fault});
+    verdict.feedback = say(words, "%s; the reading: %s", {text, workedReading(question, words)});
     return verdict;
 }
 
-Verdict unanswered(const Question& question) {
-    return Verdict{false, {}, factsOf(question), "not answered; the reading: " + workedReading(question)};
+Verdict unanswered(const Question& question, const Wording& words) {
+    return Verdict{
+        false, {}, factsOf(question), say(words, "not answered; the reading: %s", {workedReading(question, words)})};
 }
 
-std::string promptText(const Question& question, bool hints, std::string (*paint)(Colour)) {
+std::string promptText(const Question& question, bool hints, std::string (*paint)(Colour), const Wording& words) {
     const int count = static_cast<int>(question.bands.size());
-    std::string text;
     if (question.kind == Kind::read) {
-        std::vector<std::string> words;
+        std::vector<std::string> shown;
         for (const Colour colour : shownBands(question)) {
-            words.push_back((paint ? paint(colour) : std::string()) + std::string(colourName(colour)) +
+            shown.push_back((paint ? paint(colour) : std::string()) + std::string(nameOf(words, colour)) +
                             (hints ? " (" + std::string(colourAbbreviation(colour)) + ")" : ""));
         }
-        text = "read " + joined(words, " ") + ": the value";
-        if (question.asksTolerance && count >= 4) text += count == 6 ? ", tolerance and coefficient" : " and tolerance";
+        const std::string bands = joined(shown, " ");
+        std::string text = !question.asksTolerance || count < 4 ? say(words, "read %s: the value", {bands})
+                           : count == 6 ? say(words, "read %s: the value, tolerance and coefficient", {bands})
+                                        : say(words, "read %s: the value and tolerance", {bands});
         std::vector<std::string> choices;
         for (std::size_t i = 0; i < question.choices.size(); ++i)
             choices.push_back(std::string(1, static_cast<char>('a' + i)) + " " + question.choices[i].siText());
-        if (!choices.empty()) text += "? (or choose " + joined(choices, ", ") + ")";
+        if (!choices.empty()) text = say(words, "%s? (or choose %s)", {text, joined(choices, words.separator)});
         return text;
     }
-    text = "code " + question.value.siText();
-    if (question.asksTolerance && count >= 4) text += " " + toleranceText(question.tolerance);
+    std::string value = question.value.siText();
+    if (question.asksTolerance && count >= 4) value += " " + toleranceText(question.tolerance);
     if (question.asksTolerance && question.temperatureCoefficient)
-        text += " " + std::to_string(*question.temperatureCoefficient) + " ppm/K";
-    text += " on " + std::to_string(count) + " bands: ";
-    if (question.asksTolerance) return text + "the " + std::to_string(count) + " colours?";
-    return text + "the " + std::to_string(answeredBandCount(question)) + " colours of the figures and multiplier?";
+        value += " " + std::to_string(*question.temperatureCoefficient) + " ppm/K";
+    const auto bands = static_cast<unsigned long>(count);
+    if (question.asksTolerance) {
+        return sayPlural(words, "code %s on %s bands: the %s colour?", "code %s on %s bands: the %s colours?", bands,
+                         {value, std::to_string(count), std::to_string(count)});
+    }
+    const int answered = answeredBandCount(question);
+    return sayPlural(words, "code %s on %s bands: the %s colour of the figures and multiplier?",
+                     "code %s on %s bands: the %s colours of the figures and multiplier?",
+                     static_cast<unsigned long>(answered), {value, std::to_string(count), std::to_string(answered)});
 }
 
 } // namespace ohm::practice

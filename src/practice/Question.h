@@ -5,6 +5,7 @@
 #include "colourcode/Resistance.h"
 #include "colourcode/Result.h"
 #include "practice/Random.h"
+#include "practice/Wording.h"
 
 #include <optional>
 #include <string>
@@ -51,7 +52,7 @@ struct Fact final {
 std::string factKey(const Fact& fact);
 std::optional<Fact> factFromKey(std::string_view key);
 // "red as a figure (2)", "gold as a multiplier (×0.1)", "4.7 kΩ".
-std::string factText(const Fact& fact);
+std::string factText(const Fact& fact, const Wording& words = english);
 
 struct Question final {
     Kind kind = Kind::read;
@@ -104,20 +105,21 @@ struct Verdict final {
 };
 
 // The verdict on an answer without fault.
-Verdict check(const Question& question, const Answer& answer);
+Verdict check(const Question& question, const Answer& answer, const Wording& words = english);
 // The verdict when no answer is given: wrong, every fact missed, and the worked reading.
-Verdict unanswered(const Question& question);
+Verdict unanswered(const Question& question, const Wording& words = english);
 
 // "yellow 4, violet 7, red ×100: 4.7 kΩ; gold ±5 %", after "read from the other end: " when
 // shown so.
-std::string workedReading(const Question& question);
+std::string workedReading(const Question& question, const Wording& words = english);
 // What a band says: "yellow 4", "red ×100", "gold ±5 %", "brown 100 ppm/K".
-std::string bandMeaning(int bandCount, int position, colourcode::Colour colour);
-// "1st", "2nd", ...
-std::string ordinal(int number);
+std::string bandMeaning(int bandCount, int position, colourcode::Colour colour, const Wording& words = english);
+// "1st band", "2nd band", ... "6th band".
+std::string ordinalBand(int number, const Wording& words = english);
 // The question as a line: "read yellow violet red gold: the value? (or choose a 470 Ω, ...)",
 // "code 4.7 kΩ on 4 bands: the 3 colours of the figures and multiplier?"; with `hints` each
 // colour's letter code after it, and with `paint` what it gives before each colour word.
-std::string promptText(const Question& question, bool hints, std::string (*paint)(colourcode::Colour) = nullptr);
+std::string promptText(const Question& question, bool hints, std::string (*paint)(colourcode::Colour) = nullptr,
+                       const Wording& words = english);
 
 } // namespace ohm::practice

@@ -4,6 +4,7 @@
 #include "colourcode/BandCode.h"
 #include "colourcode/ColourWords.h"
 #include "colourcode/Message.h"
+#include "text/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ TEST(Translation, WithoutACatalogEverythingIsEnglish) {
     EXPECT_EQ(colourWords(std::vector<Colour>{Colour::yellow, Colour::violet, Colour::grey}), "yellow violet grey");
     for (Colour colour : colourcode::allColours) EXPECT_EQ(colourWord(colour), colourcode::colourName(colour));
     EXPECT_EQ(withDecimalSeparator("4.7 kΩ, x0.01, E24."), "4.7 kΩ, x0.01, E24.");
+    // English plurals: one, and every other count.
+    for (unsigned long count : {0ul, 1ul, 2ul, 21ul})
+        EXPECT_STREQ(plural("%s value", "%s values", count), count == 1 ? "%s value" : "%s values") << count;
+    EXPECT_EQ(listed(std::vector<std::string>{"a", "b", "c"}), "a, b, c");
+    // The quiz's words through the command line's wording are the practice library's English.
+    const practice::Wording& words = wording();
+    EXPECT_EQ(practice::say(words, "right: %s", {"x"}), "right: x");
+    EXPECT_EQ(practice::sayPlural(words, "%s band", "%s bands", 3, {"3"}), "3 bands");
+    EXPECT_EQ(practice::nameOf(words, Colour::grey), "grey");
+    EXPECT_EQ(words.separator, ", ");
 }
 
 // A message's English: the plural form by its count, the arguments in place.
@@ -147,7 +158,8 @@ std::string spoken(const JsonValue& message, std::set<std::pair<std::string, std
         for (const JsonValue& argument : given->elements) arguments.push_back(spoken(argument, patterns));
     }
     const bool singular = !plural || (count && count->text == "1");
-    return colourcode::formattedPattern(singular ? id->text : plural->text, arguments);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return text::formatted(singular ? id->text : plural->text, views);
 }
 
 // Every refusal's "said" says its "message", and each of its patterns is a message of every

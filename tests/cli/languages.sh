@@ -48,6 +48,9 @@ says "LANG=de_DE.UTF-8" "colours: yellow violet red gold" "${german[@]}" --lang 
 # The C locale is English whatever LANGUAGE says, as everywhere; --lang still chooses.
 says "LC_ALL=C LANGUAGE=de" "colours: yellow violet red gold" "${german[@]}"
 says "LC_ALL=C" "Farben: gelb violett rot gold" "${german[@]}" --lang de
+# English settings look up no catalog, unless LANGUAGE asks for one.
+says "LANG=en_GB.UTF-8 LANGUAGE=de" "Farben: gelb violett rot gold" "${german[@]}"
+says "LANG=en_GB.UTF-8" "colours: yellow violet red gold" "${german[@]}"
 # A language without a catalog is English.
 says "LANG=nl_NL.UTF-8" "colours: yellow violet red gold" "${german[@]}"
 
@@ -73,6 +76,58 @@ says "LC_ALL=C" "ohmchromatix: decode: 2 colours: a code has 3 to 6 bands (or on
     echo "FAIL: a refusal under --json differs in German"
     failures=$((failures + 1))
 }
+
+# Every command's text answer in German and in Russian or Japanese (their plurals and list
+# separator), with the decimal comma where the language writes one: settings | words | a line.
+while IFS='|' read -r settings words line; do
+    # shellcheck disable=SC2086 # the words are words
+    says "$settings" "$line" $words </dev/null
+done <<'EOF'
+LANG=de_DE.UTF-8|series 4k7|E24: enthalten, darunter 4,3 kΩ (+9,3 %), darüber 5,1 kΩ (-7,84 %), näher: 5,1 kΩ
+LANG=ru_RU.UTF-8|series 4k7|E12: входит, ниже 3,9 kΩ (+20,51 %), выше 5,6 kΩ (-16,07 %), ближе 5,6 kΩ
+LANG=de_DE.UTF-8|smd 10R|EIA-96: 1,24 Ω, Toleranz ±1 %, Bereich 1,2276 Ω bis 1,2524 Ω
+LANG=ja_JP.UTF-8|smd 10R|3桁: 10 Ω、許容差の表示なし
+LANG=ja_JP.UTF-8|encode 4k7|SMD コード: 472 (3桁)、4701 (4桁)
+LANG=de_DE.UTF-8|combine 4k8 --parts 2 --count 1|durchsucht: E24 von 1 Ω bis 10 MΩ, 169 Werte, bis zu 2 Widerstände
+LANG=de_DE.UTF-8|combine 4k8 --parts 2 --count 1|   4,7 kΩ: gelb violett rot gold
+LANG=ru_RU.UTF-8|combine 3k3 --from 1k,2k2,4k7,10k --count 1|поиск: список от 1 kΩ до 10 kΩ, 4 значения, до 3 резисторов
+LANG=de_DE.UTF-8|divide 12 3.3 --count 1|   ungünstigster Fall bei ±5 %: ≈ 3,06515 V bis ≈ 3,54381 V, enthält 3,3 V
+LANG=ru_RU.UTF-8|divide 12 3.3 --count 1|поиск: E24 от 1 Ω до 10 MΩ, 169 значений, до 2 резисторов
+LANG=de_DE.UTF-8|led 12 3.1 15m --leds 3 --from 100,1k|darunter: 100 Ω: 27 mA, 72,9 mW, Belastbarkeit 1/4 W: braun schwarz braun gold
+LANG=ja_JP.UTF-8|led 5 2.0 20mA|下側: 130 Ω: ≈ 23.1 mA、≈ 69.2 mW、定格 1/4 W: 茶 橙 茶 金
+LANG=de_DE.UTF-8|quiz --seed 7 --count 1|1/1 lies blau grau braun gold: Wert? (oder wähle a 860 Ω, b 780 Ω, c 690 Ω, d 680 Ω)
+LANG=ru_RU.UTF-8|quiz --seed 7 --count 3|ввод закончился после 0 из 3 вопросов
+LANG=ru_RU.UTF-8|quiz --seed 7 --count 21|раунд: 21 вопрос, зерно 7
+LANG=de_DE.UTF-8|--help|Befehle:
+LANG=de_DE.UTF-8|encode --help|  --lang CODE        die Antworten und diese Hilfe in en, de, fr, es, it, pt_BR, pl, ru, ja
+EOF
+# The quiz's verdict and worked reading, an answer read from standard input.
+out=$(printf 'b\n' | env -i LANG=de_DE.UTF-8 "$program" quiz --seed 7 --count 1 2>&1)
+grep -qxF "falsch: du hast 780 Ω angegeben; falsch gelesen: 1. Ring (blau 6, nicht violett 7); richtig gelesen: blau 6, grau 8, braun ×10: 680 Ω; gold ±5 %" <<<"$out" &&
+    grep -qxF "noch unsicher: blau als Ziffer (6), 680 Ω" <<<"$out" || {
+    echo "FAIL: the German quiz's verdict: $out"
+    failures=$((failures + 1))
+}
+
+# --json is the same bytes in every language, for every command.
+while read -r words; do
+    # shellcheck disable=SC2086
+    english=$(env -i "$program" $words --json 2>&1)
+    # shellcheck disable=SC2086
+    [ "$(env -i LANG=de_DE.UTF-8 "$program" $words --json 2>&1)" = "$english" ] &&
+        [ "$(env -i LC_ALL=ja_JP.UTF-8 "$program" $words --json --lang ru 2>&1)" = "$english" ] || {
+        echo "FAIL: $words --json in German or Russian differs from the English"
+        failures=$((failures + 1))
+    }
+done <<'EOF'
+series 4k7
+smd 10R
+combine 4k8 --parts 2 --count 2
+divide 12 3.3 --count 1
+led 5 2.0 20mA
+quiz --seed 7 --count 3
+--help
+EOF
 
 # --json is the same bytes in every language.
 english=$(env -i "$program" encode 4k7 --json)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The message catalogs against the sources: every language of po/LINGUAS has its .po and every
-# .po is listed; each .po translates every message the sources mark (po/POTFILES), none of them
+# .po is listed; each .po translates every message the sources mark (tools/i18n/pot.sh: the C++
+# of po/POTFILES, the page's scripts and its static text), none of them
 # fuzzy or left empty, with the format arguments of the English (msgfmt --check); and each
 # compiled catalog's colour names, as the real executable prints them, decode to the colours.
-# The template is po/update.sh's, with its keywords. (That each name reads back in its own
-# language is CatalogTest.* in the suite.)
+# (That each name reads back in its own language is CatalogTest.* in the suite.)
 #   catalogs.sh SOURCE_DIR PROGRAM
 set -uo pipefail
 source_dir=$1 program=$2
@@ -13,7 +13,7 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-"$source_dir/po/update.sh" --template "$scratch/ohmchromatix.pot" || fail "xgettext cannot read the sources"
+"$source_dir/tools/i18n/pot.sh" "$scratch/ohmchromatix.pot" || fail "the template cannot be made from the sources"
 languages=$(grep -v '^#' "$source_dir/po/LINGUAS")
 for po in "$source_dir"/po/*.po; do
     code=$(basename "$po" .po)

@@ -23,8 +23,11 @@ after(async () => { await browser?.close(); });
 const siteFiles = ['', ...readdirSync(siteDir, { recursive: true, withFileTypes: true })
   .filter((entry) => entry.isFile())
   .map((entry) => path.relative(siteDir, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join('/'))];
-// The worker's copy holds all but the worker itself.
-const copiedFiles = siteFiles.filter((file) => file !== 'sw.js');
+// The worker's copy holds all but the worker itself and the languages' catalogs, which it
+// keeps only once the page has used them (its onDemand list).
+const worker = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+const onDemand = JSON.parse(worker.match(/^const onDemand = (\[[^\]]*\]);$/m)[1].replace(/,\n\]/, '\n]'));
+const copiedFiles = siteFiles.filter((file) => file !== 'sw.js' && !onDemand.includes(file));
 
 // The caches of the copy whose service worker controls the page (named after its scope).
 function ownCaches(page) {

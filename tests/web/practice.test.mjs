@@ -123,10 +123,12 @@ test('a code misread is named with its worked reading, and comes back within thr
   assert.ok(back >= 2 && back <= 4, `the code missed at question 1 is asked again by question 4 (${back})`);
 });
 
-// Waits until the service worker controls the page and its copy holds every file of the site.
+// Waits until the service worker controls the page and its copy holds every file of the site
+// (but the languages' catalogs, copied only once a language is used).
 async function waitForCopy(page) {
   const worker = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
-  const wanted = worker.match(/const files = \[([^\]]*)\]/)[1].match(/"[^"]*"/g).length;
+  const count = (list) => worker.match(new RegExp(`const ${list} = \\[([^\\]]*)\\]`))[1].match(/"[^"]*"/g)?.length ?? 0;
+  const wanted = count('files') - count('onDemand');
   for (let tries = 0; tries < 150; ++tries) {
     const held = await page.evaluate(async () => {
       if (!navigator.serviceWorker.controller) return 0;

@@ -72,6 +72,11 @@ test('the worker gets the version and the files in place of its two lines', () =
   assert.equal(filled, '// head\nconst version = "abc";\nconst files = [\n  "./",\n  "index.html",\n  "page.js",\n];\nconst rest = 1;\n');
   assert.throws(() => fillWorker('const files = [];\n', 'abc', []), /one "const version/);
   assert.throws(() => fillWorker(`${template}const version = 'again';\n`, 'abc', []), /has 2/);
+  // The lists of files cached later and on demand (a language's catalog), each among the files.
+  const lists = `${template}const later = [];\nconst onDemand = [];\n`;
+  assert.match(fillWorker(lists, 'abc', ['a.wasm', 'locale/de.js', 'page.js'], ['a.wasm'], ['locale/de.js']),
+    /const later = \[\n {2}"a.wasm",\n\];\nconst onDemand = \[\n {2}"locale\/de.js",\n\];/);
+  assert.throws(() => fillWorker(lists, 'abc', ['page.js'], [], ['locale/fr.js']), /not site files: locale\/fr.js/);
 });
 
 test('the built worker lists every other file of the site, with the version of their content', () => {

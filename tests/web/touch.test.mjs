@@ -192,8 +192,12 @@ test('two fingers zoom the page, and the program sees only the first one', async
   const first = await clientPoint(page, ...pictureClick[0]);
   const second = await clientPoint(page, ...pictureClick[2]);
   const fingers = await twoFingers(context, page);
+  // The second finger must come before the held first one repeats (400 ms after its press):
+  // the step is seen in the page, within a frame, not by screenshots, which a loaded machine
+  // can make slower than that.
+  await watchBand(page, 0);
   await fingers.touch([first]);
-  await waitForPicture(page, 'the first finger steps band 1', hasBands({ 0: 3 }));
+  await page.waitForFunction(() => window.bandWatch.seen.length >= 2, null, { polling: 'raf', timeout: 10000 });
   await fingers.touch([first, second]);
   for (let i = 1; i <= 10; ++i) {
     await fingers.move([{ x: first.x - 6 * i, y: first.y - 6 * i }, { x: second.x + 6 * i, y: second.y + 6 * i }]);
@@ -205,6 +209,7 @@ test('two fingers zoom the page, and the program sees only the first one', async
   assert.ok(scale > 1.5, `the page zoomed: ${scale}`);
   // The zoom took the first finger from the program (no repeat), and the second never reached it.
   await sleep(800);
+  assert.equal((await stopWatching(page)).length, 2, 'the first finger stepped band 1 once');
   await waitForPicture(page, 'one step, by the first finger only', hasBands({ 0: 3, 2: 1 }));
 });
 

@@ -89,14 +89,17 @@ function sizes() {
     parts.push(`${file} ${fixed(bytes.length / 1024)} KB (${fixed(gzip / 1024)} KB gzip)`);
   }
   report('wasm + js, gzip -9', `${fixed(total / 1024)} KB; ${parts.join(', ')}`);
-  // The site's files as the build lists them in the service worker, less the two modules and
-  // the icons.
+  // The site's files as the build lists them in the service worker, less the two modules, the
+  // icons and the languages' catalogs.
   const worker = readFileSync(path.join(options.site, 'sw.js'), 'utf8');
   const listed = JSON.parse(worker.match(/^const files = (\[[^\]]*\]);$/m)[1].replace(/,\n\]/, '\n]'));
-  const around = ['sw.js', ...listed.filter((file) => file !== './' && !/^(ohmchromatix|ohmcompanion|ohmsearch)\.|^icons\//.test(file))];
+  const around = ['sw.js', ...listed.filter((file) => file !== './' && !/^(ohmchromatix|ohmcompanion|ohmsearch)\.|^icons\/|^locale\//.test(file))];
   let page = 0;
   for (const file of around) page += gzipSize(file);
   report(`the page around it (${around.length} files: html, scripts, css, sw.js, manifest), gzip -9`, `${fixed(page / 1024)} KB`);
+  // Each language's catalog, fetched only when the reader uses that language.
+  const catalogs = listed.filter((file) => file.startsWith('locale/'));
+  report('the languages\' catalogs, gzip -9', catalogs.map((file) => `${file} ${fixed(gzipSize(file) / 1024)} KB`).join(', '));
 }
 
 // --- Load to the first frame.
@@ -305,6 +308,8 @@ async function workbench(browser, url) {
   const listOf = (name) => JSON.parse(worker.match(new RegExp(`^const ${name} = (\\[[^\\]]*\\]);$`, 'm'))[1].replace(/,\n\]/, '\n]'));
   const files = listOf('files').filter((file) => file !== './');
   const later = listOf('later');
+  // The catalogs are copied only once a language is used; this English visit uses none.
+  const onDemand = listOf('onDemand');
   const laterSize = later.reduce((sum, file) => sum + gzipSize(file), 0);
   report(`the later companion modules (${later.join(', ')}), gzip -9`, `${fixed(laterSize / 1024)} KB`);
 
@@ -327,13 +332,13 @@ async function workbench(browser, url) {
     const names = await caches.keys();
     return names.length ? (await (await caches.open(names[0])).keys()).length : 0;
   });
-  while ((await cached()) < files.length + 1) await sleep(100);
+  while ((await cached()) < files.length - onDemand.length + 1) await sleep(100);
   let firstLoad = 0;
   const first = [...asked].filter((file) => !later.includes(file));
   for (const file of first) if (existsSync(path.join(options.site, file))) firstLoad += gzipSize(file);
   report(`whole first load, ${first.length} files, gzip -9 (without the later modules)`, `${fixed(firstLoad / 1024)} KB`);
-  const offline = ['sw.js', ...files].reduce((sum, file) => sum + gzipSize(file), 0);
-  report(`everything cached for offline, ${files.length} files and sw.js, gzip -9`, `${fixed(offline / 1024)} KB`);
+  const offline = ['sw.js', ...files.filter((file) => !onDemand.includes(file))].reduce((sum, file) => sum + gzipSize(file), 0);
+  report(`everything cached for offline, ${files.length - onDemand.length} files and sw.js, gzip -9`, `${fixed(offline / 1024)} KB`);
 
   const times = await page.evaluate(() => {
     const select = document.getElementById('read-band-3');

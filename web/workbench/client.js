@@ -11,6 +11,7 @@
 import { companionModules } from '../companions.js';
 import { startCompanion } from '../companion.js';
 import { firstFrame } from '../program/frames.js';
+import { said, t } from './i18n.js';
 
 const firstModule = companionModules.find((module) => !module.later);
 const moduleOf = (command) => companionModules.find((module) => module.commands.includes(command)) ?? firstModule;
@@ -61,20 +62,30 @@ export function wanted(section) {
   });
 }
 
-// A refusal as the command line prints it, and the option it is about (null for none): under
-// --json it is an object whose message follows "ohmchromatix: " in the plain line.
+// A refusal as the command line prints it (`refusal`, in English), the message under
+// "ohmchromatix: " as the JSON gives it to translate (`said`, null where it gives none), that
+// line in the language in use (`shown`) and the option it is about (null for none).
 function refusalOf(error, status) {
   try {
-    const { message, option } = JSON.parse(error);
-    if (typeof message === 'string') return { refusal: `ohmchromatix: ${message}`, option: option ?? null };
+    const { message, option, said: given } = JSON.parse(error);
+    if (typeof message === 'string') {
+      const translatable = given && typeof given === 'object' && typeof given.id === 'string' ? given : null;
+      return {
+        refusal: `ohmchromatix: ${message}`,
+        said: translatable,
+        shown: `ohmchromatix: ${translatable ? said(translatable) : message}`,
+        option: option ?? null,
+      };
+    }
   } catch {
     // Not JSON: shown as it came.
   }
-  return { refusal: error.trim() || `ohmchromatix: status ${status}`, option: null };
+  const refusal = error.trim() || `ohmchromatix: status ${status}`;
+  return { refusal, said: null, shown: refusal, option: null };
 }
 
 // The facts or the refusal in the outcome of `words` run with --json: { facts } or
-// { refusal, option }.
+// { refusal, said, shown, option } (refusalOf).
 export function answerFor(words, { status, output, error }) {
   if (status !== 0) return refusalOf(error, status);
   try {
@@ -83,7 +94,12 @@ export function answerFor(words, { status, output, error }) {
   } catch {
     // Not JSON: a word the command line took as something other than a value (--help).
   }
-  return { refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value`, option: null };
+  return {
+    refusal: `ohmchromatix: ${words[0]}: '${words[1]}' is not a value`,
+    said: null,
+    shown: `ohmchromatix: ${t("%1$s: '%2$s' is not a value", words[0], words[1])}`,
+    option: null,
+  };
 }
 
 // A command's JSON, or its refusal, on the page's thread (the first module's commands).
@@ -113,7 +129,7 @@ export function workerRunner() {
     try {
       outcome = (await runnerFor(current.words[0])).run(current.words);
     } catch (error) {
-      outcome = { status: 1, output: '', error: `The search could not start: ${error}` };
+      outcome = { status: 1, output: '', error: t('The search could not start: %s', error) };
     }
     if (running === current) finish({ ...outcome, via: 'page' });
   };

@@ -2,6 +2,21 @@
 // module's colour table (its `colours` and the `roles` of each band count), and the colours each
 // band of a code can hold.
 
+import { colourName, decimal, t, tc } from './i18n.js';
+
+// A band role of the table ("first figure") in the language in use.
+export function roleName(role) {
+  switch (role) {
+    case 'first figure': return tc('band', 'first figure');
+    case 'second figure': return tc('band', 'second figure');
+    case 'third figure': return tc('band', 'third figure');
+    case 'multiplier': return tc('band', 'multiplier');
+    case 'tolerance': return tc('band', 'tolerance');
+    case 'temperature coefficient': return tc('band', 'temperature coefficient');
+    default: return role;
+  }
+}
+
 // A multiplier as the page writes it: ×0.01, ×100, ×4.7 k.
 export function multiplierText(exponent) {
   if (exponent < 0) return `×${(10 ** exponent).toFixed(-exponent)}`;
@@ -9,11 +24,12 @@ export function multiplierText(exponent) {
   return `×${10 ** (exponent % 3)}${prefixes[Math.floor(exponent / 3)]}`;
 }
 
-// What a colour stands for in a band of the given role, or null where it cannot be that band.
+// What a colour stands for in a band of the given role, or null where it cannot be that band;
+// as the language in use writes it (×0,1 and ±0,5 % in German).
 export function meaning(colour, role) {
   if (role.endsWith('figure')) return colour.figure === null ? null : String(colour.figure);
-  if (role === 'multiplier') return colour.multiplier_exponent === null ? null : multiplierText(colour.multiplier_exponent);
-  if (role === 'tolerance') return colour.tolerance;
+  if (role === 'multiplier') return colour.multiplier_exponent === null ? null : decimal(multiplierText(colour.multiplier_exponent));
+  if (role === 'tolerance') return colour.tolerance === null ? null : decimal(colour.tolerance);
   if (role === 'temperature coefficient') return colour.ppm_per_kelvin === null ? null : `${colour.ppm_per_kelvin} ppm/K`;
   return null;
 }
@@ -33,12 +49,16 @@ export function colourBook({ colours, roles }) {
     const options = [];
     for (const colour of colours) {
       const here = meaning(colour, role);
-      if (here !== null) options.push([colour, `${colour.name}, ${colour.code}: ${here}`]);
+      // TRANSLATORS: a band's choice: the colour's name, its letter code and what it stands for
+      // there ("yellow, YE: 4").
+      if (here !== null) options.push([colour, t('%1$s, %2$s: %3$s', colourName(colour.name), colour.code, here)]);
     }
     for (const colour of colours) {
       const there = meaning(colour, mirrored);
       const leadingBlack = mirrored === 'first figure' && colour.figure === 0;
-      if (meaning(colour, role) === null && there !== null && !leadingBlack) options.push([colour, `${colour.name}, ${colour.code}: ${there}, read from the other end`]);
+      if (meaning(colour, role) === null && there !== null && !leadingBlack) {
+        options.push([colour, t('%1$s, %2$s: %3$s, read from the other end', colourName(colour.name), colour.code, there)]);
+      }
     }
     return options;
   }
@@ -47,7 +67,7 @@ export function colourBook({ colours, roles }) {
   function readingBands(facts) {
     const count = facts.colours.length;
     // A zero-ohm link's single black band has no role among the band counts.
-    if (facts.zero_ohm_link) return facts.colours.map((name) => ({ colour: name, says: facts.value.text }));
+    if (facts.zero_ohm_link) return facts.colours.map((name) => ({ colour: name, says: decimal(facts.value.text) }));
     return facts.colours.map((name, position) => ({
       colour: name,
       says: meaning(byName.get(name), roles[count][position]) ?? '',

@@ -5,30 +5,33 @@
 
 import { answerFor } from './client.js';
 import { byId, element, setInvalid } from './dom.js';
-import { about, partsList } from './parts.js';
+import { about, busy, partsList, sourceWords } from './parts.js';
 import { choose, keptParameters } from './fragment.js';
+import { decimal, t, tn } from './i18n.js';
 
 // The parts of a way in words: "4.7 kΩ in series with 100 Ω".
 function arrangementWords(way) {
-  const [a, b, c, d] = way.parts.map((part) => part.value.text);
+  const [a, b, c, d] = way.parts.map((part) => decimal(part.value.text));
   switch (way.arrangement) {
-    case 'single': return `${a} alone`;
-    case 'series': return `${a} in series with ${b}`;
-    case 'parallel': return `${a} in parallel with ${b}`;
-    case 'series_of_3': return `${a}, ${b} and ${c} in series`;
-    case 'parallel_of_3': return `${a}, ${b} and ${c} in parallel`;
-    case 'series_in_parallel': return `${a} in series with ${b}, the pair in parallel with ${c}`;
-    case 'parallel_in_series': return `${a} in parallel with ${b}, the pair in series with ${c}`;
-    case 'series_of_4': return `${a}, ${b}, ${c} and ${d} in series`;
-    case 'parallel_of_4': return `${a}, ${b}, ${c} and ${d} in parallel`;
-    case 'parallel_plus_two_in_series': return `${a} in parallel with ${b}, the pair in series with ${c} and ${d}`;
-    case 'series_in_parallel_with_two': return `${a} in series with ${b}, the pair in parallel with ${c} and ${d}`;
-    case 'parallel_pairs_in_series': return `${a} in parallel with ${b}, in series with ${c} in parallel with ${d}`;
-    case 'series_pairs_in_parallel': return `${a} in series with ${b}, in parallel with ${c} in series with ${d}`;
-    case 'series_in_parallel_in_series': return `${a} in series with ${b}, the pair in parallel with ${c}, the three in series with ${d}`;
-    case 'parallel_in_series_in_parallel': return `${a} in parallel with ${b}, the pair in series with ${c}, the three in parallel with ${d}`;
-    case 'parallel_of_3_in_series': return `${a}, ${b} and ${c} in parallel, the three in series with ${d}`;
-    case 'series_of_3_in_parallel': return `${a}, ${b} and ${c} in series, the three in parallel with ${d}`;
+    case 'single': return t('%s alone', a);
+    case 'series': return t('%1$s in series with %2$s', a, b);
+    case 'parallel': return t('%1$s in parallel with %2$s', a, b);
+    case 'series_of_3': return t('%1$s, %2$s and %3$s in series', a, b, c);
+    case 'parallel_of_3': return t('%1$s, %2$s and %3$s in parallel', a, b, c);
+    case 'series_in_parallel': return t('%1$s in series with %2$s, the pair in parallel with %3$s', a, b, c);
+    case 'parallel_in_series': return t('%1$s in parallel with %2$s, the pair in series with %3$s', a, b, c);
+    case 'series_of_4': return t('%1$s, %2$s, %3$s and %4$s in series', a, b, c, d);
+    case 'parallel_of_4': return t('%1$s, %2$s, %3$s and %4$s in parallel', a, b, c, d);
+    case 'parallel_plus_two_in_series': return t('%1$s in parallel with %2$s, the pair in series with %3$s and %4$s', a, b, c, d);
+    case 'series_in_parallel_with_two': return t('%1$s in series with %2$s, the pair in parallel with %3$s and %4$s', a, b, c, d);
+    case 'parallel_pairs_in_series': return t('%1$s in parallel with %2$s, in series with %3$s in parallel with %4$s', a, b, c, d);
+    case 'series_pairs_in_parallel': return t('%1$s in series with %2$s, in parallel with %3$s in series with %4$s', a, b, c, d);
+    case 'series_in_parallel_in_series':
+      return t('%1$s in series with %2$s, the pair in parallel with %3$s, the three in series with %4$s', a, b, c, d);
+    case 'parallel_in_series_in_parallel':
+      return t('%1$s in parallel with %2$s, the pair in series with %3$s, the three in parallel with %4$s', a, b, c, d);
+    case 'parallel_of_3_in_series': return t('%1$s, %2$s and %3$s in parallel, the three in series with %4$s', a, b, c, d);
+    case 'series_of_3_in_parallel': return t('%1$s, %2$s and %3$s in series, the three in parallel with %4$s', a, b, c, d);
     default: return way.formula;
   }
 }
@@ -62,12 +65,12 @@ export function combineSection({ search, book, remember, wanted }) {
     facts.ways.forEach((way, index) => {
       ways.append(element('li', {},
         element('p', { class: 'way' }, arrangementWords(way)),
-        element('p', {}, `Makes ${about(way.value)}, error ${about(way.error)}`),
+        element('p', {}, t('Makes %1$s, error %2$s', about(way.value), about(way.error))),
         partsList(way.parts, `combine-drawing-${index + 1}`, book)));
     });
-    const searched = facts.searched;
-    const from = searched.source === 'series' ? searched.series : `your ${searched.values} values`;
-    const summary = element('p', {}, `${facts.target.text} from ${from}, ${searched.lowest.text} to ${searched.highest.text}, up to ${facts.max_parts} parts:`);
+    const { searched } = facts;
+    const summary = element('p', {}, tn('%1$s from %2$s, %3$s to %4$s, up to %5$s part:', '%1$s from %2$s, %3$s to %4$s, up to %5$s parts:',
+      facts.max_parts, decimal(facts.target.text), sourceWords(searched), decimal(searched.lowest.text), decimal(searched.highest.text), facts.max_parts));
     combineAnswer.replaceChildren(summary, ways);
   }
 
@@ -75,13 +78,11 @@ export function combineSection({ search, book, remember, wanted }) {
   // superseded it. A refusal about the list is shown at the list, any other at the value.
   async function show() {
     const asked = words();
-    combineAnswer.setAttribute('aria-busy', 'true');
-    combineBusy.textContent = 'Searching…';
+    busy(combineAnswer, combineBusy, true);
     const outcome = await search([...asked, '--json']);
     if (outcome === null) return null;
-    combineAnswer.setAttribute('aria-busy', 'false');
-    combineBusy.textContent = '';
-    const { facts, refusal, option } = answerFor(asked, outcome);
+    busy(combineAnswer, combineBusy, false);
+    const { facts, shown: refusal, option } = answerFor(asked, outcome);
     const aboutList = option === '--from';
     const aboutParts = option === '--parts';
     setInvalid(combineList, combineListError, aboutList ? refusal : null);

@@ -10,25 +10,33 @@
 import { answerFor } from './client.js';
 import { byId, element, factList, setInvalid, svgElement } from './dom.js';
 import { choose, keptParameters } from './fragment.js';
-import { about, busy, partSource, partsList, wattsText } from './parts.js';
+import { about, busy, partSource, partsList, sourceWords, wattsText } from './parts.js';
+import { decimal, t, tc, tn } from './i18n.js';
 
-// A leg in words: "240 kΩ", "10 kΩ in series with 2.2 kΩ = 12.2 kΩ".
+// A leg in words: "240 kΩ", "10 kΩ in series with 2.2 kΩ, 12.2 kΩ".
 function legWords(leg) {
-  const [a, b] = leg.parts.map((part) => part.value.text);
-  if (leg.arrangement === 'series') return `${a} in series with ${b}, ${about(leg.value)}`;
-  if (leg.arrangement === 'parallel') return `${a} in parallel with ${b}, ${about(leg.value)}`;
+  const [a, b] = leg.parts.map((part) => decimal(part.value.text));
+  if (leg.arrangement === 'series') return t('%1$s in series with %2$s, %3$s', a, b, about(leg.value));
+  if (leg.arrangement === 'parallel') return t('%1$s in parallel with %2$s, %3$s', a, b, about(leg.value));
   return a;
 }
 
-const powerWords = (power) => `${wattsText(power.watts)}, ${power.rating ? `rating ${power.rating.text}` : 'no standard rating carries it'}`;
+const powerWords = (power) => (power.rating ? t('%1$s, rating %2$s', wattsText(power.watts), decimal(power.rating.text))
+  : t('%s, no standard rating carries it', wattsText(power.watts)));
+
+// Where the worst case at the tolerance puts the output, and whether the goal holds there.
+function worstWords(range, output, holds) {
+  if (output) return holds ? t('%s: VOUT lies within it', range) : t('%s: VOUT lies outside it', range);
+  return holds ? t('%s: the ratio lies within it', range) : t('%s: the ratio lies outside it', range);
+}
 
 // The divider as a schematic: VIN at the top, R1, the output, R2, ground; each named in text.
 function drawSchematic(svg, facts, divider) {
-  const vin = facts.input ? `VIN ${facts.input.text}` : 'VIN';
+  const vin = facts.input ? `VIN ${decimal(facts.input.text)}` : 'VIN';
   const vout = divider.volts ? `VOUT ${about(divider.volts)}` : `VOUT = ${about(divider.ratio)} × VIN`;
   const title = svgElement('title', { id: 'divide-schematic-label' });
-  title.textContent = `Schematic: ${vin}, through R1 (${about(divider.top.value)}) to ${vout}, `
-    + `and R2 (${about(divider.bottom.value)}) from the output to ground`;
+  title.textContent = t('Schematic: %1$s, through R1 (%2$s) to %3$s, and R2 (%4$s) from the output to ground',
+    vin, about(divider.top.value), vout, about(divider.bottom.value));
   const text = (x, y, words, kind = '') => {
     const made = svgElement('text', { x, y, class: kind });
     made.textContent = words;
@@ -46,7 +54,7 @@ function drawSchematic(svg, facts, divider) {
     text(88, 84, 'R1', 'name start'), text(88, 104, about(divider.top.value), 'label start'),
     text(160, 174, vout, 'label start'),
     text(88, 244, 'R2', 'name start'), text(88, 264, about(divider.bottom.value), 'label start'),
-    text(92, 340, 'ground', 'label start'));
+    text(92, 340, t('ground'), 'label start'));
 }
 
 export function divideSection({ search, book, remember, wanted }) {
@@ -74,17 +82,18 @@ export function divideSection({ search, book, remember, wanted }) {
     const dividers = element('ol', { class: 'ways dividers' });
     facts.dividers.forEach((divider, index) => {
       const worst = divider.worst_case;
-      const range = worst.volts_low ? `${about(worst.volts_low)} to ${about(worst.volts_high)}` : `${about(worst.ratio_low)} to ${about(worst.ratio_high)}`;
+      const range = worst.volts_low ? t('%s to %s', about(worst.volts_low), about(worst.volts_high)) : t('%s to %s', about(worst.ratio_low), about(worst.ratio_high));
       const pairs = [
-        ['R1 (top, VIN to the output)', legWords(divider.top)],
-        ['R2 (bottom, the output to ground)', legWords(divider.bottom)],
-        ['Output', `${divider.volts ? about(divider.volts) : `ratio ${about(divider.ratio)}`}, error ${about(divider.error)}`],
+        [t('R1 (top, VIN to the output)'), legWords(divider.top)],
+        [t('R2 (bottom, the output to ground)'), legWords(divider.bottom)],
+        [t('Output'), divider.volts ? t('%1$s, error %2$s', about(divider.volts), about(divider.error))
+          : t('ratio %1$s, error %2$s', about(divider.ratio), about(divider.error))],
         ['R1 + R2', about(divider.total)],
         ['R1 ‖ R2', about(divider.output_resistance)],
       ];
-      if (divider.current) pairs.push(['Current', about(divider.current)]);
-      if (divider.power) pairs.push(['Power in R1', powerWords(divider.power.top)], ['Power in R2', powerWords(divider.power.bottom)]);
-      pairs.push([`Worst case at ${facts.tolerance.text}`, `${range}: ${facts.output ? 'VOUT' : 'the ratio'} ${worst.holds_target ? 'lies within it' : 'lies outside it'}`]);
+      if (divider.current) pairs.push([t('Current'), about(divider.current)]);
+      if (divider.power) pairs.push([t('Power in R1'), powerWords(divider.power.top)], [t('Power in R2'), powerWords(divider.power.bottom)]);
+      pairs.push([t('Worst case at %s', decimal(facts.tolerance.text)), worstWords(range, facts.output, worst.holds_target)]);
       const legs = [...divider.top.parts.map((part, i) => [`R1${divider.top.parts.length > 1 ? 'ab'[i] : ''}: `, part]),
         ...divider.bottom.parts.map((part, i) => [`R2${divider.bottom.parts.length > 1 ? 'ab'[i] : ''}: `, part])];
       dividers.append(element('li', {},
@@ -92,12 +101,13 @@ export function divideSection({ search, book, remember, wanted }) {
         factList(pairs),
         partsList(legs.map(([, part]) => part), `divide-drawing-${index + 1}`, book, (i) => legs[i][0])));
     });
-    const searched = facts.searched;
-    const from = searched.source === 'series' ? searched.series : `your ${searched.values} values`;
-    const asked = facts.input ? `${facts.input.text} to ${facts.output.text}` : `the ratio ${facts.ratio.numerator}:${facts.ratio.denominator}`;
-    const goal = facts.goal;
-    const goalWords = `${goal.of === 'total' ? 'R1 + R2' : 'R1 ‖ R2'} within ${goal.low.text} to ${goal.high.text}`;
-    field.answer.replaceChildren(element('p', {}, `${asked} from ${from}, up to ${facts.max_parts} parts, ${goalWords}:`), dividers);
+    const asked = facts.input ? tc('divider', '%1$s to %2$s', decimal(facts.input.text), decimal(facts.output.text))
+      : t('the ratio %s', `${facts.ratio.numerator}:${facts.ratio.denominator}`);
+    const { goal } = facts;
+    const [low, high] = [decimal(goal.low.text), decimal(goal.high.text)];
+    const goalWords = goal.of === 'total' ? t('R1 + R2 within %1$s to %2$s', low, high) : t('R1 ‖ R2 within %1$s to %2$s', low, high);
+    field.answer.replaceChildren(element('p', {}, tn('%1$s from %2$s, up to %3$s part, %4$s:', '%1$s from %2$s, up to %3$s parts, %4$s:',
+      facts.max_parts, asked, sourceWords(facts.searched), facts.max_parts, goalWords)), dividers);
     if (facts.dividers.length) drawSchematic(field.schematic, facts, facts.dividers[0]);
     else field.schematic.replaceChildren();
   }
@@ -126,7 +136,7 @@ export function divideSection({ search, book, remember, wanted }) {
     const outcome = await search([...asked, '--json']);
     if (outcome === null) return null;
     busy(field.answer, field.busy, false);
-    const { facts, refusal, option } = answerFor(asked, outcome);
+    const { facts, shown: refusal, option } = answerFor(asked, outcome);
     const aboutList = source.showRefusal(refusal, option);
     const aboutGoal = option === '--total' || option === '--output';
     const aboutTolerance = option === '--tolerance';

@@ -1,6 +1,8 @@
 // The workbench's page parts: elements made from names and attributes, the answers' term and
 // description lists, refusals, and a field's invalid state with its message.
 
+import { decimal, t } from './i18n.js';
+
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 export const byId = (id) => document.getElementById(id);
@@ -29,14 +31,20 @@ export function refusalText(refusal) {
   return element('p', { class: 'error', role: 'alert' }, refusal);
 }
 
+// A quantity of the JSON ({ text: "4.7 kΩ" }) as the language in use writes it ("4,7 kΩ").
+export const shown = (quantity) => decimal(quantity.text);
+
+// A range of the JSON: "4.465 kΩ to 4.935 kΩ".
+export const rangeText = (range) => t('%s to %s', shown(range.low), shown(range.high));
+
 // The facts decode and encode share: value, tolerance, range and the tempco if any.
 export function valueFacts(facts) {
   const pairs = [
-    ['Value', facts.value.text],
-    ['Tolerance', facts.tolerance.text],
-    ['Range', `${facts.range.low.text} to ${facts.range.high.text}`],
+    [t('Value'), shown(facts.value)],
+    [t('Tolerance'), shown(facts.tolerance)],
+    [t('Range'), rangeText(facts.range)],
   ];
-  if (facts.temperature_coefficient) pairs.push(['Temperature coefficient', facts.temperature_coefficient.text]);
+  if (facts.temperature_coefficient) pairs.push([t('Temperature coefficient'), shown(facts.temperature_coefficient)]);
   return pairs;
 }
 

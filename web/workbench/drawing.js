@@ -3,6 +3,7 @@
 // accessible name names the colours, and its parts are hidden from assistive technology.
 
 import { svgElement } from './dom.js';
+import { colourName, t, tn } from './i18n.js';
 
 // The body and band colours of the drawing (IEC colours, as on real parts).
 const paint = {
@@ -14,7 +15,7 @@ const paint = {
 // A new drawing element, large or small (the small ones label bands with their codes only).
 export function newDrawing(id, { small = false } = {}) {
   return svgElement('svg', {
-    id, class: small ? 'drawing small' : 'drawing', viewBox: small ? '0 0 400 112' : '0 0 400 150', role: 'img', 'aria-label': 'Resistor',
+    id, class: small ? 'drawing small' : 'drawing', viewBox: small ? '0 0 400 112' : '0 0 400 150', role: 'img', 'aria-label': t('Resistor'),
   });
 }
 
@@ -26,14 +27,16 @@ export function drawResistor(svg, bands, byName, mirrored = false) {
   if (mirrored) bands = [...bands].reverse();
   // One name and nothing else: an SVG title would also become its description, and its text
   // would be read again after the answer that says the same.
-  let name = bands.length ? `Resistor with ${bands.length} bands: ${bands.map((band) => band.colour).join(', ')}` : 'Resistor';
-  if (mirrored) name += ', read from the other end';
+  const count = bands.length;
+  const names = bands.map((band) => colourName(band.colour)).join(', ');
+  let name = t('Resistor');
+  if (count && mirrored) name = tn('Resistor with %1$s band: %2$s, read from the other end', 'Resistor with %1$s bands: %2$s, read from the other end', count, count, names);
+  else if (count) name = tn('Resistor with %1$s band: %2$s', 'Resistor with %1$s bands: %2$s', count, count, names);
   svg.setAttribute('aria-label', name);
   const parts = [];
   parts.push(svgElement('line', { x1: 0, y1: 50, x2: 400, y2: 50, class: 'lead' }));
   parts.push(svgElement('rect', { x: 50, y: 20, width: 300, height: 60, rx: 22, class: 'body' }));
   // Figures and multiplier grouped from the left, tolerance and tempco apart on the right.
-  const count = bands.length;
   const figures = count <= 4 ? 2 : 3;
   const step = count <= 4 ? 46 : 40;
   bands.forEach((band, index) => {

@@ -3,16 +3,19 @@
 // fits or its nearest members, and the drawing. A refused value shows the command line's
 // message by the field, and nothing else changes. Fragment: find, bands, tolerance, tempco.
 
-import { byId, element, factList, setInvalid, valueFacts } from './dom.js';
+import { byId, element, factList, setInvalid, shown, valueFacts } from './dom.js';
 import { drawResistor } from './drawing.js';
 import { choose, keptParameters } from './fragment.js';
-import { multiplierText } from './colours.js';
+import { meaning, roleName } from './colours.js';
+import { colourName, decimal, t } from './i18n.js';
+import { schemeName } from './smd.js';
 
-function neighbours(entry) {
-  const around = [];
-  if (entry.below) around.push(`next below ${entry.below.text}`);
-  if (entry.above) around.push(`next above ${entry.above.text}`);
-  return around.join(', ');
+function seriesWords(entry) {
+  if (entry.member) return t('a member');
+  if (entry.below && entry.above) return t('not a member; next below %1$s, next above %2$s', shown(entry.below), shown(entry.above));
+  if (entry.below) return t('not a member; next below %s', shown(entry.below));
+  if (entry.above) return t('not a member; next above %s', shown(entry.above));
+  return t('not a member');
 }
 
 export function findSection({ ask, book, remember }) {
@@ -27,13 +30,18 @@ export function findSection({ ask, book, remember }) {
   const { colours, byName, readingBands } = book;
   const kept = keptParameters();
 
-  for (const colour of colours) {
-    if (colour.tolerance !== null) findTolerance.append(element('option', { value: colour.code.toLowerCase() }, `${colour.name}, ${colour.code}: ${colour.tolerance}`));
+  // The choices after the page's first one ("Usual for the bands"), in the language in use.
+  function fillChoices() {
+    const option = (colour, what) => element('option', { value: colour.code.toLowerCase() }, t('%1$s, %2$s: %3$s', colourName(colour.name), colour.code, what));
+    const chosen = [findTolerance.value, findTempco.value];
+    findTolerance.replaceChildren(findTolerance.options[0],
+      ...colours.filter((colour) => colour.tolerance !== null).map((colour) => option(colour, decimal(colour.tolerance))),
+      element('option', { value: 'none' }, t('No band, ±20 % (3 bands)')));
+    findTempco.replaceChildren(findTempco.options[0],
+      ...colours.filter((colour) => colour.ppm_per_kelvin !== null).map((colour) => option(colour, `${colour.ppm_per_kelvin} ppm/K`)));
+    [findTolerance.value, findTempco.value] = chosen;
   }
-  findTolerance.append(element('option', { value: 'none' }, 'No band, ±20 % (3 bands)'));
-  for (const colour of colours) {
-    if (colour.ppm_per_kelvin !== null) findTempco.append(element('option', { value: colour.code.toLowerCase() }, `${colour.name}, ${colour.code}: ${colour.ppm_per_kelvin} ppm/K`));
-  }
+  fillChoices();
 
   // Returns false when the value is refused: then only the field and its message change.
   function show() {
@@ -41,21 +49,26 @@ export function findSection({ ask, book, remember }) {
     if (findBands.value) words.push('--bands', findBands.value);
     if (findTolerance.value) words.push('--tolerance', findTolerance.value);
     if (findTempco.value) words.push('--tempco', findTempco.value);
-    const { facts, refusal } = ask(words);
+    const { facts, shown: refusal } = ask(words);
     setInvalid(findValue, findError, refusal);
     if (refusal) return false;
     const bandList = element('ol', { class: 'bands' });
     for (const band of facts.bands) {
       const colour = byName.get(band.colour);
       // A multiplier as the rest of the page writes it (×100, ×1 M), from its power of ten.
-      const meaningText = band.multiplier_exponent === null ? band.meaning : `${band.role} ${multiplierText(band.multiplier_exponent)}`;
-      bandList.append(element('li', {}, `${band.colour} (${colour ? colour.code : '?'}): ${meaningText}`));
+      const says = colour ? meaning(colour, band.role) : null;
+      const name = colourName(band.colour);
+      const code = colour ? colour.code : '?';
+      // TRANSLATORS: a band of the answer: its colour, letter code, role and what it stands for
+      // ("yellow (YE): first figure 4").
+      bandList.append(element('li', {}, says === null ? t('%1$s (%2$s): %3$s', name, code, band.meaning)
+        : t('%1$s (%2$s): %3$s %4$s', name, code, roleName(band.role), says)));
     }
     const pairs = valueFacts(facts);
     const series = facts.series;
-    pairs.push([`Series ${series.name}`, series.member ? 'a member' : `not a member; ${neighbours(series)}`]);
-    pairs.push(['SMD codes', facts.smd.length ? facts.smd.map(({ scheme, code }) => `${code} (${scheme})`).join(', ') : 'none']);
-    findAnswer.replaceChildren(element('p', {}, `The bands, from the left end:`), bandList, factList(pairs));
+    pairs.push([t('Series %s', series.name), seriesWords(series)]);
+    pairs.push([t('SMD codes'), facts.smd.length ? facts.smd.map(({ scheme, code }) => `${code} (${schemeName(scheme)})`).join(', ') : t('none')]);
+    findAnswer.replaceChildren(element('p', {}, t('The bands, from the left end:')), bandList, factList(pairs));
     drawResistor(findDrawing, readingBands(facts), byName);
     kept.keep([['find', findValue.value.trim()], ['bands', findBands.value || null],
       ['tolerance', findTolerance.value || null], ['tempco', findTempco.value || null]]);
@@ -74,6 +87,7 @@ export function findSection({ ask, book, remember }) {
     save: kept.save,
     // A refused value or choice in the fragment: the section's default.
     restore(fragment) {
+      fillChoices();
       const set = (value, bands, tolerance, tempco) => {
         findValue.value = value;
         choose(findBands, bands);

@@ -2,7 +2,10 @@
 // state (#read=ye-vt-rd-gd&find=4k7&bands=5&...&combine=4k8&from=1k,2k2&parts=3). Each change a
 // section shows pushes a history entry; Back and Forward (popstate, hashchange) apply the
 // fragment again. What does not fit (too long, control characters or <>, a value none of a
-// list's) is ignored, and that part shows its default.
+// list's) is ignored, and that part shows its default. The page's language, when not English,
+// follows the sections' parameters as lang=CODE (workbench/language.js reads it).
+
+import { language } from './i18n.js';
 
 const maxFragment = 8192;
 const maxValue = 64;
@@ -63,8 +66,16 @@ export function fragmentState(sections) {
   function fragment() {
     const parameters = new URLSearchParams();
     for (const section of sections) section.save(parameters);
+    if (language() !== 'en') parameters.set('lang', language());
     // Commas as they were typed: #combine=4k8&from=1k,2k2.
     return `#${parameters.toString().replaceAll('%2C', ',')}`;
+  }
+
+  // Every section shows the fragment's answers.
+  function refresh() {
+    appliedHash = location.hash;
+    const parameters = readable(fragmentParameters());
+    return Promise.all(sections.map((section) => section.restore(parameters)));
   }
 
   return {
@@ -82,9 +93,18 @@ export function fragmentState(sections) {
     apply() {
       // Back to a fragment gives both popstate and hashchange: one answer is enough.
       if (location.hash === appliedHash) return Promise.resolve();
-      appliedHash = location.hash;
-      const parameters = readable(fragmentParameters());
-      return Promise.all(sections.map((section) => section.restore(parameters)));
+      return refresh();
+    },
+    // After a change of language: the fragment's lang= follows it, in the entry shown (the
+    // sections' parameters as they are), and every section shows its answer again, in the new
+    // language's words.
+    relabel() {
+      const parameters = fragmentParameters();
+      if (language() === 'en') parameters.delete('lang');
+      else parameters.set('lang', language());
+      const wanted = parameters.size ? `#${parameters.toString().replaceAll('%2C', ',')}` : '';
+      if (wanted !== location.hash) history.replaceState(null, '', wanted || `${location.pathname}${location.search}`);
+      return refresh();
     },
   };
 }

@@ -7,9 +7,10 @@
 import { answerFor } from './client.js';
 import { byId, element, factList, setInvalid } from './dom.js';
 import { choose, keptParameters } from './fragment.js';
-import { about, busy, partSource, partsList } from './parts.js';
+import { about, busy, partSource, partsList, sourceWords } from './parts.js';
+import { decimal, t } from './i18n.js';
 
-const ratingWords = (rating) => (rating ? `rating ${rating.text}` : 'no standard rating carries it');
+const ratingWords = (rating) => (rating ? t('rating %s', decimal(rating.text)) : t('no standard rating carries it'));
 
 export function ledSection({ search, book, remember, wanted }) {
   const ids = ['form', 'supply', 'vf', 'current', 'leds', 'leds-error', 'error', 'use-series', 'use-list', 'series', 'list', 'list-error',
@@ -26,28 +27,27 @@ export function ledSection({ search, book, remember, wanted }) {
 
   function showAnswer(facts) {
     const parts = [
-      ...(facts.member ? [['The exact value', facts.member]] : []),
-      ...facts.below.map((part, i) => [i ? `Below, ${i + 1}` : 'Below', part]),
-      ...facts.above.map((part, i) => [i ? `Above, ${i + 1}` : 'Above', part]),
+      ...(facts.member ? [[t('The exact value'), facts.member]] : []),
+      ...facts.below.map((part, i) => [i ? t('Below, %s', i + 1) : t('Below'), part]),
+      ...facts.above.map((part, i) => [i ? t('Above, %s', i + 1) : t('Above'), part]),
     ];
     const list = element('ol', { class: 'ways' });
     parts.forEach(([which, part], index) => {
       list.append(element('li', {},
-        element('p', { class: 'way' }, `${which}: ${part.value.text}`),
+        element('p', { class: 'way' }, t('%1$s: %2$s', which, decimal(part.value.text))),
         element('p', {}, `${about(part.current)}, ${about(part.power)}, ${ratingWords(part.rating)}`),
         partsList([part], `led-drawing-${index + 1}`, book)));
     });
-    const searched = facts.searched;
-    const from = searched.source === 'series' ? searched.series : `your ${searched.values} values`;
+    const { searched } = facts;
     field.answer.replaceChildren(
       factList([
-        ['LEDs', `${facts.leds} at ${facts.forward_voltage.text}, ${facts.current.text}, on ${facts.supply.text}`],
-        ['Across the resistor', facts.drop.text],
-        ['Exact resistance', `${about(facts.resistance)}, ${about(facts.power)}, ${ratingWords(facts.rating)}`],
-        ['Parts from', `${from}, ${searched.lowest.text} to ${searched.highest.text}`],
+        [t('LEDs'), t('%1$s at %2$s, %3$s, on %4$s', facts.leds, decimal(facts.forward_voltage.text), decimal(facts.current.text), decimal(facts.supply.text))],
+        [t('Across the resistor'), decimal(facts.drop.text)],
+        [t('Exact resistance'), `${about(facts.resistance)}, ${about(facts.power)}, ${ratingWords(facts.rating)}`],
+        [t('Parts from'), t('%1$s, %2$s to %3$s', sourceWords(searched), decimal(searched.lowest.text), decimal(searched.highest.text))],
       ]),
       list,
-      element('p', { class: 'hint' }, `Each rating is the smallest standard one (1/16 W to 5 W) of which the power is at most ${facts.rating_margin_percent} %.`));
+      element('p', { class: 'hint' }, t('Each rating is the smallest standard one (1/16 W to 5 W) of which the power is at most %s %%.', facts.rating_margin_percent)));
   }
 
   // The section's parameters as its fields hold them.
@@ -69,7 +69,7 @@ export function ledSection({ search, book, remember, wanted }) {
     const outcome = await search([...asked, '--json']);
     if (outcome === null) return null;
     busy(field.answer, field.busy, false);
-    const { facts, refusal, option } = answerFor(asked, outcome);
+    const { facts, shown: refusal, option } = answerFor(asked, outcome);
     const aboutList = source.showRefusal(refusal, option);
     const aboutLeds = option === '--leds';
     setInvalid(field.leds, field['leds-error'], aboutLeds ? refusal : null);

@@ -5,6 +5,7 @@
 import { element, setInvalid } from './dom.js';
 import { drawResistor, newDrawing } from './drawing.js';
 import { choose } from './fragment.js';
+import { colourName, decimal, t, tn } from './i18n.js';
 
 // The radios, the series' select and the list's textarea of a section; `names` are its fragment
 // parameters for the series and the list.
@@ -41,7 +42,8 @@ export function partSource({ useSeries, useList, series, list, listError }, name
 export function partsList(parts, idPrefix, { byName, readingBands }, label = () => '') {
   const list = element('ul', { class: 'parts' });
   parts.forEach((part, index) => {
-    const item = element('li', {}, `${label(index)}${part.value.text}: ${part.colours ? part.colours.join(', ') : 'no colour code carries it'}`);
+    const colours = part.colours ? part.colours.map(colourName).join(', ') : t('no colour code carries it');
+    const item = element('li', {}, `${label(index)}${t('%1$s: %2$s', decimal(part.value.text), colours)}`);
     if (part.colours) {
       const svg = newDrawing(`${idPrefix}-${index + 1}`, { small: true });
       drawResistor(svg, readingBands(part), byName);
@@ -55,14 +57,18 @@ export function partsList(parts, idPrefix, { byName, readingBands }, label = () 
 // A power in watts as text, to the 3 figures the command line gives it: "315 µW", "60 mW".
 export function wattsText(watts) {
   const [scale, unit] = watts >= 1 ? [1, 'W'] : watts >= 1e-3 ? [1e3, 'mW'] : [1e6, 'µW'];
-  return `${Number((watts * scale).toPrecision(3))} ${unit}`;
+  return decimal(`${Number((watts * scale).toPrecision(3))} ${unit}`);
 }
 
+// Where a search took its parts from: the series' name, or "your 7 values".
+export const sourceWords = (searched) => (searched.source === 'series' ? searched.series
+  : tn('your %s value', 'your %s values', searched.values, searched.values));
+
 // A rounded quantity's text, after "≈ " where it was rounded.
-export const about = (quantity) => `${quantity.exact === false ? '≈ ' : ''}${quantity.text}`;
+export const about = (quantity) => `${quantity.exact === false ? '≈ ' : ''}${decimal(quantity.text)}`;
 
 // The busy state of a search's answer while it runs.
 export function busy(answer, note, running) {
   answer.setAttribute('aria-busy', running ? 'true' : 'false');
-  note.textContent = running ? 'Searching…' : '';
+  note.textContent = running ? t('Searching…') : '';
 }

@@ -3,6 +3,8 @@
 // of a file to import. The progress is the command line's own JSON (quiz --progress); the
 // companion checks it, so nothing here reads what is inside.
 
+import { t } from './i18n.js';
+
 const storageKey = 'ohmchromatix-practice-progress';
 // A progress file of every fact of E96 over nine decades is some 30 kB; a larger file is no
 // progress of this page's.
@@ -49,12 +51,14 @@ export function exportProgress(text) {
   setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
-// The text of a chosen file, or a reason it is not read.
+// The text of a chosen file, or the reason it is not read (a function giving it in the
+// language in use, for the page to say it again after a change of language).
 export async function readProgressFile(file) {
-  if (file.size > largestImport) return { reason: `${file.name} is ${Math.ceil(file.size / 1024)} kB, larger than any progress file (256 kB at most)` };
+  const { name, size } = file;
+  if (size > largestImport) return { reason: () => t('%1$s is %2$s kB, larger than any progress file (256 kB at most)', name, Math.ceil(size / 1024)) };
   try {
     return { text: await file.text() };
   } catch (error) {
-    return { reason: `${file.name} could not be read: ${error.message}` };
+    return { reason: () => t('%1$s could not be read: %2$s', name, error.message) };
   }
 }

@@ -1,15 +1,17 @@
 // The section "Practice" (#practice): rounds of 20 questions, each a step of `quiz --json
 // --progress P [--answer TEXT]` in the searches' module (in the section's worker), so
-// questions, verdicts, worked readings and the Leitner boxes are the command line's. A read question draws a resistor (its colours named
+// questions, verdicts, worked readings and the Leitner boxes are the command line's; the page
+// words them from the step's facts, in the reader's language. A read question draws a resistor (its colours named
 // on request) and takes a value typed or one of four; a code question gives a value and takes
 // its colours from band lists. The progress is kept by practice-store.js. Fragment: seed, and
 // the settings where not the defaults: quiz (kind), qbands, qseries, decades, with.
 
 import { answerFor } from './client.js';
-import { meaning } from './colours.js';
+import { meaning, roleName } from './colours.js';
 import { byId, element, setInvalid } from './dom.js';
 import { drawResistor } from './drawing.js';
 import { choose, keptParameters } from './fragment.js';
+import { colourName, decimal, onLanguage, t, tc, tn } from './i18n.js';
 import { exportProgress, forgetProgress, freshProgress, keepProgress, loadProgress, readProgressFile } from './practice-store.js';
 
 const roundLength = 20;
@@ -18,7 +20,6 @@ const decades = [
   ['100k', '100 kΩ'], ['1M', '1 MΩ'], ['10M', '10 MΩ'], ['100M', '100 MΩ'], ['1G', '1 GΩ'],
 ];
 const mostBands = 6;
-const ordinal = (n) => `${n}${['st', 'nd', 'rd'][n - 1] ?? 'th'}`;
 const randomSeed = () => String(1 + Math.floor(Math.random() * 999999));
 
 function timeText(milliseconds) {
@@ -50,17 +51,19 @@ export function practiceSection({ search, book, remember, wanted }) {
   const storeMessage = $('store-message');
   const { byName, roles, colours } = book;
 
-  for (const [value, text] of decades) {
-    fields.lowest.append(element('option', { value }, text));
-    fields.highest.append(element('option', { value }, text));
+  // The decades' choices, written as the language in use writes numbers (0,1 Ω).
+  function fillDecades() {
+    for (const [select, chosen] of [[fields.lowest, fields.lowest.value || '1'], [fields.highest, fields.highest.value || '1M']]) {
+      select.replaceChildren(...decades.map(([value, text]) => element('option', { value }, decimal(text))));
+      select.value = chosen;
+    }
   }
-  fields.lowest.value = '1';
-  fields.highest.value = '1M';
+  fillDecades();
   // Six band slots always, the unused ones kept hidden in their place.
   const bandSelects = [];
   for (let position = 1; position <= mostBands; ++position) {
     const select = element('select', { id: `practice-band-${position}`, 'aria-describedby': 'practice-prompt' });
-    const slot = element('p', { class: 'field' }, element('label', { for: select.id }, `Band ${position}`), select);
+    const slot = element('p', { class: 'field' }, element('label', { for: select.id }, t('Band %s', position)), select);
     codeBands.append(slot);
     bandSelects.push(select);
   }
@@ -76,6 +79,12 @@ export function practiceSection({ search, book, remember, wanted }) {
   let roundTime = 0;
   let asked = ''; // the seed and settings of the question on show
   let pending = 0; // steps with the companion
+  let verdictShown = null; // { facts, question, given, time } of the verdict on show
+  let storeWords = null; // () => the message about the progress kept, in the language in use
+  const sayAboutStore = (words) => {
+    storeWords = words;
+    storeMessage.textContent = words();
+  };
   const kept = keptParameters(); // the round's parameters as of the last step accepted
 
   const settings = () => ({
@@ -116,8 +125,87 @@ export function practiceSection({ search, book, remember, wanted }) {
 
   // --- The question on show.
 
-  function colourText(names) {
-    return names.map((name) => (hints() ? `${name} (${byName.get(name)?.code ?? '?'})` : name)).join(', ');
+  // A colour's name, with its letter code where hints are on: "red (RD)".
+  const colourWords = (name) => (hints() ? t('%1$s (%2$s)', colourName(name), byName.get(name)?.code ?? '?') : colourName(name));
+  const colourText = (names) => names.map(colourWords).join(', ');
+
+  // TRANSLATORS: a colour's name and what it stands for in its band ("violet 7", "red ×100").
+  const bandWords = (name, role) => tc('band and meaning', '%1$s %2$s', colourName(name), meaning(byName.get(name), role) ?? '');
+  const figuresOf = (count) => roles[count].filter((role) => role.endsWith('figure')).length;
+
+  // The reading of a question's code, band by band: "yellow 4, violet 7, red ×100: 4.7 kΩ; gold ±5 %".
+  function workedWords(question) {
+    const count = question.band_count;
+    const figures = figuresOf(count);
+    const says = (position) => bandWords(question.colours[position], roles[count][position]);
+    const value = Array.from({ length: figures + 1 }, (_, position) => says(position)).join(', ');
+    let text = t('%1$s: %2$s', value, decimal(question.value.text));
+    if (count === 3) text = t('%1$s; no tolerance band: %2$s', text, decimal('±20 %'));
+    for (let position = figures + 1; position < count; ++position) text = `${text}; ${says(position)}`;
+    return question.shown_from_other_end ? t('read from the other end: %s', text) : text;
+  }
+
+  // A fact of the boxes ({ fact: "figure:red", text }) in words: "red as a figure (2)".
+  function factWords({ fact, text }) {
+    const [kind, name] = fact.split(':');
+    const colour = byName.get(name);
+    if (!colour) return decimal(text);
+    const as = (role) => meaning(colour, role) ?? '';
+    switch (kind) {
+      case 'figure': return t('%1$s as a figure (%2$s)', colourName(name), as('first figure'));
+      case 'multiplier': return t('%1$s as a multiplier (%2$s)', colourName(name), as('multiplier'));
+      case 'tolerance': return t('%1$s as a tolerance (%2$s)', colourName(name), as('tolerance'));
+      case 'tempco': return t('%1$s as a temperature coefficient (%2$s)', colourName(name), as('temperature coefficient'));
+      default: return decimal(text);
+    }
+  }
+
+  // The faults of a wrong answer other than its bands misread (the feedback's clauses between
+  // "you gave ..." and "the reading: ..."), in words.
+  function otherFaults(feedback) {
+    const [head] = feedback.split('; the reading: ');
+    return head.split('; ').slice(1).filter((clause) => !clause.startsWith('misread: ')).map((clause) => {
+      let found = /^without a tolerance band the tolerance is (.+)$/.exec(clause);
+      if (found) return t('without a tolerance band the tolerance is %s', decimal(found[1]));
+      if (clause === 'only 6 bands have a temperature coefficient') return t('only 6 bands have a temperature coefficient');
+      found = /^(\d+) bands cannot carry (.+)$/.exec(clause);
+      if (found) return t('%1$s bands cannot carry %2$s', found[1], decimal(found[2]));
+      return clause;
+    });
+  }
+
+  // What the learner gave: the colours chosen, the choice's value, or the text typed.
+  function givenWords(question, given) {
+    if (given.colours) return given.colours.map(colourName).join(' ');
+    const value = given.choice === null ? given.typed : decimal(question.choices[given.choice].text);
+    return [value, given.tolerance].filter(Boolean).join(' ');
+  }
+
+  // The verdict on an answer, its bands misread named with what they stand for, the reading and
+  // the time taken; and the score where the round is over.
+  function verdictWords({ facts, question, given, time }) {
+    const { verdict } = facts;
+    const worked = workedWords(question);
+    const took = timeText(time);
+    let text;
+    if (verdict.right) text = t('Right: %1$s (%2$s)', worked, took);
+    else {
+      const count = question.band_count;
+      const misread = verdict.misread.map((number) => {
+        const role = roles[count][number - 1];
+        const right = bandWords(question.colours[number - 1], role);
+        const chosen = given.colours?.[number - 1];
+        if (!chosen) return t('band %1$s (%2$s)', number, right);
+        const was = meaning(byName.get(chosen), role) === null ? t('%s, which cannot be that band', colourName(chosen)) : bandWords(chosen, role);
+        return t('band %1$s (%2$s, not %3$s)', number, right, was);
+      });
+      text = t('Wrong: you gave %s', givenWords(question, given));
+      if (misread.length) text = t('%1$s; misread: %2$s', text, misread.join(', '));
+      for (const fault of otherFaults(verdict.feedback)) text = `${text}; ${fault}`;
+      text = t('%1$s; the reading: %2$s (%3$s)', text, worked, took);
+    }
+    if (facts.round_over) text = `${text} ${t('Round over: %1$s of %2$s right.', facts.score.right, facts.score.asked)}`;
+    return text;
   }
 
   // The drawing of a question: the code as shown, or for a code question the colours chosen so
@@ -137,25 +225,35 @@ export function practiceSection({ search, book, remember, wanted }) {
     const drawn = question.shown_from_other_end ? [...bands].reverse() : bands;
     drawn.forEach((band, index) => { if (!band.colour) rects[index].setAttribute('class', 'band unset'); });
     // The drawing's one name tells no colour of a question unless the learner asks for them.
-    if (!done && question.kind === 'read' && !saying()) drawing.setAttribute('aria-label', `Resistor with ${count} bands; Say the colours names them`);
-    else if (!done && question.kind === 'code') drawing.setAttribute('aria-label', `Resistor with ${count} bands, as you choose them`);
+    if (!done && question.kind === 'read' && !saying()) {
+      // TRANSLATORS: "Say the colours" is the name of the button beside the drawing.
+      drawing.setAttribute('aria-label', tn('Resistor with %s band; Say the colours names them', 'Resistor with %s bands; Say the colours names them', count, count));
+    } else if (!done && question.kind === 'code') {
+      drawing.setAttribute('aria-label', tn('Resistor with %s band, as you choose them', 'Resistor with %s bands, as you choose them', count, count));
+    }
     // The colours' line takes its place only while the learner asks for it.
     $('colours').hidden = !saying();
-    $('colours').textContent = saying() && question.kind === 'read' ? `Colours from the left: ${colourText(question.shown)}.` : '';
+    $('colours').textContent = saying() && question.kind === 'read' ? t('Colours from the left: %s.', colourText(question.shown)) : '';
   }
 
   function promptOf(question) {
     const count = question.band_count;
+    const { number } = question;
     if (question.kind === 'read') {
-      const extra = question.asks_tolerance ? (question.temperature_coefficient ? ', tolerance and temperature coefficient' : ' and tolerance') : '';
-      return `Question ${question.number}: the value${extra} of this ${count}-band resistor?`;
+      if (!question.asks_tolerance) return t('Question %1$s: the value of this %2$s-band resistor?', number, count);
+      if (question.temperature_coefficient) return t('Question %1$s: the value, tolerance and temperature coefficient of this %2$s-band resistor?', number, count);
+      return t('Question %1$s: the value and tolerance of this %2$s-band resistor?', number, count);
     }
     const of = [question.value.text];
     if (question.asks_tolerance && count >= 4) of.push(question.tolerance.text);
     if (question.asks_tolerance && question.temperature_coefficient) of.push(question.temperature_coefficient.text);
-    const which = question.answer_bands === count ? `all ${count} colours` : `the ${question.answer_bands} colours of the figures and multiplier`;
-    return `Question ${question.number}: ${of.join(' ')} on ${count} bands: ${which}?`;
+    const value = decimal(of.join(' '));
+    if (question.answer_bands === count) return tn('Question %1$s: %2$s on %3$s band: all %3$s colours?', 'Question %1$s: %2$s on %3$s bands: all %3$s colours?', count, number, value, count);
+    return tn('Question %1$s: %2$s on %3$s band: the %4$s colours of the figures and multiplier?',
+      'Question %1$s: %2$s on %3$s bands: the %4$s colours of the figures and multiplier?', count, number, value, count, question.answer_bands);
   }
+
+  const choiceWords = (choice, index) => t('%1$s: %2$s', 'abcd'[index], decimal(choice.text));
 
   function showReadForm(question) {
     valueField.value = '';
@@ -164,11 +262,12 @@ export function practiceSection({ search, book, remember, wanted }) {
     toleranceField.disabled = !question.asks_tolerance;
     choices.replaceChildren(choices.querySelector('legend'), ...question.choices.map((choice, index) => {
       const letter = 'abcd'[index];
-      return element('button', { type: 'button', 'data-choice': letter, 'aria-describedby': 'practice-prompt practice-colours' }, `${letter}: ${choice.text}`);
+      return element('button', { type: 'button', 'data-choice': letter, 'aria-describedby': 'practice-prompt practice-colours' }, choiceWords(choice, index));
     }));
   }
 
-  function showCodeForm(question) {
+  // `keep`: the colours chosen so far stay (the same question in other words).
+  function showCodeForm(question, keep = false) {
     const count = question.band_count;
     bandSelects.forEach((select, position) => {
       const used = position < question.answer_bands;
@@ -176,10 +275,12 @@ export function practiceSection({ search, book, remember, wanted }) {
       select.disabled = !used;
       if (!used) return;
       const role = roles[count][position];
-      select.labels[0].textContent = `Band ${position + 1}: ${role}`;
-      select.replaceChildren(element('option', { value: '' }, 'Choose a colour'),
+      const chosen = select.value;
+      select.labels[0].textContent = t('Band %1$s: %2$s', position + 1, roleName(role));
+      select.replaceChildren(element('option', { value: '' }, t('Choose a colour')),
         ...colours.filter((colour) => meaning(colour, role) !== null)
-          .map((colour) => element('option', { value: colour.name }, hints() ? `${colour.name} (${colour.code})` : colour.name)));
+          .map((colour) => element('option', { value: colour.name }, colourWords(colour.name))));
+      select.value = keep ? chosen : '';
     });
   }
 
@@ -195,8 +296,8 @@ export function practiceSection({ search, book, remember, wanted }) {
 
   function roundLine(facts) {
     const { asked: done, right } = facts.score;
-    const where = facts.round_over ? 'Round over' : `Question ${facts.question.number} of ${roundLength}`;
-    $('round').textContent = `${where} · seed ${seed} · ${right} right of ${done}`;
+    $('round').textContent = facts.round_over ? t('Round over · seed %1$s · %2$s right of %3$s', seed, right, done)
+      : t('Question %1$s of %2$s · seed %3$s · %4$s right of %5$s', facts.question.number, roundLength, seed, right, done);
     $('link').href = `#${roundParameters()}`;
     kept.keep([...roundParameters()]);
   }
@@ -205,6 +306,7 @@ export function practiceSection({ search, book, remember, wanted }) {
   function showStep(facts) {
     step = facts;
     answered = null;
+    verdictShown = null;
     nextButton.hidden = true;
     verdictText.textContent = '';
     verdictText.className = '';
@@ -233,15 +335,15 @@ export function practiceSection({ search, book, remember, wanted }) {
   // `after` runs once it is shown.
   function refresh(after = () => {}) {
     asked = JSON.stringify([seed, settings()]);
-    return quiz(words(), ({ facts, refusal }) => {
+    return quiz(words(), ({ facts, shown: refusal, option }) => {
       settingsError.textContent = refusal ?? '';
-      if (refusal && refusal.includes('--progress')) {
+      if (refusal && option === '--progress') {
         // What local storage held is no progress: practice starts afresh.
-        storeMessage.textContent = `The progress kept in this browser could not be read, so it starts afresh (${refusal}).`;
+        sayAboutStore(() => t('The progress kept in this browser could not be read, so it starts afresh (%s).', refusal));
         progress = freshProgress;
         return refresh(after);
       }
-      if (refusal) $('prompt').textContent = 'No questions for these settings.';
+      if (refusal) $('prompt').textContent = t('No questions for these settings.');
       else showStep(facts);
       after();
       return undefined;
@@ -258,17 +360,18 @@ export function practiceSection({ search, book, remember, wanted }) {
 
   function showScore(facts) {
     const { asked: done, right } = facts.score;
-    $('score-text').textContent = `You answered ${right} of ${done} right, in ${timeText(roundTime)}.`;
-    $('weak').textContent = facts.weak.length ? `Still weak: ${facts.weak.map((fact) => fact.text).join(', ')}.` : 'Nothing is still weak.';
+    $('score-text').textContent = t('You answered %1$s of %2$s right, in %3$s.', right, done, timeText(roundTime));
+    $('weak').textContent = facts.weak.length ? t('Still weak: %s.', facts.weak.map(factWords).join(', ')) : t('Nothing is still weak.');
   }
 
-  function answer(text, field, error) {
+  // `given`: what the learner gave, for the verdict's words (givenWords).
+  function answer(text, given, field, error) {
     // An answer is to the question on show, so none while a step is on its way.
     if (pending) return;
-    quiz(words(['--answer', text]), (outcome) => showVerdict(outcome, field, error));
+    quiz(words(['--answer', text]), (outcome) => showVerdict(outcome, given, field, error));
   }
 
-  function showVerdict({ facts, refusal }, field, error) {
+  function showVerdict({ facts, shown: refusal }, given, field, error) {
     if (refusal) {
       setInvalid(field, error, refusal);
       return;
@@ -278,12 +381,9 @@ export function practiceSection({ search, book, remember, wanted }) {
     progress = JSON.stringify(facts.progress);
     keepProgress(progress);
     answered = facts;
-    const { verdict } = facts;
-    const said = verdict.feedback.replace(/^(right|wrong): /, '');
-    let announcement = `${verdict.right ? 'Right' : 'Wrong'}: ${said} (${timeText(time)})`;
-    if (facts.round_over) announcement += ` Round over: ${facts.score.right} of ${facts.score.asked} right.`;
-    verdictText.className = verdict.right ? 'right' : 'wrong';
-    verdictText.textContent = announcement;
+    verdictShown = { facts, question: step.question, given, time };
+    verdictText.className = facts.verdict.right ? 'right' : 'wrong';
+    verdictText.textContent = verdictWords(verdictShown);
     setEnabled(false);
     drawQuestion(step.question, true);
     roundLine({ ...facts, question: step.question, round_over: false });
@@ -307,28 +407,30 @@ export function practiceSection({ search, book, remember, wanted }) {
     event.preventDefault();
     const value = valueField.value.trim();
     if (!value) {
-      setInvalid(valueField, $('read-error'), 'Type the value, or choose one of the four.');
+      setInvalid(valueField, $('read-error'), t('Type the value, or choose one of the four.'));
       valueField.focus();
       return;
     }
-    answer([value, toleranceField.disabled ? '' : toleranceField.value.trim()].filter(Boolean).join(' '), valueField, $('read-error'));
+    const tolerance = toleranceField.disabled ? '' : toleranceField.value.trim();
+    answer([value, tolerance].filter(Boolean).join(' '), { typed: value, choice: null, tolerance }, valueField, $('read-error'));
   });
   choices.addEventListener('click', (event) => {
     const letter = event.target.closest('button')?.dataset.choice;
     if (!letter || answered) return;
     const tolerance = toleranceField.disabled ? '' : toleranceField.value.trim();
-    answer([letter, tolerance].filter(Boolean).join(' '), valueField, $('read-error'));
+    answer([letter, tolerance].filter(Boolean).join(' '), { choice: 'abcd'.indexOf(letter), tolerance }, valueField, $('read-error'));
   });
   codeForm.addEventListener('submit', (event) => {
     event.preventDefault();
     const chosen = bandSelects.slice(0, step.question.answer_bands);
     const missing = chosen.findIndex((select) => !select.value);
     if (missing >= 0) {
-      setInvalid(chosen[missing], $('code-error'), `Choose a colour for the ${ordinal(missing + 1)} band.`);
+      setInvalid(chosen[missing], $('code-error'), t('Choose a colour for band %s.', missing + 1));
       chosen[missing].focus();
       return;
     }
-    answer(chosen.map((select) => select.value).join(' '), chosen[0], $('code-error'));
+    const names = chosen.map((select) => select.value);
+    answer(names.join(' '), { colours: names }, chosen[0], $('code-error'));
   });
   codeBands.addEventListener('change', () => {
     if (!answered) drawQuestion(step.question, false);
@@ -351,7 +453,7 @@ export function practiceSection({ search, book, remember, wanted }) {
     event.preventDefault();
     const wanted = seedField.value.trim();
     if (wanted && !/^\d{1,10}$/.test(wanted)) {
-      setInvalid(seedField, settingsError, 'A seed is a whole number, as 4711.');
+      setInvalid(seedField, settingsError, t('A seed is a whole number, as 4711.'));
       return;
     }
     setInvalid(seedField, settingsError, null);
@@ -372,11 +474,33 @@ export function practiceSection({ search, book, remember, wanted }) {
     if (step?.question && !step.round_over) drawQuestion(step.question, Boolean(answered));
   });
 
+  // A change of language: every text the section wrote, written anew; the fields keep what the
+  // learner typed or chose, and the question and its answer stay.
+  onLanguage(() => {
+    fillDecades();
+    bandSelects.forEach((select, position) => { select.labels[0].textContent = t('Band %s', position + 1); });
+    if (storeWords) storeMessage.textContent = storeWords();
+    if (!step) return;
+    if (step.round_over) {
+      roundLine(step);
+      showScore(step);
+    } else {
+      const { question } = step;
+      roundLine(answered ? { ...answered, question, round_over: false } : step);
+      $('prompt').textContent = promptOf(question);
+      if (question.kind === 'read') choices.querySelectorAll('button').forEach((button, index) => { button.textContent = choiceWords(question.choices[index], index); });
+      else showCodeForm(question, true);
+      setEnabled(!answered);
+      drawQuestion(question, Boolean(answered));
+    }
+    if (verdictShown) verdictText.textContent = verdictWords(verdictShown);
+  });
+
   // --- Progress: export, import, reset.
 
   $('export').addEventListener('click', () => {
     exportProgress(progress);
-    storeMessage.textContent = 'Progress exported as ohmchromatix-progress.json.';
+    sayAboutStore(() => t('Progress exported as %s.', 'ohmchromatix-progress.json'));
   });
   $('import').addEventListener('change', async (event) => {
     const [file] = event.target.files;
@@ -385,22 +509,24 @@ export function practiceSection({ search, book, remember, wanted }) {
     const { text, reason } = await readProgressFile(file);
     const imported = (outcome) => {
       if (outcome.refusal) {
-        storeMessage.textContent = `Not imported: ${outcome.refusal}`;
+        const why = outcome.shown;
+        sayAboutStore(() => t('Not imported: %s', typeof why === 'function' ? why() : why));
         return;
       }
       progress = JSON.stringify(outcome.facts.progress);
       keepProgress(progress);
       showStep(outcome.facts);
-      storeMessage.textContent = `Imported ${file.name}: ${outcome.facts.progress.answered} answers.`;
+      const { answered: count } = outcome.facts.progress;
+      sayAboutStore(() => tn('Imported %1$s: %2$s answer.', 'Imported %1$s: %2$s answers.', count, file.name, count));
     };
-    if (text === undefined) imported({ refusal: reason });
+    if (text === undefined) imported({ refusal: true, shown: reason });
     else await quiz([...words().slice(0, -1), text], imported);
   });
   $('reset').addEventListener('click', () => {
-    if (!window.confirm('Forget every answer and box kept for practice in this browser?')) return;
+    if (!window.confirm(t('Forget every answer and box kept for practice in this browser?'))) return;
     forgetProgress();
     progress = freshProgress;
-    storeMessage.textContent = 'Progress reset: every fact is in the first box again.';
+    sayAboutStore(() => t('Progress reset: every fact is in the first box again.'));
     refresh();
   });
 

@@ -2,8 +2,10 @@
 // colours that band can be, and the answer of `decode` for them with its drawing. Fragment:
 // read (the letter codes joined by "-").
 
-import { byId, element, factList, refusalText, valueFacts } from './dom.js';
+import { roleName } from './colours.js';
+import { byId, element, factList, rangeText, refusalText, shown, valueFacts } from './dom.js';
 import { drawResistor } from './drawing.js';
+import { colourName, t } from './i18n.js';
 
 const defaultCode = ['yellow', 'violet', 'red', 'gold'];
 const fillerColours = ['brown', 'black', 'black', 'brown', 'brown', 'brown'];
@@ -11,12 +13,24 @@ const fillerColours = ['brown', 'black', 'black', 'brown', 'brown', 'brown'];
 // Which of a code's two readings is the likelier, as the command line judges it, naming the
 // series each reading's tolerance implies.
 function likelierText({ likelier, likelier_by: by, value, series, other_reading: other }) {
-  if (!likelier) return `Which end is which cannot be told: ${value.text} and ${other.value.text} are both in their series, or neither is.`;
+  if (!likelier) return t('Which end is which cannot be told: %1$s and %2$s are both in their series, or neither is.', shown(value), shown(other.value));
   const [chosen, rest] = likelier === 'reading' ? [[value, series], [other.value, other.series]] : [[other.value, other.series], [value, series]];
-  const why = by === 'black_first_figure' ? 'no part starts with a black figure'
-    : `${chosen[0].text} is in ${chosen[1].name} and ${rest[0].text} is not in ${rest[1].name}, the series their tolerances imply`;
-  return `Likelier: ${chosen[0].text} rather than ${rest[0].text}, since ${why}.`;
+  if (by === 'black_first_figure') return t('Likelier: %1$s rather than %2$s, since no part starts with a black figure.', shown(chosen[0]), shown(rest[0]));
+  return t('Likelier: %1$s rather than %2$s, since %1$s is in %3$s and %2$s is not in %4$s, the series their tolerances imply.',
+    shown(chosen[0]), shown(rest[0]), chosen[1].name, rest[1].name);
 }
+
+// The note decode gives (the command line's English message) in the language in use.
+function noteText(note) {
+  switch (note) {
+    case 'no part starts with a black figure': return t('no part starts with a black figure');
+    case 'no part starts with a black figure; a zero-ohm link is one black band':
+      return t('no part starts with a black figure; a zero-ohm link is one black band');
+    default: return note;
+  }
+}
+
+const colourNames = (names) => names.map(colourName).join(', ');
 
 export function readSection({ ask, book, remember }) {
   const readCount = byId('read-count');
@@ -37,7 +51,7 @@ export function readSection({ ask, book, remember }) {
       const select = element('select', { id });
       for (const [colour, text] of bandOptions(count, position)) select.append(element('option', { value: colour.name }, text));
       select.value = code[position];
-      const label = element('label', { for: id }, `Band ${position + 1}: ${roles[count][position]}`);
+      const label = element('label', { for: id }, t('Band %1$s: %2$s', position + 1, roleName(roles[count][position])));
       rows.push(element('p', { class: 'field' }, label, select));
     }
     readBands.replaceChildren(readBands.querySelector('legend'), ...rows);
@@ -56,7 +70,7 @@ export function readSection({ ask, book, remember }) {
   // Returns false when the code is refused.
   function show() {
     const code = bandSelects().map((select) => select.value);
-    const { facts, refusal } = ask(['decode', ...code]);
+    const { facts, shown: refusal } = ask(['decode', ...code]);
     if (refusal) {
       readAnswer.replaceChildren(refusalText(refusal));
       drawResistor(readDrawing, [], byName);
@@ -65,16 +79,15 @@ export function readSection({ ask, book, remember }) {
     kept = code;
     const pairs = valueFacts(facts);
     const series = ask(['series', String(facts.value.ohms)]);
-    if (series.facts) pairs.push(['In the series', series.facts.member_of.length ? series.facts.member_of.join(', ') : 'none of E3 to E192']);
+    if (series.facts) pairs.push([t('In the series'), series.facts.member_of.length ? series.facts.member_of.join(', ') : t('none of E3 to E192')]);
     const parts = [];
-    if (facts.read_backwards) parts.push(element('p', { class: 'note' }, `Read from the other end: ${facts.colours.join(', ')}.`));
-    if (facts.note) parts.push(element('p', { class: 'note' }, `Note: ${facts.note}.`));
+    if (facts.read_backwards) parts.push(element('p', { class: 'note' }, t('Read from the other end: %s.', colourNames(facts.colours))));
+    if (facts.note) parts.push(element('p', { class: 'note' }, t('Note: %s.', noteText(facts.note))));
     parts.push(factList(pairs));
     const other = facts.other_reading;
     if (other) {
-      parts.push(element('p', { class: 'note' },
-        `From the other end (${other.colours.join(', ')}) it reads ${other.value.text} ${other.tolerance.text}, ` +
-        `range ${other.range.low.text} to ${other.range.high.text}.`));
+      parts.push(element('p', { class: 'note' }, t('From the other end (%1$s) it reads %2$s %3$s, range %4$s.',
+        colourNames(other.colours), shown(other.value), shown(other.tolerance), rangeText(other.range))));
       parts.push(element('p', { class: 'note' }, likelierText(facts)));
     }
     readAnswer.replaceChildren(...parts);

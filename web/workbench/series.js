@@ -1,8 +1,23 @@
 // The section "Preferred series" (#series): a value's membership and its neighbours in E3 to
 // E192 (or one series), from `series`, as a table. Fragment: series, in.
 
-import { byId, element, setInvalid } from './dom.js';
+import { byId, element, setInvalid, shown } from './dom.js';
 import { choose, keptParameters } from './fragment.js';
+import { decimal, t } from './i18n.js';
+
+// The table's caption: the value, the series its tolerance letter implies (4K7F), and the
+// series it is a member of.
+function captionText(facts) {
+  const value = shown(facts.value);
+  const members = facts.member_of.join(', ');
+  if (facts.tolerance) {
+    const tolerance = shown(facts.tolerance);
+    const implied = facts.series[0].name;
+    return members ? t('%1$s, %2$s: the series of such parts is %3$s; a member of %4$s', value, tolerance, implied, members)
+      : t('%1$s, %2$s: the series of such parts is %3$s; a member of none', value, tolerance, implied);
+  }
+  return members ? t('%1$s: a member of %2$s', value, members) : t('%s: a member of none', value);
+}
 
 export function seriesSection({ ask, remember }) {
   const seriesForm = byId('series-form');
@@ -16,31 +31,28 @@ export function seriesSection({ ask, remember }) {
   function show() {
     const words = ['series', seriesValue.value.trim()];
     if (seriesName.value) words.push('--series', seriesName.value);
-    const { facts, refusal } = ask(words);
+    const { facts, shown: refusal } = ask(words);
     setInvalid(seriesValue, seriesError, refusal);
     if (refusal) return false;
     const table = element('table');
-    const membership = facts.member_of.length ? `a member of ${facts.member_of.join(', ')}` : 'a member of none';
-    // A tolerance letter (4K7F) names the one series such parts come in.
-    const implied = facts.tolerance ? `, ${facts.tolerance.text}: the series of such parts is ${facts.series[0].name};` : ':';
-    table.append(element('caption', {}, `${facts.value.text}${implied} ${membership}`));
-    const head = element('tr', {}, ...['Series', 'Member', 'Next below', 'Next above', 'Nearer'].map((name) => element('th', { scope: 'col' }, name)));
+    table.append(element('caption', {}, captionText(facts)));
+    const head = element('tr', {}, ...[t('Series'), t('Member'), t('Next below'), t('Next above'), t('Nearer')].map((name) => element('th', { scope: 'col' }, name)));
     table.append(element('thead', {}, head));
     // A neighbour and how far the value lies from it, as the command line gives them:
     // 4.7 kΩ (+2.13 %), the offset on a line of its own where the table is narrow.
     const neighbour = (value, offset) => (value
-      ? element('td', {}, value.text, ' ', element('span', { class: 'offset' }, `(${offset > 0 ? '+' : ''}${offset} %)`)) : element('td', {}, '—'));
-    const nearer = (entry) => (entry.nearer === 'both' ? 'both alike' : entry[entry.nearer]?.text ?? '—');
+      ? element('td', {}, shown(value), ' ', element('span', { class: 'offset' }, decimal(`(${offset > 0 ? '+' : ''}${offset} %)`))) : element('td', {}, '—'));
+    const nearer = (entry) => (entry.nearer === 'both' ? t('both alike') : entry[entry.nearer] ? shown(entry[entry.nearer]) : '—');
     const body = element('tbody');
     for (const entry of facts.series) {
       const offsets = entry.offset_percent ?? {};
-      body.append(element('tr', {}, element('th', { scope: 'row' }, entry.name), element('td', {}, entry.member ? 'yes' : 'no'),
+      body.append(element('tr', {}, element('th', { scope: 'row' }, entry.name), element('td', {}, entry.member ? t('yes') : t('no')),
         neighbour(entry.below, offsets.below), neighbour(entry.above, offsets.above),
         element('td', {}, nearer(entry))));
     }
     table.append(body);
     // A wide table scrolls in its own box, never the page.
-    seriesAnswer.replaceChildren(element('div', { id: 'series-table', class: 'table-box', role: 'region', 'aria-label': 'Series table', tabindex: '0' }, table));
+    seriesAnswer.replaceChildren(element('div', { id: 'series-table', class: 'table-box', role: 'region', 'aria-label': t('Series table'), tabindex: '0' }, table));
     kept.keep([['series', seriesValue.value.trim()], ['in', seriesName.value || null]]);
     return true;
   }
