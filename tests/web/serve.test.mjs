@@ -224,8 +224,11 @@ test('compressing a large file holds up no other request', async (t) => {
     await get('/small.txt', 'GET', accepting, large.port);
     if (!done) answered += 1;
   }
+  // On the event loop at most one could slip through (answered before the large body's last
+  // bytes reach the client); how many more come depends on the machine's load, not on the
+  // server (8 at a load average of 90 on 15 cores, dozens when idle).
   t.diagnostic(`${answered} small requests answered meanwhile`);
-  assert.ok(answered >= 10, `${answered} small requests answered while the large file was compressed`);
+  assert.ok(answered >= 3, `${answered} small requests answered while the large file was compressed`);
   assert.equal(brotliDecompressSync((await largeAnswer).bytes).toString(), words.join(' '));
 });
 
