@@ -328,12 +328,24 @@ struct Findings {
     // A band misread, with what the answer made of it where it says.
     void misread(int position, std::optional<std::string> given) {
         verdict.misread.push_back(position);
-        const std::string band = ordinalBand(position + 1, words);
-        const std::string meaning =
-            bandMeaning(count, position, question.bands[static_cast<std::size_t>(position)], words);
         // TRANSLATORS: "2nd band (violet 7, not blue 6)": the band, what it says, what the answer made of it.
-        misreadTexts.push_back(given ? sayIn(words, "misread band", "%s (%s, not %s)", {band, meaning, *given})
-                                     : sayIn(words, "misread band", "%s (%s)", {band, meaning}));
+        misreadTexts.push_back(
+            given ? sayIn(words, "misread band", "%s (%s, not %s)", {band(position), meaning(position), *given})
+                  : sayIn(words, "misread band", "%s (%s)", {band(position), meaning(position)}));
+    }
+
+    // A band the question asked for and the answer left out.
+    void missing(int position) {
+        verdict.misread.push_back(position);
+        // TRANSLATORS: "4th band (gold ±5 %, none given)": the band and what it says; the answer gave nothing for it.
+        misreadTexts.push_back(
+            sayIn(words, "misread band", "%s (%s, none given)", {band(position), meaning(position)}));
+    }
+
+private:
+    std::string band(int position) const { return ordinalBand(position + 1, words); }
+    std::string meaning(int position) const {
+        return bandMeaning(count, position, question.bands[static_cast<std::size_t>(position)], words);
     }
 };
 
@@ -400,16 +412,20 @@ void checkToleranceAndCoefficient(Findings& found, const Answer& answer) {
         ((found.gave += ' ') += std::to_string(*answer.temperatureCoefficient)) += " ppm/K";
     const bool askedHere = question.asksTolerance;
     if (count >= 4 && (answer.tolerance || askedHere) && answer.tolerance != question.tolerance) {
-        found.misread(found.figures + 1,
-                      answer.tolerance ? toleranceText(*answer.tolerance) : say(found.words, "not given", {}));
+        if (answer.tolerance)
+            found.misread(found.figures + 1, toleranceText(*answer.tolerance));
+        else
+            found.missing(found.figures + 1);
     } else if (count == 3 && answer.tolerance && *answer.tolerance != noBandTolerance) {
         found.otherFaults.push_back(
             say(found.words, "without a tolerance band the tolerance is %s", {toleranceText(noBandTolerance)}));
     }
     if (count == 6 && (answer.temperatureCoefficient || askedHere) &&
         answer.temperatureCoefficient != question.temperatureCoefficient) {
-        found.misread(5, answer.temperatureCoefficient ? std::to_string(*answer.temperatureCoefficient) + " ppm/K"
-                                                       : say(found.words, "not given", {}));
+        if (answer.temperatureCoefficient)
+            found.misread(5, std::to_string(*answer.temperatureCoefficient) + " ppm/K");
+        else
+            found.missing(5);
     } else if (count < 6 && answer.temperatureCoefficient) {
         found.otherFaults.push_back(say(found.words, "only 6 bands have a temperature coefficient", {}));
     }

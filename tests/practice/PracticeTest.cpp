@@ -214,7 +214,10 @@ TEST(Check, NamesTheBandsMisreadAndGivesTheWorkedReading) {
     EXPECT_EQ(verdict.misread, std::vector<int>{3});
     question.asksTolerance = true;
     answer.tolerance.reset();
-    EXPECT_EQ(check(question, answer).misread, std::vector<int>{3}); // asked, and not given
+    verdict = check(question, answer); // asked, and not given
+    EXPECT_EQ(verdict.misread, std::vector<int>{3});
+    EXPECT_NE(verdict.feedback.find("misread: 4th band (gold ±5 %, none given)"), std::string::npos)
+        << verdict.feedback;
     question.shownFromOtherEnd = true;
     EXPECT_EQ(workedReading(question), "read from the other end: yellow 4, violet 7, red ×100: 4.7 kΩ; gold ±5 %");
 
