@@ -548,11 +548,16 @@ std::string jsonAnswer(const VersionFacts& facts) {
 
 namespace {
 
-// A message as the page translates it (web/workbench/i18n.js said()): a word or value is a
-// string as it is, a pattern an object, its "arguments" left out where it has none.
+// A message as the page translates it (web/workbench/i18n.js said()): a word the user gave is
+// a string as it is, a value the program wrote {"value": text} (the page writes its decimal
+// separator), a pattern an object, its "arguments" left out where it has none.
 void writeMessage(JsonWriter& json, const colourcode::Message& message) {
-    if (message.kind != colourcode::Message::Kind::pattern) {
+    if (message.kind == colourcode::Message::Kind::word) {
         json.string(message.text);
+        return;
+    }
+    if (message.kind == colourcode::Message::Kind::value) {
+        json.beginObject().key("value").string(message.text).endObject();
         return;
     }
     json.beginObject().key("id").string(message.id);

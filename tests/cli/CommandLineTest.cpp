@@ -994,23 +994,24 @@ TEST(CommandLine, JsonRefusals) {
     }
 }
 
-// A refusal's message for the page, "said": a pattern with words, nested messages (a colour's
-// name with its context), a plural one with its count.
+// A refusal's message for the page, "said": a pattern with words, values the program wrote,
+// nested messages (a colour's name with its context), a plural one with its count.
 TEST(CommandLine, JsonRefusalsSayTheirMessage) {
     const std::vector<Refusal> cases{
         {{"series", "4k7", "--series", "E5", "--json"},
          R"({"id":"%s: --series %s: give E3, E6, E12, E24, E48, E96 or E192","arguments":["series","'E5'"]})"},
         {{"encode", "4k75", "--bands", "4", "--json"},
          R"({"id":"encode: %s: %s","arguments":["'4k75'",{"id":"%s has %s significant figures; a %s-band code )"
-         R"j(carries %s (5 and 6 bands carry 3)","arguments":["4.75 kΩ","3","4","2"]}]})j"},
+         R"j(carries %s (5 and 6 bands carry 3)","arguments":[{"value":"4.75 kΩ"},{"value":"3"},{"value":"4"},)j"
+         R"j({"value":"2"}]}]})j"},
         {{"decode", "gold", "red", "--json"},
          R"({"id":"decode: %s colour: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: )"
          R"(ohmchromatix decode yellow violet red gold","plural":"decode: %s colours: a code has 3 to 6 bands (or )"
          R"(one black band, a zero-ohm link), as in: ohmchromatix decode yellow violet red gold","count":2,)"
-         R"("arguments":["2"]})"},
+         R"("arguments":[{"value":"2"}]})"},
         {{"encode", "4k7", "--tolerance", "0.05%", "--json"},
          R"({"id":"%s: %s","context":"refusal","arguments":["encode",{"id":"--tolerance %s: %s","arguments":)"
-         R"(["'0.05%'",{"id":"%s is marked %s or %s: give the colour","arguments":["±0.05 %",)"
+         R"(["'0.05%'",{"id":"%s is marked %s or %s: give the colour","arguments":[{"value":"±0.05 %"},)"
          R"({"id":"orange","context":"colour"},{"id":"grey","context":"colour"}]}]}]})"},
     };
     for (const Refusal& c : cases) {

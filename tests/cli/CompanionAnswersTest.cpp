@@ -40,7 +40,7 @@ TEST(CompanionAnswers, DivideLedAndFourPartsAnswerInJson) {
     EXPECT_EQ(refused.error, R"({"command":"led","status":2,"message":"led: VF 5 V is not below the supply 5 V: )"
                              R"(nothing is left for the resistor","option":null,)"
                              R"("said":{"id":"led: %s is not below the supply %s: nothing is left for the resistor",)"
-                             R"("arguments":["VF 5 V","5 V"]}})"
+                             R"("arguments":[{"value":"VF 5 V"},{"value":"5 V"}]}})"
                              "\n");
 }
 

@@ -147,6 +147,7 @@ std::set<std::pair<std::string, std::string>> catalogIds(const std::string& path
 // catalog; and each pattern it holds, by context and English, into `patterns`.
 std::string spoken(const JsonValue& message, std::set<std::pair<std::string, std::string>>& patterns) {
     if (message.type == JsonValue::Type::string) return message.text;
+    if (const JsonValue* value = message.member("value")) return value->text;
     const JsonValue* id = message.member("id");
     if (!id) return "(no id)";
     const JsonValue* context = message.member("context");

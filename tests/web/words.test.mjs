@@ -86,6 +86,8 @@ test('a refusal shows the companion\'s message in the language in use, or its En
   const refusals = [
     // A message with a nested one, as the JSON of --json gives it beside the English text.
     [{ id: 'Note: %s.', arguments: [{ id: 'no part starts with a black figure' }] }, 'ohmchromatix: Hinweis: kein Bauteil beginnt mit einer schwarzen Ziffer.'],
+    // A word the user gave stays as given; a value the program wrote takes the decimal comma.
+    [{ id: '%s to %s', arguments: ["'4.7k'", { value: '4.935 kΩ' }] }, "ohmchromatix: '4.7k' bis 4,935 kΩ"],
     // One the catalog does not hold: its English words, with the arguments put in.
     [{ id: '%s: not a colour', arguments: ['decode'] }, 'ohmchromatix: decode: not a colour'],
     // None at all: the English line.

@@ -49,9 +49,12 @@ export function tn(id, plural, count, ...args) {
 }
 
 // A message the companion sends as JSON beside its English text ({ id, context?, plural?,
-// count?, arguments: [string | message] }), in the language in use.
+// count?, arguments: [string | { value } | message] }), in the language in use: a string is
+// the user's word as given, a { value } one the program wrote, with the language's decimal
+// separator.
 export function said(message) {
   if (typeof message === 'string') return message;
+  if (message.value !== undefined) return decimal(message.value);
   const args = (message.arguments ?? []).map(said);
   if (message.plural !== undefined) return tn(message.id, message.plural, message.count, ...args);
   return tc(message.context ?? '', message.id, ...args);
