@@ -67,9 +67,10 @@ says "" "ohmchromatix: commande inconnue 'frob' : les commandes sont decode, enc
 says "" "ohmchromatix: decode : 2 couleurs : un code a 3 à 6 anneaux (ou un seul anneau noir, un pont de zéro ohm), comme dans : ohmchromatix decode jaune violet rouge or" decode gold red --lang fr
 says "" "ohmchromatix: led : 3 x VF 2 V = 6 V n'est pas inférieure à l'alimentation 5 V : il ne reste rien pour la résistance" led 5 2 20mA --leds 3 --lang fr
 says "" "ohmchromatix: quiz : --count '0' : indiquez de 1 à 100 questions" quiz --count 0 --lang fr
-says "LANG=ru_RU.UTF-8" "ohmchromatix: decode: 1 цвет: в коде от 3 до 6 полос (или одна чёрная полоса, перемычка в ноль ом), например: ohmchromatix decode жёлтый фиолетовый красный золотой" decode red
-says "LANG=ru_RU.UTF-8" "ohmchromatix: decode: 0 цветов: в коде от 3 до 6 полос (или одна чёрная полоса, перемычка в ноль ом), например: ohmchromatix decode жёлтый фиолетовый красный золотой" decode
-says "LANG=ja_JP.UTF-8" "ohmchromatix: smd: '99C': EIA-96 の値の番号は 01~96 で、99 ではありません。SMD コードは 3 桁の数字 (472)、4 桁の数字 (4702)、小数点を表す R を挟んだ数字 (4R7、R47、1R00)、または EIA-96 の 2 桁の数字と文字 (01C) です" smd 99C
+says "LANG=ru_RU.UTF-8" "ohmchromatix: decode: 1 цвет: в коде от 3 до 6 полос (или одна чёрная полоса, перемычка 0 Ω), например: ohmchromatix decode жёлтый фиолетовый красный золотой" decode red
+says "LANG=ru_RU.UTF-8" "ohmchromatix: decode: 0 цветов: в коде от 3 до 6 полос (или одна чёрная полоса, перемычка 0 Ω), например: ohmchromatix decode жёлтый фиолетовый красный золотой" decode
+says "LANG=ja_JP.UTF-8" "ohmchromatix: smd: '99C': EIA-96 の値の番号は 01～96 で、99 ではありません。SMD コードは 3 桁の数字 (472)、4 桁の数字 (4702)、小数点を表す R を挟んだ数字 (4R7、R47、1R00)、または EIA-96 の 2 桁の数字と文字 (01C) です" smd 99C
+says "LANG=zh_CN.UTF-8" "ohmchromatix: divide: --parts '4': 请指定 2 或 3 (为 3 时，其中一臂可由两个电阻组成)" divide 12 3.3 --parts 4
 # The C locale and --json: the English as it always was.
 says "LC_ALL=C" "ohmchromatix: decode: 2 colours: a code has 3 to 6 bands (or one black band, a zero-ohm link), as in: ohmchromatix decode yellow violet red gold" decode gold red
 [ "$(env -i LANG=de_DE.UTF-8 "$program" --json decode gold red 2>&1)" = "$(env -i "$program" --json decode gold red 2>&1)" ] || {
