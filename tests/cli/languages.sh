@@ -64,7 +64,7 @@ says "LANG=de_DE.UTF-8" "ohmchromatix: encode: --tolerance '0.05%': ±0,05 % wir
 says "LANG=de_DE.UTF-8" 'ohmchromatix: combine: --from '"'1k,zz'"': Eintrag 2, "zz": kein Widerstand; z. B. 4K7, 0R47, 4700, 4.7k oder 4.7 kΩ schreiben (Vorsätze m k M G, Einheiten Ω oder ohm)' combine 4k8 --from 1k,zz
 says "LANG=de_DE.UTF-8" "ohmchromatix: divide: VOUT '5' liegt nicht unter VIN '3.3': ein Teiler gibt weniger ab, als er bekommt" divide 3.3 5
 says "" "ohmchromatix: commande inconnue 'frob' : les commandes sont decode, encode, series, smd, combine, divide, led, quiz, --help ou --version" frob --lang fr
-says "" "ohmchromatix: decode : 2 couleurs : un code a 3 à 6 anneaux (ou un seul anneau noir, un pont de zéro ohm), comme dans : ohmchromatix decode jaune violet rouge or" decode gold red --lang fr
+says "" "ohmchromatix: decode : 2 couleurs : un code a 3 à 6 anneaux (ou un seul anneau noir, une résistance zéro ohm), par exemple : ohmchromatix decode jaune violet rouge or" decode gold red --lang fr
 says "" "ohmchromatix: led : 3 x VF 2 V = 6 V n'est pas inférieure à l'alimentation 5 V : il ne reste rien pour la résistance" led 5 2 20mA --leds 3 --lang fr
 says "" "ohmchromatix: quiz : --count '0' : indiquez de 1 à 100 questions" quiz --count 0 --lang fr
 says "LANG=ru_RU.UTF-8" "ohmchromatix: decode: 1 цвет: в коде от 3 до 6 полос (или одна чёрная полоса, перемычка в ноль ом), например: ohmchromatix decode жёлтый фиолетовый красный золотой" decode red
