@@ -57,14 +57,14 @@ says "LANG=nl_NL.UTF-8" "colours: yellow violet red gold" "${german[@]}"
 # Refusals in the user's language: values the program wrote with the language's decimal
 # separator, the user's words as typed, colour names and lists in the language.
 says "LANG=de_DE.UTF-8" "ohmchromatix: unbekannter Befehl 'frob': die Befehle sind decode, encode, series, smd, combine, divide, led, quiz, --help oder --version" frob
-says "LANG=de_DE.UTF-8" "ohmchromatix: encode: '4k75': 4,75 kΩ hat 3 gültige Ziffern; ein 4-Ring-Code trägt 2 (5 und 6 Ringe tragen 3)" encode 4k75 --bands 4
-says "LANG=de_DE.UTF-8" "ohmchromatix: decode: 2 Farben: ein Code hat 3 bis 6 Ringe (oder einen schwarzen Ring, eine Null-Ohm-Brücke), wie in: ohmchromatix decode gelb violett rot gold" decode gold red
-says "LANG=de_DE.UTF-8" "ohmchromatix: decode: 'gold': gold kann nicht der 2. Ring (zweite Ziffer) eines 4-Ring-Codes sein: dieser Ring ist schwarz, braun, rot, orange, gelb, grün, blau, violett, grau oder weiß" decode red gold red gold
-says "LANG=de_DE.UTF-8" "ohmchromatix: encode: --tolerance '0.05%': ±0,05 % wird orange oder grau markiert: die Farbe angeben" encode 4k7 --tolerance 0.05%
-says "LANG=de_DE.UTF-8" 'ohmchromatix: combine: --from '"'1k,zz'"': Eintrag 2, "zz": kein Widerstand; Schreibweise wie 4K7, 0R47, 4700, 4.7k oder 4.7 kΩ (Vorsätze m k M G, Einheiten Ω oder ohm)' combine 4k8 --from 1k,zz
+says "LANG=de_DE.UTF-8" "ohmchromatix: encode: '4k75': 4,75 kΩ hat 3 gültige Ziffern; ein Code mit 4 Ringen stellt 2 dar (5 und 6 Ringe stellen 3 dar)" encode 4k75 --bands 4
+says "LANG=de_DE.UTF-8" "ohmchromatix: decode: 2 Farben: ein Code hat 3 bis 6 Ringe (oder einen einzigen schwarzen Ring, einen Null-Ohm-Widerstand), z. B. ohmchromatix decode gelb violett rot gold" decode gold red
+says "LANG=de_DE.UTF-8" "ohmchromatix: decode: 'gold': gold kann nicht der 2. Ring (zweite Ziffer) eines Codes mit 4 Ringen sein: dieser Ring ist schwarz, braun, rot, orange, gelb, grün, blau, violett, grau oder weiß" decode red gold red gold
+says "LANG=de_DE.UTF-8" "ohmchromatix: encode: --tolerance '0.05%': ±0,05 % wird mit orange oder grau gekennzeichnet: die Farbe angeben" encode 4k7 --tolerance 0.05%
+says "LANG=de_DE.UTF-8" 'ohmchromatix: combine: --from '"'1k,zz'"': Eintrag 2, "zz": kein Widerstand; z. B. 4K7, 0R47, 4700, 4.7k oder 4.7 kΩ schreiben (Vorsätze m k M G, Einheiten Ω oder ohm)' combine 4k8 --from 1k,zz
 says "LANG=de_DE.UTF-8" "ohmchromatix: divide: VOUT '5' liegt nicht unter VIN '3.3': ein Teiler gibt weniger ab, als er bekommt" divide 3.3 5
 says "" "ohmchromatix: commande inconnue 'frob' : les commandes sont decode, encode, series, smd, combine, divide, led, quiz, --help ou --version" frob --lang fr
-says "" "ohmchromatix: decode : 2 couleurs : un code a 3 à 6 anneaux (ou un seul anneau noir, un pont de zéro ohm), comme dans : ohmchromatix decode jaune violet rouge or" decode gold red --lang fr
+says "" "ohmchromatix: decode : 2 couleurs : un code a 3 à 6 anneaux (ou un seul anneau noir, une résistance zéro ohm), par exemple : ohmchromatix decode jaune violet rouge or" decode gold red --lang fr
 says "" "ohmchromatix: led : 3 x VF 2 V = 6 V n'est pas inférieure à l'alimentation 5 V : il ne reste rien pour la résistance" led 5 2 20mA --leds 3 --lang fr
 says "" "ohmchromatix: quiz : --count '0' : indiquez de 1 à 100 questions" quiz --count 0 --lang fr
 says "LANG=ru_RU.UTF-8" "ohmchromatix: decode: 1 цвет: в коде от 3 до 6 полос (или одна чёрная полоса, перемычка 0 Ω), например: ohmchromatix decode жёлтый фиолетовый красный золотой" decode red

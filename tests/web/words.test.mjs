@@ -74,7 +74,7 @@ test('German in use: answers, labels, a drawing\'s name, a refusal and the pract
   // A refused value in Find: the real companion's "said", in German.
   await page.locator('#find-value').fill('zz');
   await page.locator('#find-value').press('Enter');
-  assert.equal(await text(page, '#find-error'), "ohmchromatix: encode: 'zz': kein Widerstand; Schreibweise wie 4K7, 0R47, 4700, 4.7k oder 4.7 kΩ (Vorsätze m k M G, Einheiten Ω oder ohm)");
+  assert.equal(await text(page, '#find-error'), "ohmchromatix: encode: 'zz': kein Widerstand; z. B. 4K7, 0R47, 4700, 4.7k oder 4.7 kΩ schreiben (Vorsätze m k M G, Einheiten Ω oder ohm)");
   // tn(): German's plural form for four bands; colourName() for each band.
   assert.equal(await page.locator('#read-drawing').getAttribute('aria-label'), 'Widerstand mit 4 Ringen: gelb, violett, rot, gold');
 });
