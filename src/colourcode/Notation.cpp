@@ -42,7 +42,7 @@ Result<Resistance> exactValue(std::string_view whole, std::string_view fraction,
     std::uint64_t significand = 0;
     for (char c : digits) significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
     const Resistance value = Resistance::of(significand, exponent);
-    if (value.magnitude() > 14) return Refusal{said("too large: values go up to below 10^15 Ω (1000000 GΩ)")};
+    if (value.magnitude() > 14) return Refusal{said("too large: values stay below 10^15 Ω (1000000 GΩ)")};
     if (value.magnitude() < -9) return Refusal{said("too small: values go down to 1 nΩ (0.000001 mΩ)")};
     return value;
 }

@@ -496,8 +496,9 @@ std::string promptText(const Question& question, bool hints, std::string (*paint
         }
         const std::string bands = joined(shown, " ");
         std::string text = !question.asksTolerance || count < 4 ? say(words, "read %s: the value", {bands})
-                           : count == 6 ? say(words, "read %s: the value, tolerance and coefficient", {bands})
-                                        : say(words, "read %s: the value and tolerance", {bands});
+                           : count == 6
+                               ? say(words, "read %s: the value, tolerance and temperature coefficient", {bands})
+                               : say(words, "read %s: the value and tolerance", {bands});
         std::vector<std::string> choices;
         for (std::size_t i = 0; i < question.choices.size(); ++i)
             choices.push_back(std::string(1, static_cast<char>('a' + i)) + " " + question.choices[i].siText());

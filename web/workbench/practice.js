@@ -227,7 +227,7 @@ export function practiceSection({ search, book, remember, wanted }) {
     // The drawing's one name tells no colour of a question unless the learner asks for them.
     if (!done && question.kind === 'read' && !saying()) {
       // TRANSLATORS: "Say the colours" is the name of the button beside the drawing.
-      drawing.setAttribute('aria-label', tn('Resistor with %s band; Say the colours names them', 'Resistor with %s bands; Say the colours names them', count, count));
+      drawing.setAttribute('aria-label', tn('Resistor with %s band; the Say the colours button names them', 'Resistor with %s bands; the Say the colours button names them', count, count));
     } else if (!done && question.kind === 'code') {
       drawing.setAttribute('aria-label', tn('Resistor with %s band, as you choose them', 'Resistor with %s bands, as you choose them', count, count));
     }
