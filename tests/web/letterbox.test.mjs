@@ -164,7 +164,7 @@ test('a phone on its side: the picture takes the whole height, its name and keys
   const { page } = await openPage(t, browser, { viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   const boxes = await page.evaluate(() => {
     const named = (element) => element.id || element.getAttribute('aria-label') || element.textContent;
-    const elements = [...document.querySelectorAll('#screen, header, #help summary, #controls button:not([hidden]), #menu-keys')];
+    const elements = [...document.querySelectorAll('#screen, header, header summary, #controls button:not([hidden]), #menu-keys')];
     return Object.fromEntries(elements.map((element) => {
       const r = element.getBoundingClientRect();
       return [element.id === 'screen' ? '#screen' : named(element), { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height }];
@@ -178,9 +178,13 @@ test('a phone on its side: the picture takes the whole height, its name and keys
     assert.ok(box.left >= picture.right - 0.5, `${name} beside the picture, not over or under it`);
     assert.ok(box.top >= 0 && box.bottom <= viewport.height + 0.5 && box.right <= viewport.width + 0.5, `${name} on the screen`);
   }
-  // The instructions open, they scroll beside the picture, which keeps its size.
-  await page.locator('#help summary').tap();
-  await settled(page);
-  const open = await page.locator('#screen').evaluate((canvas) => canvas.getBoundingClientRect().height);
-  assert.equal(open, picture.height, 'the instructions do not shrink the picture');
+  // The workbench's sections or the instructions open, they scroll beside the picture, which
+  // keeps its size and place.
+  for (const summary of ['#workbench-sections > summary', '#help > summary']) {
+    await page.locator(summary).tap();
+    await settled(page);
+    const open = await page.locator('#screen').evaluate((canvas) => canvas.getBoundingClientRect().toJSON());
+    assert.deepEqual([open.left, open.top, open.height], [picture.left, picture.top, picture.height], `${summary} opened`);
+    await page.locator(summary).tap();
+  }
 });

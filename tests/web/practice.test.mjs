@@ -93,8 +93,8 @@ test('the same seed gives the page the questions the command line lists, each an
       assert.ok(after.verdict.includes(question.worked), after.verdict);
       await page.locator('#practice-next').click();
     }
-    // The link to the round puts it in the address beside the other sections' state.
-    await page.locator('#practice-link').click();
+    // Practice's Copy link puts the round in the address beside the other sections' state.
+    await page.locator('#practice .copy-link').click();
     const hash = await page.evaluate(() => location.hash);
     assert.match(hash, new RegExp(`&seed=${round.seed}(&|$)`));
     assert.match(hash, /^#read=ye-vt-rd-gd&/);

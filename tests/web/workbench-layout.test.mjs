@@ -32,7 +32,7 @@ function watchShifts() {
 }
 
 test('nothing moves while the answers fill in, the scripts arriving late as on a phone\'s network', async (t) => {
-  for (const [width, height] of [[412, 823], [390, 844], [1350, 940]]) {
+  for (const [width, height] of [[412, 823], [390, 844], [844, 390], [1350, 940]]) {
     const { page, context, url } = await openSession(t, browser, { viewport: { width, height } });
     // The scripts, modules and programs 400 ms late, the page and its styles at once.
     await context.route(/\.(js|wasm)$/, async (route) => {
@@ -49,17 +49,27 @@ test('nothing moves while the answers fill in, the scripts arriving late as on a
   }
 });
 
+// The header's links as [text, href, shown in the first screenful].
+const headerLinks = (page) => page.locator('#player header a').evaluateAll((anchors) => anchors.map((anchor) => {
+  const box = anchor.getBoundingClientRect();
+  return [anchor.textContent, anchor.getAttribute('href'), anchor.checkVisibility() && box.height > 0 && box.bottom <= window.innerHeight];
+}));
+
 test('the first screenful says the workbench is there: a link to it and to each of its sections', async (t) => {
-  for (const [width, height] of [[1366, 768], [1920, 1080], [390, 844]]) {
+  const sections = [['Read a resistor', '#read'], ['Find the colours', '#find'], ['Preferred series', '#series'], ['SMD marking', '#smd'],
+    ['Make a value', '#combine'], ['Divide a voltage', '#divide'], ['LED resistor', '#led'], ['Practice', '#practice']];
+  // On a phone on its side the sections' links wait behind their disclosure, beside the keys.
+  for (const [width, height, behind] of [[1366, 768, false], [1920, 1080, false], [390, 844, false], [844, 390, true]]) {
     const { page, url } = await openSession(t, browser, { viewport: { width, height } });
     await openWorkbench(page, url, '#find=0R47');
-    const links = await page.locator('#player header a').evaluateAll((anchors) => anchors.map((anchor) => {
-      const box = anchor.getBoundingClientRect();
-      return { text: anchor.textContent, href: anchor.getAttribute('href'), shown: box.height > 0 && box.bottom <= window.innerHeight };
-    }));
-    const expected = [['Workbench', '#workbench'], ['Read a resistor', '#read'], ['Find the colours', '#find'],
-      ['Preferred series', '#series'], ['SMD marking', '#smd'], ['Make a value', '#combine'], ['Practice', '#practice']];
-    assert.deepEqual(links, expected.map(([text, href]) => ({ text, href, shown: true })), `${width} x ${height}`);
+    const summary = page.locator('#workbench-sections > summary');
+    assert.equal(await summary.isVisible(), behind, `${width} x ${height}: the sections' disclosure`);
+    const shown = (open) => [['Workbench', '#workbench', true], ...sections.map(([text, href]) => [text, href, open])];
+    assert.deepEqual(await headerLinks(page), shown(!behind), `${width} x ${height}`);
+    if (behind) {
+      await summary.click();
+      assert.deepEqual(await headerLinks(page), shown(true), `${width} x ${height}, opened`);
+    }
     // A section's link takes the eye and the focus there and keeps the answers in the URL.
     await page.locator('#player header a[href="#smd"]').click();
     const [focused, top, hash] = await page.evaluate(() => [document.activeElement.id, document.getElementById('smd').getBoundingClientRect().top, location.hash]);

@@ -292,12 +292,20 @@ test('each answer\'s "Copy link" copies the link that opens the answers shown', 
   assert.match(first, /#read=ye-vt-rd-gd&find=4k7&series=4k8&smd=01C&combine=4k8&of=E24&parts=2&vin=12&vout=3.3&dseries=E24&dparts=2&led=5&vf=2.0&current=20mA&leds=1&lseries=E24$/);
   await page.locator('#smd-code').fill('4R7');
   await page.locator('#smd-code').press('Enter');
-  const link = await copied('smd');
-  assert.equal(link, page.url());
-  assert.equal(await copied('combine'), link, 'every section gives the page\'s link');
+  const link = page.url();
+  for (const section of ['read', 'find', 'series', 'smd', 'combine', 'divide', 'led']) {
+    assert.equal(await copied(section), link, `${section} gives the page's link`);
+  }
+  // Practice's link carries its round: the seed picked on opening joins the fragment (and the
+  // address), which the other sections' links leave out.
+  const seed = (await page.locator('#practice-round').textContent()).match(/seed (\d+)/)[1];
+  const round = await copied('practice');
+  assert.equal(round, `${link}&seed=${seed}`);
+  assert.equal(page.url(), round);
   const other = await context.newPage();
-  await openWorkbench(other, link);
+  await openWorkbench(other, round);
   assert.equal(await other.locator('#smd-answer h4').first().textContent(), '3-digit: 4.7 Ω');
+  assert.match(await other.locator('#practice-round').textContent(), new RegExp(`^Question 1 of 20 · seed ${seed} `));
   await other.close();
 });
 
@@ -402,7 +410,7 @@ test('the keyboard reaches every control in order, each with a visible focus rin
   const { page, url } = await openSession(t, browser);
   await openWorkbench(page, url);
   const expected = [
-    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'link:practice', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options',
+    'link:workbench', 'link:read', 'link:find', 'link:series', 'link:smd', 'link:combine', 'link:divide', 'link:led', 'link:practice', 'summary', 'screen', 'key:escape', 'key:y', 'key:n', 'key:any', 'key:desk', 'key:options',
     ...[0, 1, 2, 3].flatMap((band) => [`band:${band}:previous`, `band:${band}:next`]), 'right-button',
     'fullscreen', 'read-count', 'read-band-1', 'read-band-2', 'read-band-3', 'read-band-4', 'read:copy', 'find-value', 'find-bands',
     'find-tolerance', 'find-tempco', 'find:submit', 'find:copy', 'series-value', 'series-name', 'series:submit', 'series-table',

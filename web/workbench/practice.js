@@ -298,7 +298,6 @@ export function practiceSection({ search, book, remember, wanted }) {
     const { asked: done, right } = facts.score;
     $('round').textContent = facts.round_over ? t('Round over · seed %1$s · %2$s right of %3$s', seed, right, done)
       : t('Question %1$s of %2$s · seed %3$s · %4$s right of %5$s', facts.question.number, roundLength, seed, right, done);
-    $('link').href = `#${roundParameters()}`;
     kept.keep([...roundParameters()]);
   }
 
@@ -462,10 +461,9 @@ export function practiceSection({ search, book, remember, wanted }) {
     seedField.value = '';
     refreshAndRemember(true);
   });
-  // The link holds the round alone (to copy and share); followed here, it puts the round into
-  // the page's address beside the other sections' state instead of setting those back.
-  $('link').addEventListener('click', (event) => {
-    event.preventDefault();
+  // The section's "Copy link" shares this round: its seed goes into the fragment, and the page's
+  // address, before workbench.js (whose listener comes after this one) copies the link.
+  byId('practice').querySelector('.copy-link').addEventListener('click', () => {
     seedInFragment = true;
     remember();
   });
