@@ -5,7 +5,7 @@
 
 import { answerFor } from './client.js';
 import { byId, element, setInvalid } from './dom.js';
-import { about, busy, partsList, sourceWords } from './parts.js';
+import { about, busy, markAnswered, partsList, searchOnSubmit, sourceWords } from './parts.js';
 import { choose, keptParameters } from './fragment.js';
 import { decimal, t, tn } from './i18n.js';
 
@@ -97,16 +97,11 @@ export function combineSection({ search, book, remember, wanted }) {
       // The ways shown were found in another list.
       combineAnswer.replaceChildren();
     }
-    combineAnswer.dataset.words = JSON.stringify(asked);
-    combineAnswer.dataset.via = outcome.via;
+    markAnswered(combineAnswer, asked, outcome);
     return !refusal;
   }
 
-  const searchAgain = async () => { if (await show()) remember(); };
-  combineForm.addEventListener('submit', (event) => {
-    event.preventDefault();
-    searchAgain();
-  });
+  const searchAgain = searchOnSubmit(combineForm, show, remember);
   // Choosing a series or typing a list chooses that source too.
   combineSeries.addEventListener('change', () => {
     combineUseSeries.checked = true;

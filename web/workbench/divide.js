@@ -10,7 +10,7 @@
 import { answerFor } from './client.js';
 import { byId, element, factList, setInvalid, svgElement } from './dom.js';
 import { choose, keptParameters } from './fragment.js';
-import { about, busy, partSource, partsList, sourceWords, wattsText } from './parts.js';
+import { about, busy, markAnswered, partSource, partsList, searchOnSubmit, sourceWords, wattsText } from './parts.js';
 import { decimal, t, tc, tn } from './i18n.js';
 
 // A leg in words: "240 kΩ", "10 kΩ in series with 2.2 kΩ, 12.2 kΩ".
@@ -153,16 +153,11 @@ export function divideSection({ search, book, remember, wanted }) {
       fieldParameters(shown);
       kept.keep([...shown]);
     }
-    field.answer.dataset.words = JSON.stringify(asked);
-    field.answer.dataset.via = outcome.via;
+    markAnswered(field.answer, asked, outcome);
     return !refusal;
   }
 
-  const searchAgain = async () => { if (await show()) remember(); };
-  field.form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    searchAgain();
-  });
+  const searchAgain = searchOnSubmit(field.form, show, remember);
   field.ratio.addEventListener('input', () => { field['use-ratio'].checked = true; });
   for (const volts of [field.vin, field.vout]) volts.addEventListener('input', () => { field['use-volts'].checked = true; });
   for (const control of [field['use-volts'], field['use-ratio'], field['goal-of'], field.parts, field.tolerance, field.count]) {

@@ -7,7 +7,7 @@
 import { answerFor } from './client.js';
 import { byId, element, factList, setInvalid } from './dom.js';
 import { choose, keptParameters } from './fragment.js';
-import { about, busy, partSource, partsList, sourceWords } from './parts.js';
+import { about, busy, markAnswered, partSource, partsList, searchOnSubmit, sourceWords } from './parts.js';
 import { decimal, t } from './i18n.js';
 
 const ratingWords = (rating) => (rating ? t('rating %s', decimal(rating.text)) : t('no standard rating carries it'));
@@ -81,16 +81,11 @@ export function ledSection({ search, book, remember, wanted }) {
       fieldParameters(shown);
       kept.keep([...shown]);
     }
-    field.answer.dataset.words = JSON.stringify(asked);
-    field.answer.dataset.via = outcome.via;
+    markAnswered(field.answer, asked, outcome);
     return !refusal;
   }
 
-  const searchAgain = async () => { if (await show()) remember(); };
-  field.form.addEventListener('submit', (event) => {
-    event.preventDefault();
-    searchAgain();
-  });
+  const searchAgain = searchOnSubmit(field.form, show, remember);
   field.count.addEventListener('change', searchAgain);
 
   return {

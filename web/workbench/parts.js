@@ -72,3 +72,20 @@ export function busy(answer, note, running) {
   answer.setAttribute('aria-busy', running ? 'true' : 'false');
   note.textContent = running ? t('Searching…') : '';
 }
+
+// A search section's form: submitting it searches again, and an answer shown is remembered in
+// the fragment. Returns that search, for the section's other controls.
+export function searchOnSubmit(form, show, remember) {
+  const searchAgain = async () => { if (await show()) remember(); };
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    searchAgain();
+  });
+  return searchAgain;
+}
+
+// The words a search's answer was asked with and who answered it (the worker or the page).
+export function markAnswered(answer, words, outcome) {
+  answer.dataset.words = JSON.stringify(words);
+  answer.dataset.via = outcome.via;
+}
